@@ -1,0 +1,53 @@
+#include "app/app_folder.h"
+
+#include <system_error>
+
+#include "app/file_util.h"
+
+namespace kestrin {
+
+namespace fs = std::filesystem;
+
+namespace {
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+}  // namespace
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  }
+  return true;
+}
+
+AppFolder::AppFolder(fs::path root) : root_(std::move(root)) {}
+
+fs::path AppFolder::Path(std::string_view name) const {
+  fs::path exact = root_ / fs::path(name);
+  std::error_code ec;
+  if (fs::exists(exact, ec)) return exact;
+  // Look for the same name in another letter case, in the folder the name points into.
+  fs::path dir = exact.parent_path();
+  std::string leaf = exact.filename().string();
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string candidate = it->path().filename().string();
+    if (SameNameIgnoringCase(candidate, leaf)) return it->path();
+  }
+  return exact;
+}
+
+bool AppFolder::Exists(std::string_view name) const {
+  std::error_code ec;
+  return fs::exists(Path(name), ec);
+}
+
+bool AppFolder::WriteWhole(std::string_view name, std::string_view content) const {
+  return WriteFileAtomic(Path(name), content);
+}
+
+bool AppFolder::WriteWhole(std::string_view name, std::string_view content,
+                           std::string_view scratch_name) const {
+  return WriteFileAtomic(Path(name), content, Path(scratch_name));
+}
+
+}  // namespace kestrin

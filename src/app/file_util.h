@@ -1,0 +1,36 @@
+#pragma once
+// Small file helpers shared by every subsystem. Text is bytes: nothing here converts
+// encodings or line ends.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kestrin {
+
+// Whether a file (not a folder) exists at `path`.
+bool FExists(const std::filesystem::path& path);
+// Whether a folder exists at `path`.
+bool DirExists(const std::filesystem::path& path);
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// Replaces `target` with `content` so that a crash or a full disk never leaves the user with
+// neither the old nor the new file: the content goes to `scratch` first, is flushed to the
+// disk, and only then renamed over `target`. On failure the old file is untouched and the
+// scratch file is removed.
+bool WriteFileAtomic(const std::filesystem::path& target, std::string_view content,
+                     const std::filesystem::path& scratch);
+
+// Same, with a scratch name made from the target's ("name.ext" -> "name.ext.new").
+bool WriteFileAtomic(const std::filesystem::path& target, std::string_view content);
+
+// Appends nothing, but creates the file when missing (as opening it for appending does).
+bool TouchFile(const std::filesystem::path& path);
+
+// Deletes a file when present; a missing file is not an error.
+bool RemoveFileIfPresent(const std::filesystem::path& path);
+
+}  // namespace kestrin

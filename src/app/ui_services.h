@@ -1,0 +1,65 @@
+#pragma once
+// Everything the program's logic asks of the platform goes through this one interface, so the
+// logic runs the same in the program (QtUiServices) and in tests (ScriptedUi), and no test
+// ever shows a real modal dialog or reaches the operating system.
+
+#include <string>
+#include <vector>
+
+namespace kestrin {
+
+enum class MsgButtons { kOk, kOkCancel, kYesNo };
+enum class MsgIcon { kNone, kInformation, kWarning, kQuestion };
+enum class MsgAnswer { kOk, kCancel, kYes, kNo };
+
+// Local wall-clock time, as the user's clock shows it.
+struct LocalTime {
+  int year = 2000;
+  int month = 1;
+  int day = 1;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+
+class UiServices {
+ public:
+  virtual ~UiServices() = default;
+
+  // Modal message box. Texts are bytes as the program holds them (UTF-8 or Latin-1); line
+  // breaks are "\r\n" or "\n".
+  virtual MsgAnswer MessageBox(const std::string& text, const std::string& title,
+                               MsgButtons buttons, MsgIcon icon) = 0;
+
+  // File-open dialog. `filter` is "description|pattern|description|pattern..."; returns the
+  // chosen path or "" when the user cancels.
+  virtual std::string OpenFileDialog(const std::string& filter, const std::string& title) = 0;
+
+  virtual void Beep() = 0;
+
+  // Let pending events run during a long loop.
+  virtual void Yield() = 0;
+
+  // Top-level windows of any program, found by their exact title.
+  virtual bool WindowExists(const std::string& title) = 0;
+  // Asks the window to close as its own close box would. False when none was found.
+  virtual bool AskWindowToQuit(const std::string& title) = 0;
+
+  // Starts `program` with `arguments` in `folder`, without a shell. The caller's own working
+  // folder stays as it is. False when the program could not be started.
+  virtual bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                            const std::string& folder) = 0;
+
+  // Keeps one of our own windows (by its form name) above the others, or back to normal.
+  virtual void SetAlwaysOnTop(const std::string& form_name, bool on_top) = 0;
+
+  // Takes the single-instance lock file at `lock_path`. False when another running copy of
+  // the program holds it. The lock is held until the program ends.
+  virtual bool AcquireInstanceLock(const std::string& lock_path) = 0;
+
+  virtual LocalTime Now() = 0;
+  // Today's date in the user's short date form, for "Last used on: ".
+  virtual std::string ShortDateToday() = 0;
+};
+
+}  // namespace kestrin

@@ -1,0 +1,20 @@
+#pragma once
+// The receivers whose logs share Dream's layout, told apart by the ReceiverVariant setting,
+// and the file-dialog filters the user picks their files with.
+
+#include <string>
+#include <string_view>
+
+namespace kestrin {
+
+enum class ReceiverVariant { kDream = 0, kDr111 = 4, kGr216 = 216 };
+
+// Anything but 4 and 216 means Dream.
+ReceiverVariant ReceiverVariantFromSetting(int value);
+
+// "description|pattern|description|pattern..." for the header file (DreamLog.txt) and the
+// long-log file (DreamLogLong.csv) of the variant.
+std::string HeaderFileFilter(ReceiverVariant variant);
+std::string LongLogFileFilter(ReceiverVariant variant);
+
+}  // namespace kestrin

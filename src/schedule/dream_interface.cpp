@@ -1,0 +1,146 @@
+#include "schedule/dream_interface.h"
+
+#include <system_error>
+
+#include "app/app_folder.h"
+#include "app/file_util.h"
+#include "app/ui_services.h"
+#include "logs/field_list.h"
+
+namespace kestrin {
+
+namespace fs = std::filesystem;
+
+DreamSettings DefaultDreamSettings(const std::string& home) {
+#ifdef _WIN32
+  (void)home;
+  return {"C:\\Dream\\DreamLog.txt", "C:\\Dream\\DreamLogLong.csv", "C:\\Dream\\", "Dream.exe"};
+#else
+  std::string base = home;
+  if (base.empty() || base.back() != '/') base += '/';
+  base += "Dream/";
+  return {base + "DreamLog.txt", base + "DreamLogLong.csv", base, "dream"};
+#endif
+}
+
+std::string DreamSettingsText(const DreamSettings& s) {
+  std::string out;
+  FieldListWriter w(&out);
+  w.TextLine(s.header_path);
+  w.TextLine(s.long_log_path);
+  w.TextLine(s.DreamFolder);
+  w.TextLine(s.program);
+  return out;
+}
+
+DreamSettings ReadDreamSettings(const AppFolder& folder) {
+  DreamSettings s;
+  auto text = ReadWholeFile(folder.Path(file_names::kDreamSettings));
+  if (!text) return s;
+  FieldListReader r(*text);
+  std::string_view v;
+  std::string* slots[] = {&s.header_path, &s.long_log_path, &s.DreamFolder, &s.program};
+  for (std::string* slot : slots) {
+    if (!r.Next(&v)) break;
+    slot->assign(v);
+  }
+  return s;
+}
+
+namespace {
+
+bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+
+// Dream.ini in `dream_folder`, whatever the letter case of its name.
+fs::path DreamIniPath(const fs::path& dream_folder) {
+  return AppFolder(dream_folder).Path(kDreamIni);
+}
+
+}  // namespace
+
+std::string FixDreamIniText(const std::string& text, bool* changed) {
+  std::string out;
+  out.reserve(text.size() + 16);
+  bool any = false;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = text.find('\n', pos);
+    size_t next = end == std::string::npos ? text.size() : end + 1;
+    size_t content_end = end == std::string::npos ? text.size() : end;
+    if (content_end > pos && text[content_end - 1] == '\r') --content_end;
+    std::string_view line(text.data() + pos, content_end - pos);
+    std::string_view line_end(text.data() + content_end, next - content_end);
+
+    size_t lead = line.find_first_not_of(" \t");
+    std::string_view body = lead == std::string_view::npos ? std::string_view() : line.substr(lead);
+    if (StartsWith(body, "startlog") || StartsWith(body, "delay")) {
+      std::string_view key = body.substr(0, body.find('='));
+      while (!key.empty() && (key.back() == ' ' || key.back() == '\t')) key.remove_suffix(1);
+      std::string replaced = std::string(key) + "=0";
+      if (replaced != line) any = true;
+      out += replaced;
+    } else {
+      out += line;
+    }
+    out += line_end;
+    pos = next;
+  }
+  if (changed) *changed = any;
+  return out;
+}
+
+DreamIniFix FixDreamIni(const fs::path& dream_folder) {
+  if (dream_folder.empty()) return DreamIniFix::kSkipped;
+  fs::path ini = DreamIniPath(dream_folder);
+  auto text = ReadWholeFile(ini);
+  if (!text) return DreamIniFix::kSkipped;
+  bool changed = false;
+  std::string fixed = FixDreamIniText(*text, &changed);
+  if (!changed) return DreamIniFix::kUnchanged;
+  // Not dream.tmp: that name holds the backup of a scheduled run and must survive the fix.
+  fs::path scratch = ini;
+  scratch += ".kestrin-new";
+  return WriteFileAtomic(ini, fixed, scratch) ? DreamIniFix::kRewritten : DreamIniFix::kFailed;
+}
+
+bool BackupDreamIni(const fs::path& dream_folder) {
+  if (dream_folder.empty()) return false;
+  auto text = ReadWholeFile(DreamIniPath(dream_folder));
+  if (!text) return false;
+  return WriteFileAtomic(AppFolder(dream_folder).Path(kDreamIniBackup), *text);
+}
+
+bool RestoreDreamIni(const fs::path& dream_folder) {
+  if (dream_folder.empty()) return false;
+  auto text = ReadWholeFile(AppFolder(dream_folder).Path(kDreamIniBackup));
+  if (!text) return false;
+  return WriteFileAtomic(DreamIniPath(dream_folder), *text);
+}
+
+bool DreamIsRunning(UiServices& ui) { return ui.WindowExists(kDreamWindowTitle); }
+
+bool StopDream(UiServices& ui) { return ui.AskWindowToQuit(kDreamWindowTitle); }
+
+std::vector<std::string> DreamArguments(const std::string& frequency_khz, bool extra_g) {
+  if (frequency_khz.empty() || frequency_khz.size() > 6) return {};
+  for (char c : frequency_khz) {
+    if (c < '0' || c > '9') return {};
+  }
+  std::vector<std::string> args = {"-r", frequency_khz, "-l", "15"};
+  if (extra_g) {
+    args.push_back("-g");
+    args.push_back("1");
+  }
+  return args;
+}
+
+bool StartDream(UiServices& ui, const DreamSettings& settings,
+                const std::vector<std::string>& arguments) {
+  if (settings.program.empty()) return false;
+  std::string program = settings.program;
+  fs::path in_folder = fs::path(settings.DreamFolder) / settings.program;
+  if (!settings.DreamFolder.empty() && FExists(in_folder)) program = in_folder.string();
+  return ui.StartProgram(program, arguments, settings.DreamFolder);
+}
+
+}  // namespace kestrin

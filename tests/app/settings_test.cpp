@@ -1,0 +1,172 @@
+#include "app/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/app_folder.h"
+#include "logs/field_list.h"
+#include "support/temp_folder.h"
+
+namespace kestrin {
+namespace {
+
+std::vector<std::string> Values(const std::string& text) {
+  FieldListReader r(text);
+  std::vector<std::string> out;
+  std::string_view v;
+  while (r.Next(&v)) out.emplace_back(v);
+  return out;
+}
+
+ExitFigures Figures() { return ExitFigures{"About Kestrin Ver.: 1.0.0", "12/12/2026", 1500, -30}; }
+
+TEST(Settings, NewFileHoldsFortyEightValuesAndReadsAsTheDefaults) {
+  testing::TempFolder dir;
+  AppFolder folder(dir.path());
+  ASSERT_TRUE(EnsureSettingsFile(folder));
+  std::string text = dir.Read("kestrin.ini");
+  EXPECT_EQ(Values(text).size(), 48u);
+  EXPECT_EQ(text.substr(0, 29), "\"kilometer\"\r\n\"1\"\r\n\"1\"\r\n\"20\"\r\n");
+  EXPECT_NE(text.find("\r\n0\r\n8\r\n1\r\n"), std::string::npos);  // 13 to 15 bare
+
+  Settings s = LoadSettings(folder);
+  EXPECT_FALSE(s.UsesMiles());
+  EXPECT_EQ(s.LatitudeText(), "46\xC2\xB0" "57'N");
+  EXPECT_EQ(s.LongitudeText(), "7\xC2\xB0" "26'E");
+  EXPECT_NEAR(s.LatitudeDegrees(), 46.95, 1e-9);
+  EXPECT_EQ(s.PlotBackground(), 20);
+  EXPECT_EQ(s.LogSource(), 0);
+  EXPECT_EQ(s.SplashCounter(), 8);
+  EXPECT_EQ(s.MainWindowLeft(), 99);
+  EXPECT_EQ(s.MainWindowTop(), 99);
+  EXPECT_EQ(s.UpdateUrl().substr(0, 8), "https://");
+
+  // Creating it again leaves a present file alone.
+  dir.Write("kestrin.ini", "\"miles\"\r\n");
+  ASSERT_TRUE(EnsureSettingsFile(folder));
+  EXPECT_EQ(dir.Read("kestrin.ini"), "\"miles\"\r\n");
+}
+
+TEST(Settings, PartialRewriteThenExitRewriteRestoresAllValues) {
+  testing::TempFolder dir;
+  AppFolder folder(dir.path());
+  ASSERT_TRUE(EnsureSettingsFile(folder));
+  Settings s = LoadSettings(folder);
+  s.Set(Settings::kDistanceUnit, "miles", true);
+  ASSERT_TRUE(RewriteSettingsPartial(folder, s));
+  EXPECT_EQ(Values(dir.Read("kestrin.ini")).size(), 28u);
+  EXPECT_FALSE(std::filesystem::exists(dir / "kestrin.tmp"));
+
+  Settings after = LoadSettings(folder);
+  EXPECT_TRUE(after.UsesMiles());
+  EXPECT_EQ(after.MainWindowLeft(), 0);  // absent until the exit rewrite
+  EXPECT_EQ(after.MainWindowTop(), 0);
+
+  ASSERT_TRUE(RewriteSettingsAtExit(folder, after, Figures()));
+  std::vector<std::string> v = Values(dir.Read("kestrin.ini"));
+  ASSERT_EQ(v.size(), 43u);
+  EXPECT_EQ(v[0], "miles");
+  EXPECT_EQ(v[28], "1");
+  EXPECT_EQ(v[36], "9");
+  EXPECT_EQ(v[37], "Version: About Kestrin Ver.: 1.0.0");
+  EXPECT_EQ(v[38], "Last used on: 12/12/2026");
+  EXPECT_EQ(v[39], "1500");
+  EXPECT_EQ(v[40], "0");  // a negative Top is stored as 0
+  EXPECT_EQ(v[41], "2000");
+  EXPECT_EQ(v[42], "6000");
+}
+
+TEST(Settings, ExitRewriteCorrections) {
+  struct Case {
+    int position;
+    const char* old_value;
+    const char* written;
+  } cases[] = {
+      {Settings::kReceiverVariant, "216", "216"}, {Settings::kReceiverVariant, "44", "0"},
+      {Settings::kReceiverVariant, "4", "4"},     {Settings::kAudioAmplitude, "99", "1"},
+      {Settings::kAudioAmplitude, "2", "2"},
+  };
+  for (const Case& c : cases) {
+    testing::TempFolder dir;
+    AppFolder folder(dir.path());
+    Settings s = Settings::Defaults();
+    s.Set(c.position, c.old_value, false);
+    ASSERT_TRUE(RewriteSettingsPartial(folder, s));
+    ASSERT_TRUE(RewriteSettingsAtExit(folder, LoadSettings(folder), Figures()));
+    EXPECT_EQ(Values(dir.Read("kestrin.ini"))[static_cast<size_t>(c.position - 1)], c.written)
+        << c.position << " " << c.old_value;
+  }
+}
+
+TEST(Settings, QuotedAndBareNumbersMeanTheSame) {
+  testing::TempFolder dir;
+  AppFolder folder(dir.path());
+  std::string text = "\"kilometer\",\"1\",1,\"255\"\r\n";
+  dir.Write("kestrin.ini", text);
+  Settings s = LoadSettings(folder);
+  EXPECT_EQ(s.WarnOnExit(), 1);
+  EXPECT_EQ(s.ScreenshotAlerts(), 1);
+  EXPECT_EQ(s.PlotBackground(), 255);
+  EXPECT_TRUE(s.Value(2).quoted);
+  EXPECT_FALSE(s.Value(3).quoted);
+}
+
+TEST(Settings, BadFilesStartWithFallbacksAndAreRepairedAtExit) {
+  const std::string binary("\x00\x01\xff\xfe\"\r\n\x7f,,,\x00\r\n", 14);
+  const char* const bad_files[] = {"", "\"miles\"\r\n1\r\n", "garbage, more garbage\r\nabc\r\n"};
+  std::vector<std::string> files(std::begin(bad_files), std::end(bad_files));
+  files.push_back(binary);
+  for (const std::string& bad : files) {
+    testing::TempFolder dir;
+    AppFolder folder(dir.path());
+    dir.Write("kestrin.ini", bad);
+    Settings s = LoadSettings(folder);
+    EXPECT_EQ(s.AudioAmplitude(), 1);
+    EXPECT_EQ(s.DopplerAuto(), 1);
+    EXPECT_EQ(s.DopplerLimit(), 10);
+    EXPECT_EQ(s.MainWindowLeft(), 0);
+    EXPECT_EQ(s.LatitudeText(), "46\xC2\xB0" "57'N");
+    ASSERT_TRUE(RewriteSettingsAtExit(folder, s, Figures()));
+    std::vector<std::string> v = Values(dir.Read("kestrin.ini"));
+    ASSERT_EQ(v.size(), 43u);
+    Settings again = LoadSettings(folder);
+    EXPECT_EQ(again.Value(Settings::kRxLatDeg).text, "46");
+    EXPECT_EQ(again.Value(Settings::kUpdateUrl).text, kDefaultUpdateUrl);
+  }
+}
+
+TEST(Settings, LoadTimeFallbacks) {
+  testing::TempFolder dir;
+  AppFolder folder(dir.path());
+  Settings s = Settings::Defaults();
+  s.Set(Settings::kDopplerLimit, "15", false);
+  s.Set(Settings::kDopplerAuto, "0", false);
+  s.Set(Settings::kTimeZone, "-100", false);
+  s.Set(Settings::kUpdateUrl, "http:", true);
+  s.Set(Settings::kDistanceUnit, "Miles", true);
+  ASSERT_TRUE(RewriteSettingsPartial(folder, s));
+  Settings l = LoadSettings(folder);
+  EXPECT_EQ(l.DopplerAuto(), 1);
+  EXPECT_EQ(l.DopplerLimit(), 10);  // reset with the automatic limit
+  EXPECT_EQ(l.TimeZone(), 0);       // longer than 3 characters
+  EXPECT_EQ(l.UpdateUrl(), kDefaultUpdateUrl);
+  EXPECT_FALSE(l.UsesMiles());  // only "miles" means miles
+}
+
+TEST(Settings, AFailedWriteLeavesTheOldFile) {
+  testing::TempFolder dir;
+  AppFolder folder(dir.path());
+  ASSERT_TRUE(EnsureSettingsFile(folder));
+  std::string before = dir.Read("kestrin.ini");
+  // A folder where the scratch file should go makes the write fail.
+  std::filesystem::create_directory(dir / "kestrin.tmp");
+  Settings s = LoadSettings(folder);
+  s.Set(Settings::kDistanceUnit, "miles", true);
+  EXPECT_FALSE(RewriteSettingsPartial(folder, s));
+  EXPECT_FALSE(RewriteSettingsAtExit(folder, s, Figures()));
+  EXPECT_EQ(dir.Read("kestrin.ini"), before);
+}
+
+}  // namespace
+}  // namespace kestrin

@@ -1,0 +1,98 @@
+#include "logs/sample_row.h"
+
+#include <gtest/gtest.h>
+
+#include "logs/line_reader.h"
+#include "support/temp_folder.h"
+
+namespace kestrin {
+namespace {
+
+SampleRow Row(const char* time, double snr) {
+  SampleRow r;
+  r.FreqMode = "7440/A0010";
+  r.SampleDate = "2026-03-01";
+  r.SampleTime = time;
+  r.SNR = snr;
+  r.SyncOK = 1;
+  r.FacOK = 1;
+  r.MscOK = 1;
+  r.AudioFrames = 25;
+  r.AudioOK = 24;
+  r.Doppler = 0.35;
+  r.Delay = 0.91;
+  return r;
+}
+
+TEST(SampleRow, WritesThreeQuotedTextsAndEightBareNumbers) {
+  std::string out;
+  AppendSampleRow(&out, Row("18:00:05", 15.08));
+  EXPECT_EQ(out, "\"7440/A0010\",\"2026-03-01\",\"18:00:05\",15.08,1,1,1,25,24,0.35,0.91\r\n");
+  SampleRow back;
+  ASSERT_TRUE(ParseSampleRow(std::string_view(out).substr(0, out.size() - 2), &back));
+  EXPECT_EQ(back, Row("18:00:05", 15.08));
+}
+
+TEST(SampleRow, RejectsRowsThatAreNotSamples) {
+  SampleRow r;
+  for (const char* bad : {"", "\"7440/A0010\",\"2026-03-01\",\"18:00:05\",15.08,1,1,1,25,24,0.35",
+                          "\"x\",\"d\",\"t\",abc,1,1,1,25,24,0.35,0.91",
+                          "\"FREQ/MODE/QAM PL:ABH\",\"DATE\",\"TIME\",\"SNR\",\"SYNC\",\"FAC\","
+                          "\"MSC\",\"AUDIO\",\"AUDIOOK\",\"DOPPLER\",\"DELAY\""}) {
+    EXPECT_FALSE(ParseSampleRow(bad, &r)) << bad;
+  }
+}
+
+TEST(SampleRow, FrequencyAndModeCodeOfFreqMode) {
+  EXPECT_EQ(FrequencyOf("7440/A0010"), "7440");
+  EXPECT_EQ(FrequencyOf("26060/B3121"), "26060");
+  EXPECT_EQ(FrequencyOf("1234567/A0010"), "123456");
+  EXPECT_EQ(ModeCodeOf("7440/A0010"), "A0010");
+  EXPECT_EQ(ModeCodeOf(" 7440/X0000"), "X0000");
+}
+
+TEST(SampleFile, LineEndsDoNotMatterAndEveryRowIsRead) {
+  testing::TempFolder dir;
+  std::string crlf;
+  for (int i = 0; i < 3; ++i) {
+    AppendSampleRow(&crlf, Row(("18:00:0" + std::to_string(i)).c_str(), i));
+  }
+  std::string lf = crlf;
+  for (size_t p; (p = lf.find("\r\n")) != std::string::npos;) lf.erase(p, 1);
+  std::string no_final = crlf.substr(0, crlf.size() - 2);
+  for (const std::string& text : {crlf, lf, no_final}) {
+    dir.Write("drmplot.txt", text);
+    std::vector<double> snr;
+    ASSERT_TRUE(ForEachSampleRow(dir / "drmplot.txt", [&](const SampleRow& r) {
+      snr.push_back(r.SNR);
+      return true;
+    }));
+    EXPECT_EQ(snr, (std::vector<double>{0, 1, 2}));
+  }
+  EXPECT_FALSE(ForEachSampleRow(dir / "missing.txt", [](const SampleRow&) { return true; }));
+}
+
+TEST(ChunkedLineReader, LinesSpanningChunksReadWhole) {
+  testing::TempFolder dir;
+  std::string text;
+  std::vector<std::string> expected;
+  for (int i = 0; i < 200; ++i) {
+    std::string line(static_cast<size_t>(i % 37), static_cast<char>('a' + i % 26));
+    expected.push_back(line);
+    text += line + (i % 2 ? "\r\n" : "\n");
+  }
+  text += "tail";  // no final line end
+  expected.push_back("tail");
+  dir.Write("f.txt", text);
+  for (size_t chunk : {16, 17, 64, 1 << 20}) {
+    ChunkedLineReader r(dir / "f.txt", chunk);
+    std::vector<std::string> got;
+    std::string_view line;
+    while (r.Next(&line)) got.emplace_back(line);
+    EXPECT_EQ(got, expected) << "chunk " << chunk;
+    EXPECT_EQ(r.BytesConsumed(), text.size());
+  }
+}
+
+}  // namespace
+}  // namespace kestrin

@@ -1,0 +1,42 @@
+#include "support/scripted_ui.h"
+
+namespace kestrin::testing {
+
+MsgAnswer ScriptedUi::MessageBox(const std::string& text, const std::string& title,
+                                 MsgButtons buttons, MsgIcon icon) {
+  messages.push_back({text, title, buttons, icon});
+  if (!message_answers.empty()) {
+    MsgAnswer a = message_answers.front();
+    message_answers.pop_front();
+    return a;
+  }
+  return buttons == MsgButtons::kYesNo ? MsgAnswer::kYes : MsgAnswer::kOk;
+}
+
+std::string ScriptedUi::OpenFileDialog(const std::string& filter, const std::string& title) {
+  file_dialogs.emplace_back(filter, title);
+  if (file_answers.empty()) return "";
+  std::string a = file_answers.front();
+  file_answers.pop_front();
+  return a;
+}
+
+bool ScriptedUi::AskWindowToQuit(const std::string& title) {
+  quit_requests.push_back(title);
+  return windows.erase(title) > 0;
+}
+
+bool ScriptedUi::StartProgram(const std::string& program,
+                              const std::vector<std::string>& arguments,
+                              const std::string& folder) {
+  starts.push_back({program, arguments, folder});
+  return start_succeeds;
+}
+
+bool ScriptedUi::AcquireInstanceLock(const std::string& lock_path) {
+  if (held_locks.count(lock_path)) return false;
+  held_locks.insert(lock_path);
+  return true;
+}
+
+}  // namespace kestrin::testing

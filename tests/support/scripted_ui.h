@@ -1,0 +1,63 @@
+#pragma once
+// Test double of UiServices: answers from a script and records every call.
+
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/ui_services.h"
+
+namespace kestrin::testing {
+
+struct MessageCall {
+  std::string text;
+  std::string title;
+  MsgButtons buttons;
+  MsgIcon icon;
+};
+
+struct StartCall {
+  std::string program;
+  std::vector<std::string> arguments;
+  std::string folder;
+};
+
+class ScriptedUi : public UiServices {
+ public:
+  // Answers, used in order; an unscripted message box answers OK (or Yes), an unscripted
+  // file dialog is cancelled.
+  std::deque<MsgAnswer> message_answers;
+  std::deque<std::string> file_answers;
+  std::set<std::string> windows;        // titles of the windows that "exist"
+  std::set<std::string> held_locks;     // lock files another copy holds
+  bool start_succeeds = true;
+  LocalTime now;
+  std::string short_date = "12/12/2026";
+
+  // What the logic asked for.
+  std::vector<MessageCall> messages;
+  std::vector<std::pair<std::string, std::string>> file_dialogs;  // filter, title
+  std::vector<std::string> quit_requests;
+  std::vector<StartCall> starts;
+  std::map<std::string, bool> on_top;
+  int beeps = 0;
+  int yields = 0;
+
+  MsgAnswer MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
+                       MsgIcon icon) override;
+  std::string OpenFileDialog(const std::string& filter, const std::string& title) override;
+  void Beep() override { ++beeps; }
+  void Yield() override { ++yields; }
+  bool WindowExists(const std::string& title) override { return windows.count(title) > 0; }
+  bool AskWindowToQuit(const std::string& title) override;
+  bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                    const std::string& folder) override;
+  void SetAlwaysOnTop(const std::string& form_name, bool top) override { on_top[form_name] = top; }
+  bool AcquireInstanceLock(const std::string& lock_path) override;
+  LocalTime Now() override { return now; }
+  std::string ShortDateToday() override { return short_date; }
+};
+
+}  // namespace kestrin::testing

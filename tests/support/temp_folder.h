@@ -1,0 +1,27 @@
+#pragma once
+// A fresh application folder for one test, removed afterwards.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kestrin::testing {
+
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
+
+  void Write(std::string_view name, std::string_view content) const;
+  std::string Read(std::string_view name) const;  // "" when missing
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace kestrin::testing
