@@ -9,7 +9,7 @@ packages=(
   qt6-qpa-plugins
   libx11-dev libfreeimage-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
   xvfb xauth
 )
 

@@ -11,6 +11,7 @@ namespace kestrin {
 enum class MsgButtons { kOk, kOkCancel, kYesNo };
 enum class MsgIcon { kNone, kInformation, kWarning, kQuestion };
 enum class MsgAnswer { kOk, kCancel, kYes, kNo };
+enum class InstanceLock { kAcquired, kAnotherCopyRuns, kFolderNotWritable };
 
 // Local wall-clock time, as the user's clock shows it.
 struct LocalTime {
@@ -53,9 +54,9 @@ class UiServices {
   // Keeps one of our own windows (by its form name) above the others, or back to normal.
   virtual void SetAlwaysOnTop(const std::string& form_name, bool on_top) = 0;
 
-  // Takes the single-instance lock file at `lock_path`. False when another running copy of
-  // the program holds it. The lock is held until the program ends.
-  virtual bool AcquireInstanceLock(const std::string& lock_path) = 0;
+  // Takes the single-instance lock file at `lock_path`, held until the program ends. Tells
+  // apart another running copy holding it and a folder where no lock can be written.
+  virtual InstanceLock AcquireInstanceLock(const std::string& lock_path) = 0;
 
   virtual LocalTime Now() = 0;
   // Today's date in the user's short date form, for "Last used on: ".

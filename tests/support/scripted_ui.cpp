@@ -33,10 +33,11 @@ bool ScriptedUi::StartProgram(const std::string& program,
   return start_succeeds;
 }
 
-bool ScriptedUi::AcquireInstanceLock(const std::string& lock_path) {
-  if (held_locks.count(lock_path)) return false;
+InstanceLock ScriptedUi::AcquireInstanceLock(const std::string& lock_path) {
+  if (!folder_writable) return InstanceLock::kFolderNotWritable;
+  if (held_locks.count(lock_path)) return InstanceLock::kAnotherCopyRuns;
   held_locks.insert(lock_path);
-  return true;
+  return InstanceLock::kAcquired;
 }
 
 }  // namespace kestrin::testing

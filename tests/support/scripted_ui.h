@@ -32,6 +32,7 @@ class ScriptedUi : public UiServices {
   std::deque<std::string> file_answers;
   std::set<std::string> windows;        // titles of the windows that "exist"
   std::set<std::string> held_locks;     // lock files another copy holds
+  bool folder_writable = true;
   bool start_succeeds = true;
   LocalTime now;
   std::string short_date = "12/12/2026";
@@ -55,7 +56,7 @@ class ScriptedUi : public UiServices {
   bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                     const std::string& folder) override;
   void SetAlwaysOnTop(const std::string& form_name, bool top) override { on_top[form_name] = top; }
-  bool AcquireInstanceLock(const std::string& lock_path) override;
+  InstanceLock AcquireInstanceLock(const std::string& lock_path) override;
   LocalTime Now() override { return now; }
   std::string ShortDateToday() override { return short_date; }
 };

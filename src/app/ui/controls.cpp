@@ -1,0 +1,71 @@
+#include "app/ui/controls.h"
+
+#include <QPalette>
+
+namespace kestrin::ui {
+
+void PlaceTw(QWidget* w, double left, double top, double width, double height) {
+  w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+}
+
+void PlacePu(QWidget* w, double left, double top) { w->move(PxX(left), PxY(top)); }
+
+namespace {
+template <typename T>
+T* Named(T* w, const QString& name, const QString& tooltip) {
+  w->setObjectName(name);
+  if (!tooltip.isEmpty()) w->setToolTip(tooltip);
+  return w;
+}
+}  // namespace
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption,
+                  const QString& tooltip) {
+  auto* l = Named(new QLabel(caption, parent), name, tooltip);
+  // Captions are shown literally: an ampersand in a station label is no accelerator.
+  l->setTextFormat(Qt::PlainText);
+  return l;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QString& tooltip) {
+  auto* b = Named(new QPushButton(caption, parent), name, tooltip);
+  b->setFocusPolicy(Qt::TabFocus);
+  return b;
+}
+
+QCheckBox* MakeCheck(QWidget* parent, const QString& name, const QString& caption,
+                     const QString& tooltip) {
+  return Named(new QCheckBox(caption, parent), name, tooltip);
+}
+
+QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& caption,
+                         const QString& tooltip) {
+  return Named(new QRadioButton(caption, parent), name, tooltip);
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption,
+                     const QString& tooltip) {
+  return Named(new QGroupBox(caption, parent), name, tooltip);
+}
+
+QListWidget* MakeList(QWidget* parent, const QString& name, const QString& tooltip) {
+  return Named(new QListWidget(parent), name, tooltip);
+}
+
+void SetForeColour(QWidget* w, QColor c) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, c);
+  p.setColor(QPalette::ButtonText, c);
+  p.setColor(QPalette::Text, c);
+  w->setPalette(p);
+}
+
+void SetBackColour(QWidget* w, QColor c) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, c);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+}  // namespace kestrin::ui

@@ -1,0 +1,46 @@
+#pragma once
+// Building blocks of the fixed-layout windows: controls created with their given name as
+// objectName, placed in twips (15 twips per pixel at scale 1; Qt's high-DPI scaling does the
+// rest) or, on the plot, in plot units.
+
+#include <QCheckBox>
+#include <QColor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+
+namespace kestrin::ui {
+
+inline int Px(double twips) { return qRound(twips / 15.0); }
+// Plot units to pixels: x as twips, y at 12.75 units per pixel.
+inline int PxX(double plot_x) { return qRound(plot_x / 15.0); }
+inline int PxY(double plot_y) { return qRound(plot_y / 12.75); }
+
+void PlaceTw(QWidget* w, double left, double top, double width, double height);
+// Moves a label so that its top-left corner is at a plot-unit position.
+void PlacePu(QWidget* w, double left, double top);
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption,
+                  const QString& tooltip = {});
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QString& tooltip = {});
+QCheckBox* MakeCheck(QWidget* parent, const QString& name, const QString& caption,
+                     const QString& tooltip = {});
+QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& caption,
+                         const QString& tooltip = {});
+QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption,
+                     const QString& tooltip = {});
+QListWidget* MakeList(QWidget* parent, const QString& name, const QString& tooltip = {});
+
+void SetForeColour(QWidget* w, QColor c);
+void SetBackColour(QWidget* w, QColor c);
+
+// The name of an element of a control array, e.g. "Label6(3)".
+inline QString ArrayName(const char* base, int index) {
+  return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(index);
+}
+
+}  // namespace kestrin::ui

@@ -1,0 +1,94 @@
+#pragma once
+// The main window frmMain: assembles the frames and panels, runs the load sequence at start,
+// the Close questions and the exit sequence. The handlers of each feature live with the frame
+// or subsystem that owns it.
+
+#include <QTimer>
+#include <QWidget>
+
+#include "app/app_folder.h"
+#include "app/main_window_state.h"
+#include "app/settings.h"
+
+namespace kestrin {
+
+class UiServices;
+class InfoPanel;
+class MiscFrame;
+class PlotArea;
+class UpdateFrame;
+class LogListFrame;
+class SiteFrame;
+class ModesFrame;
+class TraceOptions;
+class ZoomFrame;
+class AutoPlotFrame;
+class ButtonStrip;
+class SplashWindow;
+
+class MainWindow : public QWidget {
+  Q_OBJECT
+ public:
+  // `home` is the user's home folder (where the Dream folder is looked for on Linux).
+  MainWindow(AppFolder folder, UiServices& ui, std::string home);
+  ~MainWindow() override;
+
+  // The load sequence. False when the program must end at once (another copy runs, or the
+  // application folder cannot be written); the user has been told why.
+  bool Load();
+
+  // The rest of the start-up order: window position, Timer2 and the splash.
+  void StartUp();
+
+  // The Close button (Command2).
+  void CloseButton();
+
+  const Settings& settings() const { return settings_; }
+  Settings& settings() { return settings_; }
+  MainWindowState& state() { return state_; }
+  SplashWindow* splash() const { return splash_; }
+  PlotArea* plot_area() const { return plot_area_; }
+  UpdateFrame* update_frame() const { return update_frame_; }
+  ButtonStrip* buttons() const { return buttons_; }
+
+  // One tick of Timer2.
+  void Timer2Tick();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildWindow();
+  void RunLoadSequence(bool first_pass);
+  void DisableUntilALogIsLoaded();
+  void ShowListenerPosition();
+  // Hook: sets the information panel up for the log source (filled in with the panel's
+  // per-source captions).
+  void SetUpPanelForLogSource();
+  void ExitSequence();
+  bool SMeterValuesPresent() const;
+
+  AppFolder folder_;
+  UiServices& ui_;
+  std::string home_;
+  Settings settings_;
+  MainWindowState state_;
+
+  InfoPanel* info_panel_ = nullptr;
+  MiscFrame* misc_frame_ = nullptr;
+  PlotArea* plot_area_ = nullptr;
+  UpdateFrame* update_frame_ = nullptr;
+  LogListFrame* log_list_frame_ = nullptr;
+  SiteFrame* site_frame_ = nullptr;
+  ModesFrame* modes_frame_ = nullptr;
+  TraceOptions* trace_options_ = nullptr;
+  ZoomFrame* zoom_frame_ = nullptr;
+  AutoPlotFrame* auto_plot_frame_ = nullptr;
+  ButtonStrip* buttons_ = nullptr;
+  SplashWindow* splash_ = nullptr;
+  QTimer timer1_;
+  QTimer timer2_;
+  bool exited_ = false;
+};
+
+}  // namespace kestrin

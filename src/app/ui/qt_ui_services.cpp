@@ -1,0 +1,151 @@
+#include "app/ui/qt_ui_services.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QLocale>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStringConverter>
+#include <QStringDecoder>
+#include <QWidget>
+
+#include "app/dialog_filter.h"
+#include "app/ui/x11_windows.h"
+
+namespace kestrin {
+
+QString DisplayText(const std::string& bytes) {
+  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  QString s = utf8.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  if (!utf8.hasError()) return s;
+  // Windows-1252: Latin-1 except the printable characters Windows puts in 0x80 to 0x9F.
+  static const char16_t k80[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020,
+                                   0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,
+                                   0x017D, 0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D,
+                                   0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A,
+                                   0x0153, 0x9D,   0x017E, 0x0178};
+  QString out;
+  out.reserve(static_cast<qsizetype>(bytes.size()));
+  for (unsigned char c : bytes) {
+    out.append(c >= 0x80 && c < 0xA0 ? QChar(k80[c - 0x80]) : QChar(c));
+  }
+  return out;
+}
+
+std::string ProgramText(const QString& text) { return text.toUtf8().toStdString(); }
+
+QtUiServices::QtUiServices(QWidget* dialog_parent) : parent_(dialog_parent) {}
+QtUiServices::~QtUiServices() = default;
+
+MsgAnswer QtUiServices::MessageBox(const std::string& text, const std::string& title,
+                                   MsgButtons buttons, MsgIcon icon) {
+  QMessageBox box(parent_);
+  QString t = DisplayText(text);
+  t.replace("\r\n", "\n");
+  box.setText(t);
+  box.setWindowTitle(DisplayText(title));
+  switch (icon) {
+    case MsgIcon::kInformation:
+      box.setIcon(QMessageBox::Information);
+      break;
+    case MsgIcon::kWarning:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case MsgIcon::kQuestion:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case MsgIcon::kNone:
+      break;
+  }
+  switch (buttons) {
+    case MsgButtons::kOk:
+      box.setStandardButtons(QMessageBox::Ok);
+      break;
+    case MsgButtons::kOkCancel:
+      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      break;
+    case MsgButtons::kYesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Ok:
+      return MsgAnswer::kOk;
+    case QMessageBox::Yes:
+      return MsgAnswer::kYes;
+    case QMessageBox::No:
+      return MsgAnswer::kNo;
+    default:
+      // Closing the box with its close button or Escape counts as the safe answer.
+      return buttons == MsgButtons::kYesNo ? MsgAnswer::kNo
+             : buttons == MsgButtons::kOk  ? MsgAnswer::kOk
+                                           : MsgAnswer::kCancel;
+  }
+}
+
+std::string QtUiServices::OpenFileDialog(const std::string& filter, const std::string& title) {
+  QFileDialog dialog(parent_, DisplayText(title));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  // The letter-case classes in the patterns are for matching only; the user sees the names.
+  dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+  dialog.setNameFilters(QString::fromStdString(ToQtNameFilters(filter)).split(";;"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
+  return ProgramText(dialog.selectedFiles().first());
+}
+
+void QtUiServices::Beep() { QApplication::beep(); }
+
+void QtUiServices::Yield() { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); }
+
+bool QtUiServices::WindowExists(const std::string& title) { return x11::WindowExists(title); }
+
+bool QtUiServices::AskWindowToQuit(const std::string& title) {
+  return x11::AskWindowToClose(title);
+}
+
+bool QtUiServices::StartProgram(const std::string& program,
+                                const std::vector<std::string>& arguments,
+                                const std::string& folder) {
+  QStringList args;
+  for (const std::string& a : arguments) args << QString::fromStdString(a);
+  // Started detached in its own folder, without a shell; our own working folder stays.
+  return QProcess::startDetached(QString::fromStdString(program), args,
+                                 QString::fromStdString(folder));
+}
+
+void QtUiServices::SetAlwaysOnTop(const std::string& form_name, bool on_top) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() != QString::fromStdString(form_name)) continue;
+    bool visible = w->isVisible();
+    w->setWindowFlag(Qt::WindowStaysOnTopHint, on_top);
+    if (visible) w->show();  // changing the flags hides the window
+  }
+}
+
+InstanceLock QtUiServices::AcquireInstanceLock(const std::string& lock_path) {
+  auto lock = std::make_unique<QLockFile>(QString::fromStdString(lock_path));
+  // A lock left by a crashed copy is taken over (its process is gone); a live one is not.
+  lock->setStaleLockTime(0);
+  if (!lock->tryLock(100)) {
+    return lock->error() == QLockFile::LockFailedError ? InstanceLock::kAnotherCopyRuns
+                                                      : InstanceLock::kFolderNotWritable;
+  }
+  lock_ = std::move(lock);
+  return InstanceLock::kAcquired;
+}
+
+LocalTime QtUiServices::Now() {
+  QDateTime now = QDateTime::currentDateTime();
+  return LocalTime{now.date().year(), now.date().month(),   now.date().day(),
+                   now.time().hour(), now.time().minute(), now.time().second()};
+}
+
+std::string QtUiServices::ShortDateToday() {
+  return ProgramText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+}
+
+}  // namespace kestrin

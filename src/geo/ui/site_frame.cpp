@@ -1,0 +1,16 @@
+#include "geo/ui/site_frame.h"
+
+#include "app/ui/controls.h"
+
+namespace kestrin {
+
+SiteFrame::SiteFrame(QWidget* parent) : QGroupBox(parent) {
+  setObjectName("Frame7");
+  setTitle("Transmitter Site");
+  setToolTip("Transmitter Locations for this frequency");
+  list = ui::MakeList(this, "List2", "Show the Transmitter Locations");
+  list->setSortingEnabled(true);
+  ui::PlaceTw(list, 60, 210, 1980, 870);
+}
+
+}  // namespace kestrin

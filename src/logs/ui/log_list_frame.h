@@ -1,0 +1,27 @@
+#pragma once
+// The "Select Main Log" frame (Frame6): the log list and Show Logs. Its caption mirrors whether
+// a click loads the main log or a log to compare.
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace kestrin {
+
+class LogListFrame : public QGroupBox {
+  Q_OBJECT
+ public:
+  explicit LogListFrame(QWidget* parent);
+
+  // Main mode "Select Main Log", compare mode "Select a Log to Compare".
+  void SetCompareMode(bool compare);
+  bool compare_mode() const { return compare_mode_; }
+
+  QListWidget* list;             // List1
+  QPushButton* show_logs_button;  // Command3
+
+ private:
+  bool compare_mode_ = false;
+};
+
+}  // namespace kestrin

@@ -1,0 +1,42 @@
+#include "plot/ui/auto_plot_frame.h"
+
+#include "app/ui/controls.h"
+
+namespace kestrin {
+
+using ui::MakeLabel;
+using ui::PlaceTw;
+
+AutoPlotFrame::AutoPlotFrame(QWidget* parent) : QGroupBox(parent) {
+  setObjectName("Frame15");
+  setTitle("Auto Plot");
+  button = ui::MakeButton(this, "Command23", "Auto Plot", "Refresh and Scroll Options");
+  PlaceTw(button, 30, 210, 885, 300);
+  PlaceTw(MakeLabel(this, "Label65", "Interval:"), 45, 540, 585, 200);
+  interval = MakeLabel(this, "Label73", QString());
+  PlaceTw(interval, 630, 540, 330, 200);
+  PlaceTw(MakeLabel(this, "Label146", "Refresh:"), 45, 740, 585, 200);
+  countdown = MakeLabel(this, "Label145", QString());
+  PlaceTw(countdown, 630, 740, 330, 200);
+  PlaceTw(MakeLabel(this, "Label141", "Scroll:"), 45, 940, 585, 200);
+  scroll = MakeLabel(this, "Label148", QString());
+  PlaceTw(scroll, 630, 940, 330, 200);
+  lamp = MakeLabel(this, "Label142", QString());
+  PlaceTw(lamp, 45, 1170, 870, 90);
+  SetRunning(false);
+
+  // Hidden starter that arms the auto-plot timer.
+  auto* starter = ui::MakeButton(this, "Command21", "Auto Plot",
+                                 "Auto Plot possible when Dream is logging");
+  starter->hide();
+}
+
+void AutoPlotFrame::SetRunning(bool running) {
+  running_ = running;
+  button->setText(running ? "Stop" : "Auto Plot");
+  ui::SetBackColour(lamp, running ? QColor(0, 192, 0) : QColor(128, 128, 128));
+  interval->setVisible(running);
+  countdown->setVisible(running);
+}
+
+}  // namespace kestrin

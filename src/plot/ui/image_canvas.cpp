@@ -1,0 +1,79 @@
+#include "plot/ui/image_canvas.h"
+
+#include <QPainter>
+#include <QPen>
+
+namespace kestrin {
+
+ImageCanvas::ImageCanvas(int width_px, int height_px, qreal dpr, QColor face)
+    : image_(qRound(width_px * dpr), qRound(height_px * dpr), QImage::Format_RGB32),
+      dpr_(dpr),
+      face_(face) {
+  image_.setDevicePixelRatio(dpr);
+  image_.fill(face);
+}
+
+QPointF ImageCanvas::ToDevice(double x, double y) const {
+  return QPointF(x / kXUnitsPerPixel * dpr_, y / kYUnitsPerPixel * dpr_);
+}
+
+QPen ImageCanvas::MakePen(Rgb c) const {
+  QPen pen(QColor(c.r, c.g, c.b));
+  pen.setWidthF(pen_width_ * dpr_);
+  pen.setCapStyle(Qt::FlatCap);
+  // A wide pen always draws solid lines.
+  if (pen_width_ == 1 && pen_style_ == PenStyle::kDash) {
+    pen.setDashPattern({6, 3});
+  } else if (pen_width_ == 1 && pen_style_ == PenStyle::kDot) {
+    pen.setDashPattern({1, 2});
+  }
+  return pen;
+}
+
+void ImageCanvas::DrawSegment(double x1, double y1, double x2, double y2, Rgb colour) {
+  QPainter p(&image_);
+  p.resetTransform();  // device pixels
+  p.setPen(MakePen(colour));
+  if (pen_width_ > 1) p.setRenderHint(QPainter::Antialiasing, false);
+  QPointF a = ToDevice(x1, y1), b = ToDevice(x2, y2);
+  if (a == b) {
+    p.drawPoint(a);
+  } else {
+    p.drawLine(a, b);
+  }
+  cx_ = x2;
+  cy_ = y2;
+}
+
+void ImageCanvas::DrawLineTo(double x, double y, Rgb colour) { DrawSegment(cx_, cy_, x, y, colour); }
+
+void ImageCanvas::DrawDot(double x, double y, Rgb colour) {
+  QPainter p(&image_);
+  QColor c(colour.r, colour.g, colour.b);
+  QPointF centre = ToDevice(x, y);
+  double r = pen_width_ * dpr_ / 2.0;
+  if (pen_width_ <= 1) {
+    p.setPen(QPen(c, dpr_));
+    p.drawPoint(centre);
+  } else {
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawEllipse(centre, r, r);
+  }
+  cx_ = x;
+  cy_ = y;
+}
+
+Rgb ImageCanvas::FaceColour() const {
+  return Rgb{static_cast<std::uint8_t>(face_.red()), static_cast<std::uint8_t>(face_.green()),
+             static_cast<std::uint8_t>(face_.blue())};
+}
+
+QColor ImageCanvas::ColourAt(double x, double y) const {
+  QPointF d = ToDevice(x, y);
+  int px = static_cast<int>(d.x()), py = static_cast<int>(d.y());
+  if (px < 0 || py < 0 || px >= image_.width() || py >= image_.height()) return {};
+  return image_.pixelColor(px, py);
+}
+
+}  // namespace kestrin

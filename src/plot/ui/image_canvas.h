@@ -1,0 +1,43 @@
+#pragma once
+// The plot canvas of the program: a retained image the size of the window's client area,
+// shown behind the plot labels. Plot units map to device pixels at 15 x units and 12.75 y
+// units per pixel, times the device pixel ratio, so the plot stays sharp on high-DPI screens.
+
+#include <QColor>
+#include <QImage>
+
+#include "plot/plot_canvas.h"
+
+namespace kestrin {
+
+inline constexpr double kXUnitsPerPixel = 15.0;
+inline constexpr double kYUnitsPerPixel = 12.75;
+
+class ImageCanvas : public PlotCanvas {
+ public:
+  ImageCanvas(int width_px, int height_px, qreal device_pixel_ratio, QColor face);
+
+  void DrawSegment(double x1, double y1, double x2, double y2, Rgb colour) override;
+  void DrawLineTo(double x, double y, Rgb colour) override;
+  void DrawDot(double x, double y, Rgb colour) override;
+  void SetPenWidth(int pixels) override { pen_width_ = pixels < 1 ? 1 : pixels; }
+  void SetPenStyle(PenStyle style) override { pen_style_ = style; }
+  Rgb FaceColour() const override;
+
+  const QImage& image() const { return image_; }
+  // The colour at a point given in plot units (for tests).
+  QColor ColourAt(double x, double y) const;
+
+ private:
+  QPointF ToDevice(double x, double y) const;
+  QPen MakePen(Rgb colour) const;
+
+  QImage image_;
+  qreal dpr_;
+  QColor face_;
+  int pen_width_ = 1;
+  PenStyle pen_style_ = PenStyle::kSolid;
+  double cx_ = 0, cy_ = 0;
+};
+
+}  // namespace kestrin
