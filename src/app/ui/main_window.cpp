@@ -207,13 +207,14 @@ bool MainWindow::SMeterValuesPresent() const {
   return text && text->find_first_not_of(" \r\n\t") != std::string::npos;
 }
 
-void MainWindow::CloseButton() {
+bool MainWindow::ConfirmAndPrepareClose() {
+  if (state_.close_confirmed) return true;
   CloseState s;
   s.scheduled_event_running = state_.scheduled_event_running;
   s.warn_on_exit = settings_.WarnOnExit();
   s.text_comments = state_.text_comments;
   s.smeter_values = SMeterValuesPresent();
-  if (!ConfirmClose(ui_, s)) return;
+  if (!ConfirmClose(ui_, s)) return false;
   RemoveFileIfPresent(folder_.Path(fn::kRxLevel));
   // Dream's own settings come back only from a backup this run made for a scheduled log.
   if (state_.dream_ini_backed_up) {
@@ -221,14 +222,17 @@ void MainWindow::CloseButton() {
     state_.dream_ini_backed_up = false;
   }
   state_.close_confirmed = true;
-  close();
+  return true;
+}
+
+void MainWindow::CloseButton() {
+  if (ConfirmAndPrepareClose()) close();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!state_.close_confirmed) {
-    // The title bar's close box asks the same questions as the Close button.
+  // The title bar's close box asks the same questions as the Close button.
+  if (!ConfirmAndPrepareClose()) {
     event->ignore();
-    CloseButton();
     return;
   }
   ExitSequence();

@@ -65,6 +65,9 @@ class MainWindow : public QWidget {
   // Hook: sets the information panel up for the log source (filled in with the panel's
   // per-source captions).
   void SetUpPanelForLogSource();
+  // The Close questions and what Close does before the window goes; false when the user
+  // keeps the program.
+  bool ConfirmAndPrepareClose();
   void ExitSequence();
   bool SMeterValuesPresent() const;
 

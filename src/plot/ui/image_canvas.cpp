@@ -13,13 +13,13 @@ ImageCanvas::ImageCanvas(int width_px, int height_px, qreal dpr, QColor face)
   image_.fill(face);
 }
 
-QPointF ImageCanvas::ToDevice(double x, double y) const {
-  return QPointF(x / kXUnitsPerPixel * dpr_, y / kYUnitsPerPixel * dpr_);
+QPointF ImageCanvas::ToPixels(double x, double y) const {
+  return QPointF(x / kXUnitsPerPixel, y / kYUnitsPerPixel);
 }
 
 QPen ImageCanvas::MakePen(Rgb c) const {
   QPen pen(QColor(c.r, c.g, c.b));
-  pen.setWidthF(pen_width_ * dpr_);
+  pen.setWidthF(pen_width_);
   pen.setCapStyle(Qt::FlatCap);
   // A wide pen always draws solid lines.
   if (pen_width_ == 1 && pen_style_ == PenStyle::kDash) {
@@ -31,11 +31,10 @@ QPen ImageCanvas::MakePen(Rgb c) const {
 }
 
 void ImageCanvas::DrawSegment(double x1, double y1, double x2, double y2, Rgb colour) {
+  // The painter works in pixels; the image's device pixel ratio scales them to the screen.
   QPainter p(&image_);
-  p.resetTransform();  // device pixels
   p.setPen(MakePen(colour));
-  if (pen_width_ > 1) p.setRenderHint(QPainter::Antialiasing, false);
-  QPointF a = ToDevice(x1, y1), b = ToDevice(x2, y2);
+  QPointF a = ToPixels(x1, y1), b = ToPixels(x2, y2);
   if (a == b) {
     p.drawPoint(a);
   } else {
@@ -50,10 +49,10 @@ void ImageCanvas::DrawLineTo(double x, double y, Rgb colour) { DrawSegment(cx_, 
 void ImageCanvas::DrawDot(double x, double y, Rgb colour) {
   QPainter p(&image_);
   QColor c(colour.r, colour.g, colour.b);
-  QPointF centre = ToDevice(x, y);
-  double r = pen_width_ * dpr_ / 2.0;
+  QPointF centre = ToPixels(x, y);
+  double r = pen_width_ / 2.0;
   if (pen_width_ <= 1) {
-    p.setPen(QPen(c, dpr_));
+    p.setPen(QPen(c, 1));
     p.drawPoint(centre);
   } else {
     p.setPen(Qt::NoPen);
@@ -70,7 +69,7 @@ Rgb ImageCanvas::FaceColour() const {
 }
 
 QColor ImageCanvas::ColourAt(double x, double y) const {
-  QPointF d = ToDevice(x, y);
+  QPointF d = ToPixels(x, y) * dpr_;
   int px = static_cast<int>(d.x()), py = static_cast<int>(d.y());
   if (px < 0 || py < 0 || px >= image_.width() || py >= image_.height()) return {};
   return image_.pixelColor(px, py);

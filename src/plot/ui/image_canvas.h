@@ -29,7 +29,7 @@ class ImageCanvas : public PlotCanvas {
   QColor ColourAt(double x, double y) const;
 
  private:
-  QPointF ToDevice(double x, double y) const;
+  QPointF ToPixels(double x, double y) const;
   QPen MakePen(Rgb colour) const;
 
   QImage image_;
