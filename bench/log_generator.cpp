@@ -1,0 +1,157 @@
+#include "log_generator.h"
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+
+#include "logs/sample_row.h"
+
+namespace kestrin::bench {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Clock {
+  int year = 2026, month = 3, day = 1, hour = 18, minute = 0, second = 5;
+  void Tick() {
+    if (++second < 60) return;
+    second = 0;
+    if (++minute < 60) return;
+    minute = 0;
+    if (++hour < 24) return;
+    hour = 0;
+    ++day;  // the generator never runs past a month's end in practice
+  }
+};
+
+const char* const kFrequencies[] = {" 7440", " 9670", "26060", " 5955", "11690", " 3965"};
+
+}  // namespace
+
+fs::path BenchFolder() {
+  fs::path p = fs::temp_directory_path() / "kestrin-bench";
+  fs::create_directories(p);
+  return p;
+}
+
+GeneratedLogs GenerateLogs(const fs::path& folder, const GeneratorOptions& o) {
+  GeneratedLogs out;
+  fs::create_directories(folder);
+  out.header_file = folder / "DreamLog.txt";
+  out.long_log = folder / "DreamLogLong.csv";
+  std::FILE* h = std::fopen(out.header_file.c_str(), "wb");
+  std::FILE* l = std::fopen(out.long_log.c_str(), "wb");
+  if (!h || !l) {
+    if (h) std::fclose(h);
+    if (l) std::fclose(l);
+    return out;
+  }
+  const char* eol = o.crlf ? "\r\n" : "\n";
+  std::mt19937 rng(o.seed);
+  std::normal_distribution<double> snr_noise(0, 1.5);
+  std::uniform_real_distribution<double> unit(0, 1);
+  const std::uint64_t bytes_per_run = o.target_bytes / static_cast<std::uint64_t>(o.runs);
+  Clock clock;
+  std::string row;
+  for (int run = 0; run < o.runs; ++run) {
+    const char* freq = kFrequencies[run % 6];
+    char buf[512];
+    // The header file: one block per run, with its per-minute rows.
+    std::fprintf(h, "%s>>>>%sDream%sSoftware Version 2.1.1%s", eol, eol, eol, eol);
+    std::fprintf(h, "Starttime (UTC)  %04d-%02d-%02d %02d:%02d:%02d%s", clock.year, clock.month,
+                 clock.day, clock.hour, clock.minute, clock.second, eol);
+    std::fprintf(h, "Frequency        %s kHz%s", freq + (freq[0] == ' ' ? 1 : 0), eol);
+    if (o.position) std::fprintf(h, "Latitude         52\xB0" "31'N%sLongitude        13\xB0" "24'E%s", eol, eol);
+    std::fprintf(h, "Label            Station %d, Test%sBitrate          18.56 kbps%s", run, eol, eol);
+    std::fprintf(h, "Mode             B%sBandwidth        10 kHz%s%s", eol, eol, eol);
+    std::fprintf(h, "MINUTE  SNR     SYNC    AUDIO     TYPE%s", eol);
+
+    std::string heading = "FREQ/MODE/QAM PL:ABH,       DATE,       TIME,    SNR, SYNC, FAC, MSC, "
+                          "AUDIO, AUDIOOK, DOPPLER, DELAY";
+    if (o.signal_level) heading += ",     RXL";
+    if (o.position) heading += ",  LATITUDE, LONGITUDE";
+    std::fprintf(l, "%s%s", heading.c_str(), eol);
+    std::uint64_t written = 0;
+    double snr = 18;
+    int minute_rows = 0;
+    int run_minute = 0;
+    while (written < bytes_per_run) {
+      snr = std::clamp(snr + snr_noise(rng) * 0.3, 0.0, 38.0);
+      bool synced = snr > 6;
+      double doppler = synced ? 0.2 + unit(rng) * 1.5 : 0.0;
+      double delay = synced ? 0.3 + unit(rng) * 2.5 : 0.0;
+      int audio = synced ? 25 : 0;
+      int audio_ok = synced ? (unit(rng) < 0.95 ? 25 : 20) : 0;
+      char mode = synced ? 'B' : 'X';
+      const char* code = synced ? "0010" : "0000";
+      int n;
+      if (o.date_time_in_one) {
+        n = std::snprintf(buf, sizeof buf,
+                          "%s/%c%s         ,          %04d-%02d-%02d %02d:%02d:%02d.0, %6.2f,    %d,   %d,   %d,    %2d,      %2d,  %6.2f, %5.2f",
+                          freq, mode, code, clock.year, clock.month, clock.day, clock.hour,
+                          clock.minute, clock.second, snr, synced, synced, synced, audio, audio_ok,
+                          doppler, delay);
+      } else {
+        n = std::snprintf(buf, sizeof buf,
+                          "%s/%c%s         , %04d-%02d-%02d, %02d:%02d:%02d.0, %6.2f,    %d,   %d,   %d,    %2d,      %2d,  %6.2f, %5.2f",
+                          freq, mode, code, clock.year, clock.month, clock.day, clock.hour,
+                          clock.minute, clock.second, snr, synced, synced, synced, audio, audio_ok,
+                          doppler, delay);
+      }
+      row.assign(buf, static_cast<size_t>(n));
+      if (o.signal_level) row += ",  -62.4";
+      if (o.position) row += ",  52.5200,  13.4050";
+      row += eol;
+      std::fwrite(row.data(), 1, row.size(), l);
+      written += row.size();
+      ++out.rows;
+      if (++minute_rows == 60) {
+        minute_rows = 0;
+        std::fprintf(h, "  %04d   %2d      148  1475/10      0%s", run_minute++, static_cast<int>(snr), eol);
+      }
+      clock.Tick();
+    }
+    std::fprintf(l, "%s%s", eol, eol);
+    std::fprintf(h, "%sSNR min:  0.0, max: 20.1%sCRC: %s<<<<%s%s", eol, eol, eol, eol, eol);
+  }
+  out.long_log_bytes = static_cast<std::uint64_t>(std::ftell(l));
+  std::fclose(h);
+  std::fclose(l);
+  return out;
+}
+
+std::uint64_t GenerateSampleFile(const fs::path& file, std::uint64_t target_bytes) {
+  std::FILE* f = std::fopen(file.c_str(), "wb");
+  if (!f) return 0;
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> unit(0, 1);
+  SampleRow r;
+  r.FreqMode = "7440/B0010";
+  r.SampleDate = "2026-03-01";
+  Clock clock;
+  std::string out;
+  std::uint64_t written = 0;
+  char time[40];
+  while (written < target_bytes) {
+    out.clear();
+    for (int i = 0; i < 1000; ++i) {
+      std::snprintf(time, sizeof time, "%02d:%02d:%02d", clock.hour, clock.minute, clock.second);
+      r.SampleTime = time;
+      r.SNR = std::round((10 + unit(rng) * 20) * 100) / 100;
+      r.SyncOK = r.FacOK = r.MscOK = 1;
+      r.AudioFrames = 25;
+      r.AudioOK = unit(rng) < 0.95 ? 25 : 20;
+      r.Doppler = std::round(unit(rng) * 200) / 100;
+      r.Delay = std::round(unit(rng) * 300) / 100;
+      AppendSampleRow(&out, r);
+      clock.Tick();
+    }
+    std::fwrite(out.data(), 1, out.size(), f);
+    written += out.size();
+  }
+  std::fclose(f);
+  return written;
+}
+
+}  // namespace kestrin::bench

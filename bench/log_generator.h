@@ -1,0 +1,37 @@
+#pragma once
+// Writes receiver-shaped logs of any size: a DreamLog.txt header file and a DreamLogLong.csv
+// long log, one row per second, several logging runs, with the optional extra columns real
+// receivers add.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace kestrin::bench {
+
+struct GeneratorOptions {
+  std::uint64_t target_bytes = 100u << 20;  // size of the long log, roughly
+  int runs = 8;                             // logging runs the rows are spread over
+  bool signal_level = false;                // ",     RXL" column
+  bool position = false;                    // ",  LATITUDE, LONGITUDE" columns
+  bool date_time_in_one = false;            // the 2007 writer's single date-time value
+  bool crlf = true;
+  std::uint32_t seed = 1;
+};
+
+struct GeneratedLogs {
+  std::filesystem::path header_file;
+  std::filesystem::path long_log;
+  std::uint64_t rows = 0;
+  std::uint64_t long_log_bytes = 0;
+};
+
+GeneratedLogs GenerateLogs(const std::filesystem::path& folder, const GeneratorOptions& options);
+
+// The same rows as the program's own sample rows (compress.txt shape, without heading rows).
+std::uint64_t GenerateSampleFile(const std::filesystem::path& file, std::uint64_t target_bytes);
+
+// Makes `name` in the system's temporary folder once per process and returns its path.
+std::filesystem::path BenchFolder();
+
+}  // namespace kestrin::bench
