@@ -38,22 +38,35 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
   return out;
 }
 
-bool WriteFileAtomic(const fs::path& target, std::string_view content, const fs::path& scratch) {
-  std::FILE* f = std::fopen(scratch.c_str(), "wb");
+bool SyncFile(std::FILE* f) {
+  if (std::fflush(f) != 0) return false;
+#ifdef KESTRIN_HAVE_FSYNC
+  return ::fsync(::fileno(f)) == 0;
+#else
+  return true;
+#endif
+}
+
+bool WriteFileDurably(const fs::path& path, std::string_view content) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
   bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size();
-  ok = (std::fflush(f) == 0) && ok;
-#ifdef KESTRIN_HAVE_FSYNC
-  ok = ok && (::fsync(::fileno(f)) == 0);
-#endif
+  ok = SyncFile(f) && ok;
   ok = (std::fclose(f) == 0) && ok;
-  std::error_code ec;
-  if (ok) {
-    fs::rename(scratch, target, ec);
-    ok = !ec;
+  if (!ok) {
+    std::error_code ec;
+    fs::remove(path, ec);
   }
-  if (!ok) fs::remove(scratch, ec);
   return ok;
+}
+
+bool WriteFileAtomic(const fs::path& target, std::string_view content, const fs::path& scratch) {
+  if (!WriteFileDurably(scratch, content)) return false;
+  std::error_code ec;
+  fs::rename(scratch, target, ec);
+  if (!ec) return true;
+  fs::remove(scratch, ec);
+  return false;
 }
 
 bool WriteFileAtomic(const fs::path& target, std::string_view content) {

@@ -2,6 +2,7 @@
 // Small file helpers shared by every subsystem. Text is bytes: nothing here converts
 // encodings or line ends.
 
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,6 +24,13 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 // scratch file is removed.
 bool WriteFileAtomic(const std::filesystem::path& target, std::string_view content,
                      const std::filesystem::path& scratch);
+
+// Writes `content` to `path` and flushes it to the disk (no rename: for files that are put in
+// place later). A failed write removes the partial file.
+bool WriteFileDurably(const std::filesystem::path& path, std::string_view content);
+
+// Flushes an open file's data to the disk.
+bool SyncFile(std::FILE* file);
 
 // Same, with a scratch name made from the target's ("name.ext" -> "name.ext.new").
 bool WriteFileAtomic(const std::filesystem::path& target, std::string_view content);

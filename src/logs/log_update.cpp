@@ -1,0 +1,443 @@
+#include "logs/log_update.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <system_error>
+#include <vector>
+
+#include "app/file_util.h"
+#include "logs/field_list.h"
+#include "logs/line_reader.h"
+#include "logs/log_record.h"
+#include "logs/sample_row.h"
+
+namespace kestrin {
+
+namespace fs = std::filesystem;
+namespace fn = file_names;
+
+namespace {
+
+bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+bool EndsWith(std::string_view s, std::string_view p) {
+  return s.size() >= p.size() && s.substr(s.size() - p.size()) == p;
+}
+std::string_view RightTrim(std::string_view s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+std::string_view LeftTrim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  return s;
+}
+std::string_view LastChars(std::string_view s, size_t n) {
+  return s.size() <= n ? s : s.substr(s.size() - n);
+}
+
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  FieldListReader r(text);
+  std::string_view line;
+  while (r.NextLine(&line)) lines.push_back(line);
+  return lines;
+}
+
+// The number at the start of a text, as the receiver's fixed columns hold it: leading blanks
+// skipped, digits up to the first other character. -1 when there is none.
+int LeadingCount(std::string_view t) {
+  t = LeftTrim(t);
+  int v = -1;
+  for (char c : t) {
+    if (c < '0' || c > '9') break;
+    v = (v < 0 ? 0 : v * 10) + (c - '0');
+    if (v > 1000000) break;
+  }
+  return v;
+}
+
+// A number as the receiver writes it: an optional minus, digits and at most one point.
+bool IsPlainNumber(std::string_view v) {
+  size_t i = 0;
+  if (i < v.size() && v[i] == '-') ++i;
+  bool digit = false, point = false;
+  for (; i < v.size(); ++i) {
+    char c = v[i];
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digit;
+}
+
+}  // namespace
+
+HeaderExtraction ExtractHeaders(std::string_view header_file) {
+  HeaderExtraction out;
+  FieldListWriter w(&out.library_text);
+  FieldListReader reader(header_file);
+  std::string_view line;
+  bool skipping = false;
+  bool label_in_block = false;
+  int count = 0;
+  while (reader.NextLine(&line)) {
+    std::string_view trimmed = RightTrim(line);
+    if (trimmed.size() < 10 && EndsWith(trimmed, "itude")) out.missing_coordinates = true;
+    bool minute = StartsWith(line, "MINUTE");
+    // A run that started before a service was decoded has no Label, Bitrate, Mode and
+    // Bandwidth lines; the fillers keep every later block's attributes in their places.
+    if (minute && !skipping && !label_in_block) {
+      for (const char* filler : kFillerLines) w.TextLine(filler);
+    }
+    if (++count > kMaxHeaderLines) {
+      out.too_many_lines = true;
+      return out;
+    }
+    if (trimmed.empty()) continue;
+    if (skipping && StartsWith(line, ">>>>")) {
+      skipping = false;
+      continue;
+    }
+    if (minute) ++out.minute_lines;
+    if (!skipping) {
+      w.TextLine(line);
+      if (StartsWith(line, "Label")) label_in_block = true;
+    }
+    if (minute) {
+      skipping = true;
+      label_in_block = false;
+    }
+  }
+  return out;
+}
+
+std::string FramesCode(int largest, std::string_view bitrate_text) {
+  if (largest < 0) largest = 0;
+  std::string code = (largest < 10 ? "0" : "") + std::to_string(largest);
+  if (code == "00" || code == "05" || code == "10") return code;
+  double kbps = 0;
+  std::string_view t = RightTrim(LeftTrim(bitrate_text));
+  if (!ParseNumber(t, &kbps)) return "10";
+  return std::floor(kbps) <= 12 ? "05" : "10";
+}
+
+std::string BuildBitrateLog(std::string_view header_file) {
+  std::vector<std::string_view> lines = Lines(header_file);
+  const size_t n = lines.size();
+  std::string out;
+  FieldListWriter w(&out);
+  size_t i = 0;
+  for (;;) {
+    while (i < n && RightTrim(lines[i]) != "Dream" && RightTrim(lines[i]) != "DR111") ++i;
+    if (i >= n) break;
+    i += 2;  // the receiver's name and its version
+    std::string_view start = i < n ? RightTrim(LeftTrim(lines[i])) : std::string_view();
+    std::string date, time;
+    if (StartsWith(start, "Starttime")) {
+      std::string_view stamp = LastChars(start, 19);
+      date = std::string(stamp.substr(0, 10));
+      time = std::string(LastChars(stamp, 8));
+    }
+    // Every log gets its triple, so that the k-th triple stays log k's.
+    w.TextLine(date);
+    w.TextLine(time);
+    std::string_view bitrate;
+    bool bitrate_line = false;
+    size_t start_line = i;
+    for (int k = 0; k < 5 && i + 1 < n; ++k) {
+      ++i;
+      if (StartsWith(lines[i], "Bitrate")) {
+        bitrate = LeftTrim(LastChars(RightTrim(lines[i]), 10).substr(0, 6));
+        bitrate_line = true;
+        break;
+      }
+    }
+    if (bitrate_line) {
+      // Mode, Bandwidth, the empty line, MINUTE and the first row: the rows are read from
+      // the second on.
+      i = std::min(i + 5, n > 0 ? n - 1 : 0);
+    } else {
+      // A bare block (no service decoded when the run started) has no Bitrate line to count
+      // from: its rows are found from its MINUTE line instead, likewise from the second row.
+      size_t m = start_line + 1;
+      while (m < n && !StartsWith(lines[m], "MINUTE") && !StartsWith(lines[m], ">>>>")) ++m;
+      if (m < n && StartsWith(lines[m], "MINUTE")) i = std::min(m + 1, n - 1);
+    }
+    int largest = 0;
+    while (i + 1 < n && !RightTrim(lines[i]).empty()) {
+      ++i;
+      std::string_view row = lines[i];
+      if (row.size() >= 29) largest = std::max(largest, LeadingCount(row.substr(27, 2)));
+    }
+    w.TextLine(FramesCode(largest, bitrate));
+    ++i;
+  }
+  return out;
+}
+
+namespace {
+
+// compress.txt is written through a buffer of its own, in large blocks.
+class BlockWriter {
+ public:
+  explicit BlockWriter(const fs::path& path) : f_(std::fopen(path.c_str(), "wb")) {
+    buf_.reserve(kBlock + 4096);
+  }
+  ~BlockWriter() {
+    if (f_) std::fclose(f_);
+  }
+  bool ok() const { return f_ && !failed_; }
+  std::string& buffer() { return buf_; }
+  void MaybeFlush() {
+    if (buf_.size() >= kBlock) Flush();
+  }
+  void Flush() {
+    if (!f_ || buf_.empty()) return;
+    if (std::fwrite(buf_.data(), 1, buf_.size(), f_) != buf_.size()) failed_ = true;
+    buf_.clear();
+  }
+  bool Close() {
+    Flush();
+    if (!f_) return false;
+    bool good = SyncFile(f_) && !failed_;
+    good = (std::fclose(f_) == 0) && good;
+    f_ = nullptr;
+    return good;
+  }
+
+ private:
+  static constexpr size_t kBlock = size_t{1} << 20;
+  std::FILE* f_;
+  std::string buf_;
+  bool failed_ = false;
+};
+
+void AppendRecord(std::string* out, std::string_view freq_mode, std::string_view date,
+                  std::string_view time, const std::string_view* numbers) {
+  FieldListWriter w(out);
+  w.Text(freq_mode);
+  w.Text(date);
+  w.Text(time);
+  for (int k = 0; k < 8; ++k) {
+    std::string_view v = numbers[k];
+    if (!IsPlainNumber(v)) {
+      w.Text(v);  // the column names of a heading row
+    } else if (k == 6 && v.front() == '-') {
+      w.Bare("0");  // a Doppler spread is never negative in the library
+    } else {
+      w.Bare(v);
+    }
+  }
+  w.EndRecord();
+}
+
+}  // namespace
+
+LongLogImport ImportLongLog(const fs::path& long_log, const fs::path& compress_out,
+                            const ImportProgress& progress) {
+  LongLogImport r;
+  ChunkedLineReader in(long_log);
+  if (!in.IsOpen()) return r;
+  r.opened = true;
+  BlockWriter out(compress_out);
+  if (!out.ok()) {
+    r.write_failed = true;
+    return r;
+  }
+  constexpr size_t kMaxValues = 16;
+  std::string_view v[kMaxValues];
+  // The row waiting to be written: it is left out when it turns out to be the file's last.
+  std::string pending;
+  bool pending_is_heading = false;
+  bool previous_time_was_heading = false;
+  std::uint64_t rows_read = 0;
+  std::string_view line;
+  while (in.Next(&line)) {
+    size_t n = std::min(SplitFieldLine(line, v, kMaxValues), kMaxValues);
+    size_t i = 0;
+    while (i < n && v[i].empty()) ++i;
+    r.row_counter += static_cast<long long>(i == n ? n : i + 1);
+    if (i == n) continue;  // an empty line
+    std::string_view freq_mode = v[i], date, time;
+    size_t first_number;
+    if (i + 1 < n && v[i + 1].size() > 10) {
+      date = v[i + 1].substr(0, 10);
+      time = v[i + 1].substr(v[i + 1].size() - 10);
+      first_number = i + 2;
+    } else if (i + 2 < n) {
+      date = v[i + 1];
+      time = v[i + 2];
+      first_number = i + 3;
+    } else {
+      first_number = n + 1;
+    }
+    if (first_number + 8 > n) {
+      ++r.rows_skipped;  // no row of a long log: too few values
+      continue;
+    }
+    bool heading = freq_mode == "FREQ/MODE/QAM PL:ABH";
+    if (heading) ++r.heading_rows;
+    // Any further row means the one waiting was not the file's last.
+    if (!pending.empty()) {
+      out.buffer() += pending;
+      ++r.rows_written;
+      if (pending_is_heading) ++r.logs_found;
+      pending.clear();
+      out.MaybeFlush();
+    }
+    if (heading) {
+      r.AutoPlotItem.clear();
+    } else if (r.AutoPlotItem.empty()) {
+      r.AutoPlotItem = std::string(FrequencyOf(freq_mode)) + " kHz " + std::string(date) + " " +
+                       std::string(time.substr(0, 8));
+    }
+    // The receiver starts a run with a row logged before it settled: the row directly after a
+    // heading row is left out.
+    if (!previous_time_was_heading) {
+      AppendRecord(&pending, freq_mode, date, time, v + first_number);
+      pending_is_heading = heading;
+    }
+    previous_time_was_heading = heading || RightTrim(LeftTrim(time)) == "TIME";
+    if (++rows_read % 101 == 0 && progress && !progress(rows_read, in.BytesConsumed())) {
+      r.cancelled = true;
+      break;
+    }
+  }
+  r.read_failed = in.Failed();
+  r.bytes = in.BytesConsumed();
+  if (!out.Close()) r.write_failed = true;
+  return r;
+}
+
+bool LibraryUpdate::StageHeaders(const HeaderExtraction& headers, const std::string& bitrate_log) {
+  headers_staged_ =
+      WriteFileDurably(folder_.Root() / (std::string(fn::kLogHeaders) + ".new"),
+                       headers.library_text) &&
+      WriteFileDurably(folder_.Root() / (std::string(fn::kBitrateLog) + ".new"), bitrate_log);
+  return headers_staged_;
+}
+
+LongLogImport LibraryUpdate::StageLongLog(const fs::path& long_log,
+                                          const ImportProgress& progress) {
+  fs::path compress = folder_.Root() / (std::string(fn::kCompress) + ".new");
+  LongLogImport r = ImportLongLog(long_log, compress, progress);
+  bool good = r.opened && !r.read_failed && !r.write_failed && !r.cancelled;
+  if (good) {
+    std::string radline;
+    FieldListWriter w(&radline);
+    w.Integer(r.row_counter);
+    w.EndRecord();
+    good = WriteFileDurably(folder_.Root() / (std::string(fn::kRadline) + ".new"), radline);
+    if (!good) r.write_failed = true;
+  }
+  long_log_staged_ = good;
+  if (!good) {
+    std::error_code ec;
+    fs::remove(compress, ec);
+  }
+  return r;
+}
+
+bool LibraryUpdate::Commit() {
+  std::vector<const char*> names;
+  if (headers_staged_) {
+    names.push_back(fn::kLogHeaders);
+    names.push_back(fn::kBitrateLog);
+  }
+  if (long_log_staged_) {
+    names.push_back(fn::kCompress);
+    names.push_back(fn::kRadline);
+  }
+  bool ok = true;
+  for (const char* name : names) {
+    std::error_code ec;
+    fs::rename(folder_.Root() / (std::string(name) + ".new"), folder_.Path(name), ec);
+    if (ec) ok = false;
+  }
+  headers_staged_ = long_log_staged_ = false;
+  Discard();
+  return ok;
+}
+
+void LibraryUpdate::Discard() {
+  for (const char* name : {fn::kLogHeaders, fn::kBitrateLog, fn::kCompress, fn::kRadline}) {
+    std::error_code ec;
+    fs::remove(folder_.Root() / (std::string(name) + ".new"), ec);
+  }
+  headers_staged_ = long_log_staged_ = false;
+}
+
+std::string GroupedNumber(std::uint64_t value) {
+  std::string digits = std::to_string(value);
+  std::string out;
+  for (size_t k = 0; k < digits.size(); ++k) {
+    if (k > 0 && (digits.size() - k) % 3 == 0) out.push_back(',');
+    out.push_back(digits[k]);
+  }
+  return out;
+}
+
+std::string LongLogSizeText(std::uint64_t bytes) {
+  if (bytes / 1000 / 1000 == 0) return "<  1 MB";
+  // "#######": the kilobytes rounded to a whole number.
+  return std::to_string((bytes + 500) / 1000) + " kb";
+}
+
+ImportProgressDisplay::ImportProgressDisplay(std::uint64_t file_bytes) {
+  double mb = static_cast<double>(file_bytes) / 1e6;
+  double factor = mb > 50 ? 7 : mb > 40 ? 3.8 : mb > 30 ? 3 : mb > 20 ? 2.4 : mb > 15 ? 1.6
+                : mb > 10 ? 1.2 : mb > 5 ? 0.9 : mb > 1 ? 0.4 : 1;
+  step_ = 2 / factor;
+  remaining_mb_ = mb;
+}
+
+void ImportProgressDisplay::Advance101Rows() {
+  bar_ = std::min(kFullWidth, bar_ + step_);
+  remaining_mb_ = std::max(0.0, remaining_mb_ - 0.009804);
+}
+
+std::string SoDiRaListEntry(std::string_view path) {
+  size_t slash = path.find_last_of("\\/");
+  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  std::string_view rest = name.size() > 11 ? name.substr(11) : std::string_view();
+  std::string date(rest.substr(0, std::min<size_t>(10, rest.size())));
+  std::replace(date.begin(), date.end(), '_', '-');
+  std::string time(rest.size() > 11 ? rest.substr(11, 5) : std::string_view());
+  std::replace(time.begin(), time.end(), '-', ':');
+  // The frequency ends eight characters before the end ("7325 kHz.dat") after a blank.
+  std::string freq;
+  if (name.size() > 8) {
+    std::string_view head = name.substr(0, name.size() - 8);
+    size_t blank = head.find_last_of(' ');
+    std::string_view run = blank == std::string_view::npos ? head : head.substr(blank + 1);
+    if (run.size() > 7) run = run.substr(run.size() - 7);
+    freq = std::string(run);
+  }
+  return freq + " kHz " + date + " " + time;
+}
+
+std::vector<std::string> StarttimeListEntries(std::string_view file_text) {
+  std::vector<std::string> entries;
+  FieldListReader r(file_text);
+  std::string_view v;
+  bool take_next = false;
+  std::string start;
+  while (r.Next(&v)) {
+    if (take_next) {
+      entries.push_back(std::string(LeftTrim(LastChars(v, 10))) + " " + start);
+      take_next = false;
+    }
+    if (StartsWith(v, "Starttime")) {
+      start = std::string(LastChars(v, 19));
+      take_next = true;
+    }
+  }
+  std::reverse(entries.begin(), entries.end());
+  return entries;
+}
+
+}  // namespace kestrin

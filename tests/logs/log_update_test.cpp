@@ -1,0 +1,253 @@
+#include "logs/log_update.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/file_util.h"
+#include "logs/field_list.h"
+#include "logs/log_record.h"
+#include "logs/sample_row.h"
+#include "support/temp_folder.h"
+
+namespace kestrin {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFolder;
+
+const fs::path kReceiver = fs::path(KESTRIN_FIXTURES) / "receiver";
+
+std::string Fixture(const char* name) { return *ReadWholeFile(kReceiver / name); }
+
+std::vector<std::string> Values(std::string_view text) {
+  FieldListReader r(text);
+  std::vector<std::string> out;
+  std::string_view v;
+  while (r.Next(&v)) out.emplace_back(v);
+  return out;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  FieldListReader r(text);
+  std::string_view l;
+  while (r.NextLine(&l)) out.emplace_back(l);
+  return out;
+}
+
+// A header file of Dream's shape with one block per code list.
+std::string HeaderFile(const std::vector<std::pair<std::string, std::vector<std::string>>>& logs,
+                       const char* eol = "\r\n") {
+  std::string out;
+  int k = 0;
+  for (const auto& [bitrate, codes] : logs) {
+    out += std::string(eol) + ">>>>" + eol + "Dream" + eol + "Software Version 2.1.1" + eol;
+    out += "Starttime (UTC)  2026-03-0" + std::to_string(++k) + " 18:00:05" + eol;
+    out += std::string("Frequency        7440 kHz") + eol + "Label            X" + eol;
+    out += "Bitrate          " + bitrate + eol + "Mode             A" + eol;
+    out += std::string("Bandwidth        10 kHz") + eol + eol + "MINUTE  SNR     SYNC    AUDIO" + eol;
+    int m = 0;
+    for (const std::string& c : codes) {
+      char row[64];
+      std::snprintf(row, sizeof row, "  %04d   14      148  1475/%s      0", m++, c.c_str());
+      out += std::string(row) + eol;
+    }
+    out += std::string(eol) + "SNR min:  0.0, max: 20.1" + eol + "<<<<" + eol;
+  }
+  return out;
+}
+
+TEST(HeaderExtraction, KeepsTheHeaderLinesOfEveryLogAndFillsBareBlocks) {
+  HeaderExtraction h = ExtractHeaders(Fixture("DreamLog.txt"));
+  EXPECT_EQ(h.minute_lines, 3);
+  EXPECT_FALSE(h.missing_coordinates);  // the bare block has no position lines at all
+  std::vector<std::string> v = Values(h.library_text);
+  EXPECT_EQ(v[0], ">>>>");
+  EXPECT_EQ(v[1], "Dream");
+  EXPECT_EQ(std::count(v.begin(), v.end(), ">>>>"), 1);
+  EXPECT_EQ(std::count(v.begin(), v.end(), "<<<<"), 0);
+  // The bare block gets the four filler lines before its MINUTE line.
+  auto bare = std::find(v.begin(), v.end(), "Starttime (UTC)  2026-03-01 19:10:00");
+  ASSERT_NE(bare, v.end());
+  EXPECT_EQ(std::vector<std::string>(bare + 2, bare + 7),
+            (std::vector<std::string>{"Label            (Missing)", "Bitrate          (Missing)",
+                                      "Mode             ?", "Bandwidth        ?? kHz",
+                                      "MINUTE  SNR     SYNC    AUDIO     TYPE"}));
+  // Every log reads back with its own attributes, the third unshifted by the bare second.
+  auto first = ReadLogRecord(h.library_text, 1);
+  auto second = ReadLogRecord(h.library_text, 2);
+  auto third = ReadLogRecord(h.library_text, 3);
+  ASSERT_TRUE(first && second && third);
+  EXPECT_EQ(first->Label, "RRI - Radio Romania, 'Int'");  // comma kept, quote as apostrophe
+  EXPECT_EQ(second->FrequencyText, "0000 kHz");
+  EXPECT_EQ(second->BitrateText, "(Missing)");
+  EXPECT_EQ(second->RobustnessMode, "?");
+  EXPECT_EQ(third->Label, "BBC");
+  EXPECT_EQ(third->BitrateText, "11.64 kbps");
+  EXPECT_EQ(third->Version, "2.2");
+}
+
+TEST(HeaderExtraction, LineEndsDoNotMatterAndCoordinatesAreChecked) {
+  std::string crlf = HeaderFile({{"18.56 kbps", {"10"}}, {"18.56 kbps", {"10"}}});
+  std::string lf = HeaderFile({{"18.56 kbps", {"10"}}, {"18.56 kbps", {"10"}}}, "\n");
+  EXPECT_EQ(ExtractHeaders(crlf).library_text, ExtractHeaders(lf).library_text);
+  EXPECT_EQ(ExtractHeaders(lf).minute_lines, 2);
+  EXPECT_FALSE(ExtractHeaders(lf).missing_coordinates);
+  EXPECT_TRUE(ExtractHeaders("Dream\nLatitude   \nMINUTE\n").missing_coordinates);
+}
+
+TEST(HeaderExtraction, StopsPastTheLineLimit) {
+  std::string big = HeaderFile({{"18.56 kbps", std::vector<std::string>(kMaxHeaderLines, "10")}});
+  EXPECT_TRUE(ExtractHeaders(big).too_many_lines);
+  EXPECT_FALSE(ExtractHeaders(HeaderFile({{"18.56 kbps", {"10"}}})).too_many_lines);
+}
+
+TEST(BitrateLog, FramesCodesFollowTheRowsAndTheBitrate) {
+  struct Case {
+    const char* bitrate;
+    std::vector<std::string> codes;
+    const char* expected;
+  } cases[] = {
+      {"18.56 kbps", {"00", "10", "10"}, "10"},
+      {"11.64 kbps", {"08", "08", "08"}, "05"},
+      {"(Missing)", {"08", "08", "08"}, "10"},
+      {"18.56 kbps", {"05", "05", "00"}, "05"},
+      {"13.00 kbps", {"07", "07", "07"}, "10"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> v = Values(BuildBitrateLog(HeaderFile({{c.bitrate, c.codes}})));
+    ASSERT_EQ(v.size(), 3u) << c.bitrate;
+    EXPECT_EQ(v[0], "2026-03-01");
+    EXPECT_EQ(v[1], "18:00:05");
+    EXPECT_EQ(v[2], c.expected) << c.bitrate;
+  }
+}
+
+TEST(BitrateLog, ReceiverFixtureAndOtherReceivers) {
+  EXPECT_EQ(Values(BuildBitrateLog(Fixture("DreamLog.txt"))),
+            (std::vector<std::string>{"2026-03-01", "18:00:05", "10", "2026-03-01", "19:10:00",
+                                      "05", "2026-03-02", "06:30:00", "05"}));
+  // A GR-216 file names no "Dream" or "DR111" receiver: no triples.
+  std::string gr216 = HeaderFile({{"18.56 kbps", {"10"}}});
+  for (size_t p; (p = gr216.find("\r\nDream\r\n")) != std::string::npos;) {
+    gr216.replace(p, 9, "\r\nGR-216\r\n");
+  }
+  EXPECT_EQ(BuildBitrateLog(gr216), "");
+  // A block cut off at the end of the file, without its closing empty line.
+  EXPECT_EQ(Values(BuildBitrateLog("Dream\nv 1\nStarttime (UTC)  2026-03-01 18:00:05\n"
+                                   "Frequency        7440 kHz\nBitrate          18.56 kbps")),
+            (std::vector<std::string>{"2026-03-01", "18:00:05", "00"}));
+}
+
+TEST(LongLogImport, ReceiverFilesWithExtraColumnsAndOneValueTimestamps) {
+  TempFolder dir;
+  LongLogImport r = ImportLongLog(kReceiver / "DreamLogLong.csv", dir / "compress.txt");
+  ASSERT_TRUE(r.opened);
+  EXPECT_FALSE(r.read_failed || r.write_failed || r.cancelled);
+  EXPECT_EQ(r.logs_found, 3);
+  EXPECT_EQ(r.heading_rows, 3);
+  EXPECT_EQ(r.rows_skipped, 1u);  // the truncated row
+  std::vector<std::string> lines = Lines(dir.Read("compress.txt"));
+  ASSERT_EQ(lines.size(), 3u + 4 + 4 + 2);
+  EXPECT_EQ(lines[0],
+            "\"FREQ/MODE/QAM PL:ABH\",\"DATE\",\"TIME\",\"SNR\",\"SYNC\",\"FAC\",\"MSC\","
+            "\"AUDIO\",\"AUDIOOK\",\"DOPPLER\",\"DELAY\"");
+  // The first row of each run is left out; the values keep the receiver's text.
+  EXPECT_EQ(lines[1], "\"7440/A0010\",\"2026-03-01\",\"18:00:06.0\",16.00,1,1,1,25,24,0.40,0.90");
+  // Extra columns are dropped, a negative Doppler becomes 0.
+  EXPECT_EQ(lines[6], "\"0/X0000\",\"2026-03-01\",\"19:10:01.0\",3.00,0,0,0,25,24,0.50,0.00");
+  EXPECT_EQ(lines[7], "\"0/X0000\",\"2026-03-01\",\"19:10:02.0\",4.00,0,0,0,25,24,0,0.00");
+  // Date and time in one value are split; the file's last row is left out.
+  EXPECT_EQ(lines[11], "\"26060/B0121\",\"2026-03-02\",\"06:30:01.0\",21.00,1,1,1,25,25,0.80,1.10");
+  EXPECT_EQ(lines[12], "\"26060/B0121\",\"2026-03-02\",\"06:30:02.0\",22.00,1,1,1,25,25,0.80,1.10");
+  EXPECT_EQ(r.AutoPlotItem, "26060 kHz 2026-03-02 06:30:00");
+  SampleRow row;
+  EXPECT_TRUE(ParseSampleRow(lines[12], &row));
+  EXPECT_DOUBLE_EQ(row.Delay, 1.10);
+}
+
+TEST(LongLogImport, LineEndsAndTheRowCounter) {
+  TempFolder dir;
+  std::string crlf = Fixture("DreamLogLong.csv");
+  std::string lf = crlf;
+  for (size_t p; (p = lf.find("\r\n")) != std::string::npos;) lf.erase(p, 1);
+  dir.Write("lf.csv", lf);
+  dir.Write("crlf.csv", crlf.substr(0, crlf.size() - 6));  // without the final empty lines
+  LongLogImport a = ImportLongLog(dir / "lf.csv", dir / "a.txt");
+  LongLogImport b = ImportLongLog(dir / "crlf.csv", dir / "b.txt");
+  EXPECT_EQ(dir.Read("a.txt"), dir.Read("b.txt"));
+  // Every line counts once, empty ones too, less one: 3 headings, 14 rows, 1 cut row, 6 empty.
+  EXPECT_EQ(a.row_counter, 3 + 14 + 1 + 6 - 1);
+}
+
+TEST(LongLogImport, CancelAndUnreadableFiles) {
+  TempFolder dir;
+  int calls = 0;
+  std::string big = Fixture("DreamLogLong.csv");
+  std::string many;
+  for (int i = 0; i < 100; ++i) many += big;
+  dir.Write("many.csv", many);
+  LongLogImport r = ImportLongLog(dir / "many.csv", dir / "c.txt", [&](std::uint64_t rows, std::uint64_t) {
+    ++calls;
+    EXPECT_EQ(rows % 101, 0u);
+    return calls < 3;
+  });
+  EXPECT_TRUE(r.cancelled);
+  EXPECT_EQ(calls, 3);
+  EXPECT_FALSE(ImportLongLog(dir / "missing.csv", dir / "d.txt").opened);
+}
+
+TEST(LibraryUpdate, PutsTheFilesInPlaceTogetherOrNotAtAll) {
+  TempFolder dir;
+  AppFolder folder(dir.path());
+  for (const char* f : {"DreamLogHeaders.txt", "bitrate_log.txt", "compress.txt", "radline.txt"}) {
+    dir.Write(f, std::string("old ") + f);
+  }
+  std::string header = Fixture("DreamLog.txt");
+  TempFolder source;
+  std::string many;
+  for (int i = 0; i < 20; ++i) many += Fixture("DreamLogLong.csv");
+  source.Write("DreamLogLong.csv", many);
+  {
+    // Step C cancelled: nothing of the new library remains.
+    LibraryUpdate u(folder);
+    ASSERT_TRUE(u.StageHeaders(ExtractHeaders(header), BuildBitrateLog(header)));
+    LongLogImport r = u.StageLongLog(source / "DreamLogLong.csv",
+                                     [](std::uint64_t, std::uint64_t) { return false; });
+    EXPECT_TRUE(r.cancelled);
+    EXPECT_FALSE(u.long_log_staged());
+  }
+  for (const char* f : {"DreamLogHeaders.txt", "bitrate_log.txt", "compress.txt", "radline.txt"}) {
+    EXPECT_EQ(dir.Read(f), std::string("old ") + f);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 4);
+
+  LibraryUpdate u(folder);
+  ASSERT_TRUE(u.StageHeaders(ExtractHeaders(header), BuildBitrateLog(header)));
+  ASSERT_TRUE(u.StageLongLog(kReceiver / "DreamLogLong.csv").opened);
+  ASSERT_TRUE(u.Commit());
+  EXPECT_EQ(CountLogs(dir.Read("DreamLogHeaders.txt")), 3);
+  EXPECT_EQ(Values(dir.Read("bitrate_log.txt")).size(), 9u);
+  EXPECT_EQ(dir.Read("radline.txt"), "23\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 4);
+}
+
+TEST(LogUpdateTexts, SizesAndOtherReceiversEntries) {
+  EXPECT_EQ(LongLogSizeText(104859080), "104859 kb");
+  EXPECT_EQ(LongLogSizeText(999999), "<  1 MB");
+  EXPECT_EQ(GroupedNumber(104859080), "104,859,080");
+  EXPECT_EQ(GroupedNumber(999), "999");
+  ImportProgressDisplay d(100'000'000);
+  for (int i = 0; i < 20000; ++i) d.Advance101Rows();
+  EXPECT_DOUBLE_EQ(d.bar(), ImportProgressDisplay::kFullWidth);
+  EXPECT_DOUBLE_EQ(d.remaining_mb(), 0);
+  EXPECT_EQ(SoDiRaListEntry("/home/l/SoDiRa_Log_2026_03_01_18-00-00 7325 kHz.dat"),
+            "7325 kHz 2026-03-01 18:00");
+  EXPECT_EQ(StarttimeListEntries("Starttime (UTC)  2026-03-01 18:00:05\r\nFrequency   7440 kHz\r\n"
+                                 "x\r\nStarttime (UTC)  2026-03-02 06:00:00\r\nFreq 26060 kHz\r\n"),
+            (std::vector<std::string>{"26060 kHz 2026-03-02 06:00:00", "7440 kHz 2026-03-01 18:00:05"}));
+}
+
+}  // namespace
+}  // namespace kestrin
