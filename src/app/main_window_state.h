@@ -3,6 +3,9 @@
 // (compare mode in the log-list caption, auto plot in its button) live here and are mirrored
 // in the controls, never read back from them.
 
+#include <cstdint>
+#include <string>
+
 namespace kestrin {
 
 struct MainWindowState {
@@ -22,6 +25,23 @@ struct MainWindowState {
   bool auto_plot_running = false;
   // Close has asked its questions and the window may go.
   bool close_confirmed = false;
+
+  // Log update.
+  std::string CsvPathAndName;  // the long log last imported (also in the hidden Label143)
+  std::string AutoPlotItem;    // list item of the row after the long log's last heading row
+  int CoordWarningMuted = 0;   // 1 mutes the site lookup's warning about the log's errors
+  bool coord_warning_shown = false;
+  std::string other_log_file;  // the SoDiRa or DRM Software Radio file chosen
+  std::uint64_t other_log_size = 0;
+  std::string other_log_folder;
+  std::string other_rx_software;  // DRM Software Radio: the file's line 3 and line 4
+  std::string other_rx_version;
+  int sites_found = 0;
+  int ModesCount = 0;
+  // A long import runs (and yields to other events); a close waits for it to stop.
+  bool import_running = false;
+  bool cancel_import = false;
+  bool close_after_import = false;
 };
 
 }  // namespace kestrin

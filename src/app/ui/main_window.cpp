@@ -15,6 +15,7 @@
 #include "geo/ui/site_frame.h"
 #include "logs/ui/log_list_frame.h"
 #include "logs/ui/update_frame.h"
+#include "logs/ui/update_handler.h"
 #include "plot/plot_title.h"
 #include "plot/ui/auto_plot_frame.h"
 #include "plot/ui/info_panel.h"
@@ -39,6 +40,8 @@ MainWindow::MainWindow(AppFolder folder, UiServices& ui, std::string home)
   timer2_.setInterval(1000);
   connect(&timer2_, &QTimer::timeout, this, &MainWindow::Timer2Tick);
   connect(buttons_->close, &QPushButton::clicked, this, &MainWindow::CloseButton);
+  connect(log_list_frame_->show_logs_button, &QPushButton::clicked, this, &MainWindow::ShowLogs);
+  update_handler_ = new UpdateHandler(*this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -78,6 +81,13 @@ void MainWindow::BuildWindow() {
   zoom_frame_->setGeometry(strip_left, 2 + below, strip_width, 116);
   auto_plot_frame_ = new AutoPlotFrame(this);
   auto_plot_frame_->setGeometry(strip_left, zoom_frame_->geometry().bottom() + 4, strip_width, 90);
+
+  long_log_path_label_ = ui::MakeLabel(this, "Label143", QString());
+  long_log_path_label_->hide();
+}
+
+void MainWindow::ShowLogs() {
+  // Hook: the log list is filled here from the library (newest first).
 }
 
 bool MainWindow::Load() {
@@ -230,6 +240,13 @@ void MainWindow::CloseButton() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (state_.import_running) {
+    // An import is writing the new library: stop it (the old library stays) and close after.
+    state_.cancel_import = true;
+    state_.close_after_import = true;
+    event->ignore();
+    return;
+  }
   // The title bar's close box asks the same questions as the Close button.
   if (!ConfirmAndPrepareClose()) {
     event->ignore();

@@ -3,6 +3,7 @@
 // the Close questions and the exit sequence. The handlers of each feature live with the frame
 // or subsystem that owns it.
 
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -25,6 +26,7 @@ class ZoomFrame;
 class AutoPlotFrame;
 class ButtonStrip;
 class SplashWindow;
+class UpdateHandler;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -43,6 +45,11 @@ class MainWindow : public QWidget {
   // The Close button (Command2).
   void CloseButton();
 
+  // Show Logs (Command3): lists the library newest first.
+  void ShowLogs();
+
+  const AppFolder& folder() const { return folder_; }
+  UiServices& ui() { return ui_; }
   const Settings& settings() const { return settings_; }
   Settings& settings() { return settings_; }
   MainWindowState& state() { return state_; }
@@ -50,6 +57,16 @@ class MainWindow : public QWidget {
   PlotArea* plot_area() const { return plot_area_; }
   UpdateFrame* update_frame() const { return update_frame_; }
   ButtonStrip* buttons() const { return buttons_; }
+  InfoPanel* info_panel() const { return info_panel_; }
+  MiscFrame* misc_frame() const { return misc_frame_; }
+  LogListFrame* log_list_frame() const { return log_list_frame_; }
+  SiteFrame* site_frame() const { return site_frame_; }
+  ModesFrame* modes_frame() const { return modes_frame_; }
+  TraceOptions* trace_options() const { return trace_options_; }
+  ZoomFrame* zoom_frame() const { return zoom_frame_; }
+  AutoPlotFrame* auto_plot_frame() const { return auto_plot_frame_; }
+  QTimer& timer1() { return timer1_; }
+  QLabel* long_log_path_label() const { return long_log_path_label_; }
 
   // One tick of Timer2.
   void Timer2Tick();
@@ -89,6 +106,8 @@ class MainWindow : public QWidget {
   AutoPlotFrame* auto_plot_frame_ = nullptr;
   ButtonStrip* buttons_ = nullptr;
   SplashWindow* splash_ = nullptr;
+  QLabel* long_log_path_label_ = nullptr;  // Label143 (hidden)
+  UpdateHandler* update_handler_ = nullptr;
   QTimer timer1_;
   QTimer timer2_;
   bool exited_ = false;
