@@ -1,22 +1,16 @@
 // Kestrin: plots the reception logs of DRM receivers.
 #include <QApplication>
 #include <QDir>
-#include <QFont>
-#include <QFontDatabase>
 
 #include "app/app_folder.h"
+#include "app/ui/app_font.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_ui_services.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Kestrin");
-  // The window is laid out in twips for an 8-point sans-serif face; Liberation Sans has the
-  // metrics it was designed with.
-  QFont font(QFontDatabase::families().contains("Liberation Sans") ? "Liberation Sans"
-                                                                   : "Sans Serif");
-  font.setPixelSize(11);
-  QApplication::setFont(font);
+  kestrin::ApplyApplicationFont();
 
   // A portable install: everything lives in the executable's folder.
   kestrin::AppFolder folder(QCoreApplication::applicationDirPath().toStdString());

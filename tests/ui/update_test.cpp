@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 
@@ -74,6 +75,11 @@ TEST_F(UpdateTest, ImportsAReceiverPairIntoTheLibrary) {
   EXPECT_EQ(window->state().AutoPlotItem, "26060 kHz 2026-03-02 06:30:00");
   EXPECT_EQ(window->findChild<QLabel*>("Label143")->text().toStdString(),
             (kReceiver / "DreamLogLong.csv").string());
+  // For a look at the window as a user sees it after an update.
+  if (const char* shots = std::getenv("KESTRIN_SCREENSHOT_DIR")) {
+    window->show();
+    window->grab().save(QString::fromUtf8(shots) + "/after_update.png");
+  }
 }
 
 TEST_F(UpdateTest, ALongLogWithOneLogFewerIsImportedAndReported) {

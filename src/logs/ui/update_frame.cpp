@@ -42,9 +42,9 @@ UpdateFrame::UpdateFrame(QWidget* parent) : QGroupBox(parent) {
   PlaceTw(MakeLabel(this, "LabelLogsCaption", "Logs:"), 60, 600, 420, 190);
   logs_count = MakeLabel(this, "LabelLogsCount", QString());
   PlaceTw(logs_count, 480, 600, 420, 190);
-  PlaceTw(MakeLabel(this, "LabelSizeCaption", "Size:"), 960, 600, 390, 190);
+  PlaceTw(MakeLabel(this, "LabelSizeCaption", "Size:"), 960, 600, 300, 190);
   size_value = MakeLabel(this, "LabelSizeValue", QString());
-  PlaceTw(size_value, 1350, 600, 450, 190);
+  PlaceTw(size_value, 1260, 600, 570, 190);
   file_size = MakeLabel(this, "LabelFileSize", QString());
   PlaceTw(file_size, 60, 790, 900, 190);
   remaining_mb = MakeLabel(this, "LabelRemainingMb", QString());

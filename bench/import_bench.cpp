@@ -1,0 +1,77 @@
+// The long-log import end to end (read, parse, write compress.txt) on a receiver-shaped
+// long log of about 100 MB, beside `wc -l` on the same file.
+// Run: build/bench/import_bench
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "log_generator.h"
+#include "logs/log_update.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const kestrin::bench::GeneratedLogs& Logs() {
+  static const kestrin::bench::GeneratedLogs logs = [] {
+    kestrin::bench::GeneratorOptions o;
+    o.signal_level = true;
+    o.position = true;  // 14 values a row, as with all of the receiver's logging switched on
+    fs::path folder = kestrin::bench::BenchFolder() / "import";
+    kestrin::bench::GeneratedLogs g;
+    if (fs::exists(folder / "DreamLogLong.csv")) {
+      g.header_file = folder / "DreamLog.txt";
+      g.long_log = folder / "DreamLogLong.csv";
+      g.long_log_bytes = fs::file_size(g.long_log);
+      return g;
+    }
+    return kestrin::bench::GenerateLogs(folder, o);
+  }();
+  return logs;
+}
+
+// Peak resident memory of this process so far, in MB.
+double PeakResidentMb() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    if (key == "VmHWM:") {
+      double kb = 0;
+      status >> kb;
+      return kb / 1024;
+    }
+    status.ignore(256, '\n');
+  }
+  return 0;
+}
+
+void BM_WcLines(benchmark::State& state) {
+  const auto& logs = Logs();
+  std::string cmd = "wc -l < '" + logs.long_log.string() + "' > /dev/null";
+  for (auto _ : state) {
+    if (std::system(cmd.c_str()) != 0) state.SkipWithError("wc failed");
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(logs.long_log_bytes));
+}
+BENCHMARK(BM_WcLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ImportLongLog(benchmark::State& state) {
+  const auto& logs = Logs();
+  fs::path out = kestrin::bench::BenchFolder() / "import" / "compress.txt";
+  std::uint64_t rows = 0;
+  for (auto _ : state) {
+    kestrin::LongLogImport r = kestrin::ImportLongLog(logs.long_log, out);
+    if (!r.opened || r.write_failed) state.SkipWithError("import failed");
+    rows = r.rows_written;
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(logs.long_log_bytes));
+  state.counters["rows"] = static_cast<double>(rows);
+  state.counters["peak_rss_mb"] = PeakResidentMb();
+}
+BENCHMARK(BM_ImportLongLog)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
