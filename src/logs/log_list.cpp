@@ -1,0 +1,157 @@
+#include "logs/log_list.h"
+
+#include <cstdio>
+
+#include "app/file_util.h"
+#include "logs/field_list.h"
+#include "logs/line_reader.h"
+#include "logs/log_record.h"
+
+namespace kestrin {
+
+namespace fs = std::filesystem;
+
+namespace {
+bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+std::string_view LeftTrim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  return s;
+}
+std::string_view RightTrim(std::string_view s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+}  // namespace
+
+std::string LogListEntry(std::string_view frequency_text, std::string_view date,
+                         std::string_view time_hhmm) {
+  size_t blanks = 0;
+  switch (frequency_text.size()) {
+    case 5: blanks = 9; break;
+    case 6: blanks = 7; break;
+    case 7: blanks = 5; break;
+    case 8: blanks = 3; break;
+    case 9: blanks = 1; break;
+    default: break;
+  }
+  std::string out(frequency_text);
+  out.append(blanks, ' ');
+  out += ' ';
+  out += date;
+  out += "   ";
+  out += time_hhmm;
+  return out;
+}
+
+std::vector<std::string> LogListEntries(std::string_view headers_text) {
+  std::vector<std::string> entries;
+  ForEachHeaderBlock(headers_text, [&](const std::vector<std::string_view>& block) {
+    std::string date, time, freq;
+    bool have_freq = false;
+    for (std::string_view raw : block) {
+      std::string_view line = RightTrim(raw);
+      if (StartsWith(line, "Start") && date.empty()) {
+        std::string_view stamp = line.size() > 20 ? line.substr(line.size() - 20) : line;
+        stamp = LeftTrim(stamp).substr(0, 16);
+        date = std::string(stamp.substr(0, 10));
+        time = stamp.size() > 11 ? std::string(stamp.substr(11)) : std::string();
+      } else if (StartsWith(line, "Freq") && !have_freq) {
+        freq = FrequencyTextOf(line);
+        have_freq = true;
+      }
+    }
+    // A block the receiver wrote without its Frequency line still is a log of its own.
+    if (!have_freq) freq = "0000 kHz";
+    entries.push_back(LogListEntry(freq, date, time));
+    return true;
+  });
+  return entries;
+}
+
+std::string TooManyLogsWarning(int logs) {
+  int left = kRecommendedMaxLogs - logs;
+  if (left < 0 || left > 20) return {};
+  return "There is now only space left for another  " + std::to_string(left) +
+         "  Logs out of the maximum 300 Logs allowed.\r\nIt is strongly recommended that you "
+         "start a new DreamLog.txt and DreamLogLong.csv file\r\nto avoid problems when "
+         "plotting.  Search HELP for information how to rename the files.";
+}
+
+std::string LegendText(std::string_view entry, bool compare_mode) {
+  std::string t;
+  for (char c : entry) {
+    if (c == ' ' && !t.empty() && t.back() == ' ') continue;
+    t.push_back(c);
+  }
+  if (t.size() == 24) t += "  ";
+  if (t.size() == 25) t += " ";
+  return (compare_mode ? "Compare Log: " : "Main Log:    ") + t;
+}
+
+long long RadlineCount(std::string_view radline_text) {
+  FieldListReader r(radline_text);
+  std::string_view v;
+  long long n = 0;
+  if (r.Next(&v) && ParseInteger(v, &n) && n > 0) return n;
+  return 612675;
+}
+
+RowCopy CopyLogRows(const fs::path& compress, const fs::path& target, int list_position,
+                    int all_logs, const std::function<void(std::uint64_t)>& progress) {
+  RowCopy r;
+  ChunkedLineReader in(compress);
+  std::FILE* out = std::fopen(target.c_str(), "wb");
+  if (!in.IsOpen() || !out) {
+    if (out) std::fclose(out);
+    return r;
+  }
+  r.opened = true;
+  std::string buf;
+  buf.reserve((size_t{1} << 20) + 4096);
+  int counter = all_logs + 1;
+  std::uint64_t read = 0;
+  std::string_view line;
+  std::string_view values[3];
+  std::string last_line;
+  while (in.Next(&line)) {
+    // Column-heading rows count the logs down from the top of the file.
+    std::string_view lead = line;
+    while (!lead.empty() && (lead.front() == ' ' || lead.front() == ',')) lead.remove_prefix(1);
+    if (lead.empty()) continue;
+    if (StartsWith(lead, "\"FREQ") || StartsWith(lead, "FREQ")) {
+      // Past the chosen log nothing more is wanted.
+      if (--counter < list_position) break;
+      continue;
+    }
+    if (++read % 4096 == 0 && progress) progress(read);
+    if (counter != list_position) continue;
+    buf.append(line);
+    buf.append("\r\n");
+    if (r.rows == 0 && SplitFieldLine(line, values, 3) >= 3) {
+      r.first_date = std::string(values[1]);
+      r.first_time_hhmm = std::string(values[2].substr(0, 5));
+    }
+    last_line.assign(line);
+    ++r.rows;
+    if (buf.size() >= (size_t{1} << 20)) {
+      if (std::fwrite(buf.data(), 1, buf.size(), out) != buf.size()) r.write_failed = true;
+      buf.clear();
+    }
+  }
+  if (r.rows > 0 && SplitFieldLine(last_line, values, 3) >= 3) {
+    r.last_time_hhmm = std::string(values[2].substr(0, 5));
+  }
+  if (!buf.empty() && std::fwrite(buf.data(), 1, buf.size(), out) != buf.size()) {
+    r.write_failed = true;
+  }
+  if (std::fclose(out) != 0) r.write_failed = true;
+  return r;
+}
+
+std::string CountWord(int n) {
+  static const char* const kWords[] = {"two", "three", "four", "five", "six"};
+  if (n >= 2 && n <= 6) return kWords[n - 2];
+  return std::to_string(n);
+}
+
+}  // namespace kestrin

@@ -1,0 +1,55 @@
+#pragma once
+// The log list: one entry per log of the library, newest first, and the copy of one log's rows
+// from compress.txt into a sample file.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestrin {
+
+// Beyond this many logs the library gets unwieldy; the list warns while 20 or fewer remain.
+inline constexpr int kRecommendedMaxLogs = 300;
+
+// "7440 kHz    2026-03-01   18:00": the frequency, blanks that line the dates up (by the
+// frequency's length: 5 characters 9 blanks, 6: 7, 7: 5, 8: 3, 9: 1), a blank, the start date,
+// three blanks and the start time hh:mm.
+std::string LogListEntry(std::string_view frequency_text, std::string_view date,
+                         std::string_view time_hhmm);
+
+// The entries of every log of DreamLogHeaders.txt in file order (log 1 first). A block without
+// a "Freq" line gets "0000 kHz", so that the k-th entry is always the k-th log.
+std::vector<std::string> LogListEntries(std::string_view headers_text);
+
+// The warning shown while the library nears its recommended size; "" when there is room.
+std::string TooManyLogsWarning(int logs);
+
+// The legend of the plot window: the entry with its runs of blanks made one, padded to 26.
+std::string LegendText(std::string_view entry, bool compare_mode);
+
+// The row count that paces the selection's progress bar (radline.txt; 0 or none: 612675).
+long long RadlineCount(std::string_view radline_text);
+
+struct RowCopy {
+  bool opened = false;
+  bool write_failed = false;
+  std::uint64_t rows = 0;
+  std::string first_date;      // date of the first row copied
+  std::string first_time_hhmm;
+  std::string last_time_hhmm;
+};
+
+// Copies the data rows of the log at list position `list_position` (1 = newest of `all_logs`)
+// from compress.txt to `target`, unchanged, in one pass over compress.txt. `progress` is called
+// every few thousand rows with the rows read so far.
+RowCopy CopyLogRows(const std::filesystem::path& compress, const std::filesystem::path& target,
+                    int list_position, int all_logs,
+                    const std::function<void(std::uint64_t rows_read)>& progress = {});
+
+// "two" to "six", or the digits.
+std::string CountWord(int n);
+
+}  // namespace kestrin

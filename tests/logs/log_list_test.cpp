@@ -1,0 +1,98 @@
+#include "logs/log_list.h"
+
+#include <gtest/gtest.h>
+
+#include "logs/field_list.h"
+#include "logs/log_update.h"
+#include "logs/sample_row.h"
+#include "support/temp_folder.h"
+
+namespace kestrin {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFolder;
+
+std::string Library(const std::vector<std::string>& lines) {
+  std::string out;
+  FieldListWriter w(&out);
+  for (const std::string& l : lines) w.TextLine(l);
+  return out;
+}
+
+std::vector<std::string> Block(const std::string& start, const std::string& freq_line) {
+  std::vector<std::string> b = {"Dream", "Software Version 2.1.1", "Starttime (UTC)  " + start};
+  if (!freq_line.empty()) b.push_back(freq_line);
+  for (const char* l : {"Label            X", "Bitrate          18.56 kbps", "Mode             A",
+                        "Bandwidth        10 kHz", "MINUTE  SNR     SYNC    AUDIO     TYPE"}) {
+    b.push_back(l);
+  }
+  return b;
+}
+
+TEST(LogList, EntriesLineUpAndEveryBlockHasOne) {
+  EXPECT_EQ(LogListEntry("7440 kHz", "2026-03-01", "18:00"), "7440 kHz    2026-03-01   18:00");
+  EXPECT_EQ(LogListEntry("26060 kHz", "2026-03-01", "18:00"), "26060 kHz  2026-03-01   18:00");
+  EXPECT_EQ(LogListEntry("999 kHz", "2026-03-01", "18:00"), "999 kHz      2026-03-01   18:00");
+
+  std::vector<std::string> lines = {">>>>"};
+  for (auto b : {Block("2026-03-01 18:00:05", "Frequency        7440 kHz"),
+                 Block("2026-03-01 19:10:00", ""),  // no Frequency line at all
+                 Block("2026-03-02 06:30:59", "Frequency        ")}) {
+    lines.insert(lines.end(), b.begin(), b.end());
+  }
+  EXPECT_EQ(LogListEntries(Library(lines)),
+            (std::vector<std::string>{"7440 kHz    2026-03-01   18:00",
+                                      "0000 kHz    2026-03-01   19:10",
+                                      "0000 kHz    2026-03-02   06:30"}));
+}
+
+TEST(LogList, WarnsOnlyWhileTwentyOrFewerPlacesAreLeft) {
+  EXPECT_EQ(TooManyLogsWarning(279), "");
+  std::string w = TooManyLogsWarning(280);
+  EXPECT_EQ(w.substr(0, 48), "There is now only space left for another  20  Lo");
+  EXPECT_NE(TooManyLogsWarning(300), "");
+  EXPECT_EQ(TooManyLogsWarning(301), "");  // above 300 every log is listed without a warning
+}
+
+TEST(LogList, LegendRadlineAndCountWords) {
+  // Padded to 26 characters after the blanks are folded.
+  EXPECT_EQ(LegendText("999 kHz      2026-03-01   18:00", false), "Main Log:    999 kHz 2026-03-01 18:00  ");
+  EXPECT_EQ(LegendText("7440 kHz    2026-03-01   18:00", false), "Main Log:    7440 kHz 2026-03-01 18:00 ");
+  EXPECT_EQ(LegendText("26060 kHz  2026-03-01   18:00", true), "Compare Log: 26060 kHz 2026-03-01 18:00");
+  EXPECT_EQ(RadlineCount("24\r\n"), 24);
+  EXPECT_EQ(RadlineCount("0\r\n"), 612675);
+  EXPECT_EQ(RadlineCount(""), 612675);
+  EXPECT_EQ(CountWord(2), "two");
+  EXPECT_EQ(CountWord(6), "six");
+  EXPECT_EQ(CountWord(7), "7");
+}
+
+TEST(LogList, CopiesExactlyTheChosenLogsRows) {
+  TempFolder dir;
+  ImportLongLog(fs::path(KESTRIN_FIXTURES) / "receiver" / "DreamLogLong.csv", dir / "compress.txt");
+  std::string compress = dir.Read("compress.txt");
+  struct Case {
+    int position;
+    std::uint64_t rows;
+    const char* first;
+    const char* last;
+  } cases[] = {{1, 2, "06:30", "06:30"}, {2, 4, "19:10", "19:10"}, {3, 4, "18:00", "18:00"}};
+  for (const Case& c : cases) {
+    RowCopy r = CopyLogRows(dir / "compress.txt", dir / "drmplot.txt", c.position, 3);
+    ASSERT_TRUE(r.opened);
+    EXPECT_EQ(r.rows, c.rows) << c.position;
+    EXPECT_EQ(r.first_time_hhmm, c.first);
+    EXPECT_EQ(r.last_time_hhmm, c.last);
+    std::string copied = dir.Read("drmplot.txt");
+    EXPECT_NE(compress.find(copied), std::string::npos);  // the rows unchanged and in order
+    size_t rows = 0;
+    EXPECT_TRUE(ForEachSampleRow(dir / "drmplot.txt", [&](const SampleRow&) { return ++rows; }));
+    EXPECT_EQ(rows, c.rows);
+  }
+  EXPECT_EQ(CopyLogRows(dir / "compress.txt", dir / "none.txt", 4, 3).rows, 0u);
+  EXPECT_FALSE(CopyLogRows(dir / "missing.txt", dir / "x.txt", 1, 3).opened);
+}
+
+}  // namespace
+}  // namespace kestrin
