@@ -37,6 +37,17 @@ struct MainWindowState {
   std::string other_rx_software;  // DRM Software Radio: the file's line 3 and line 4
   std::string other_rx_version;
   int sites_found = 0;
+
+  // Log list and selection.
+  int AllLogs = 0;
+  int DennaLogg = 0;  // list position of the log selected, 1 = newest
+  std::string chosen;  // its list entry
+  std::string BeginCompareLog;  // hh:mm of the compare log's first and last rows
+  std::string EndCompareLog;
+  std::string CompLogDat;  // date of the compare log's first row
+  std::string LowOrHighCompare;
+  bool audio_thick = false;
+  bool selecting = false;  // rows are being copied: further clicks wait their turn
   int ModesCount = 0;
   // A long import runs (and yields to other events); a close waits for it to stop.
   bool import_running = false;

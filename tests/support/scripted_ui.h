@@ -2,6 +2,7 @@
 // Test double of UiServices: answers from a script and records every call.
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -36,6 +37,7 @@ class ScriptedUi : public UiServices {
   bool start_succeeds = true;
   LocalTime now;
   std::string short_date = "12/12/2026";
+  std::function<void()> on_yield;  // what the user does while the logic yields
 
   // What the logic asked for.
   std::vector<MessageCall> messages;
@@ -50,7 +52,10 @@ class ScriptedUi : public UiServices {
                        MsgIcon icon) override;
   std::string OpenFileDialog(const std::string& filter, const std::string& title) override;
   void Beep() override { ++beeps; }
-  void Yield() override { ++yields; }
+  void Yield() override {
+    ++yields;
+    if (on_yield) on_yield();
+  }
   bool WindowExists(const std::string& title) override { return windows.count(title) > 0; }
   bool AskWindowToQuit(const std::string& title) override;
   bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,

@@ -14,6 +14,7 @@
 #include "app/version.h"
 #include "geo/ui/site_frame.h"
 #include "logs/ui/log_list_frame.h"
+#include "logs/ui/log_list_handler.h"
 #include "logs/ui/update_frame.h"
 #include "logs/ui/update_handler.h"
 #include "plot/plot_title.h"
@@ -40,8 +41,8 @@ MainWindow::MainWindow(AppFolder folder, UiServices& ui, std::string home)
   timer2_.setInterval(1000);
   connect(&timer2_, &QTimer::timeout, this, &MainWindow::Timer2Tick);
   connect(buttons_->close, &QPushButton::clicked, this, &MainWindow::CloseButton);
-  connect(log_list_frame_->show_logs_button, &QPushButton::clicked, this, &MainWindow::ShowLogs);
   update_handler_ = new UpdateHandler(*this);
+  log_list_handler_ = new LogListHandler(*this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -86,8 +87,11 @@ void MainWindow::BuildWindow() {
   long_log_path_label_->hide();
 }
 
-void MainWindow::ShowLogs() {
-  // Hook: the log list is filled here from the library (newest first).
+void MainWindow::ShowLogs() { log_list_handler_->ShowLogs(); }
+
+void MainWindow::SetCompareMode(bool compare) {
+  state_.compare_mode = compare;
+  log_list_frame_->SetCompareMode(compare);
 }
 
 bool MainWindow::Load() {

@@ -27,6 +27,7 @@ class AutoPlotFrame;
 class ButtonStrip;
 class SplashWindow;
 class UpdateHandler;
+class LogListHandler;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -47,6 +48,12 @@ class MainWindow : public QWidget {
 
   // Show Logs (Command3): lists the library newest first.
   void ShowLogs();
+  // Main mode ("Select Main Log") or compare mode ("Select a Log to Compare").
+  void SetCompareMode(bool compare);
+  // Hooks pressed by the selection; each is filled in by the feature that owns it.
+  void PressPlot() {}
+  void PressGetSite() {}
+  void RunDecodingErrorAnalysis() {}
 
   const AppFolder& folder() const { return folder_; }
   UiServices& ui() { return ui_; }
@@ -60,6 +67,7 @@ class MainWindow : public QWidget {
   InfoPanel* info_panel() const { return info_panel_; }
   MiscFrame* misc_frame() const { return misc_frame_; }
   LogListFrame* log_list_frame() const { return log_list_frame_; }
+  LogListHandler* log_list_handler() const { return log_list_handler_; }
   SiteFrame* site_frame() const { return site_frame_; }
   ModesFrame* modes_frame() const { return modes_frame_; }
   TraceOptions* trace_options() const { return trace_options_; }
@@ -108,6 +116,7 @@ class MainWindow : public QWidget {
   SplashWindow* splash_ = nullptr;
   QLabel* long_log_path_label_ = nullptr;  // Label143 (hidden)
   UpdateHandler* update_handler_ = nullptr;
+  LogListHandler* log_list_handler_ = nullptr;
   QTimer timer1_;
   QTimer timer2_;
   bool exited_ = false;

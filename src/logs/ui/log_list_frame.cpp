@@ -14,7 +14,6 @@ LogListFrame::LogListFrame(QWidget* parent) : QGroupBox(parent) {
 }
 
 void LogListFrame::SetCompareMode(bool compare) {
-  compare_mode_ = compare;
   setTitle(compare ? "Select a Log to Compare" : "Select Main Log");
 }
 

@@ -13,15 +13,11 @@ class LogListFrame : public QGroupBox {
  public:
   explicit LogListFrame(QWidget* parent);
 
-  // Main mode "Select Main Log", compare mode "Select a Log to Compare".
+  // Mirrors the main window's mode: "Select Main Log" or "Select a Log to Compare".
   void SetCompareMode(bool compare);
-  bool compare_mode() const { return compare_mode_; }
 
   QListWidget* list;             // List1
   QPushButton* show_logs_button;  // Command3
-
- private:
-  bool compare_mode_ = false;
 };
 
 }  // namespace kestrin

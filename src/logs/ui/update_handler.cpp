@@ -56,7 +56,7 @@ void UpdateHandler::Prepare() {
   w_.site_frame()->list->setEnabled(true);
   Find(w_, "Label92")->setEnabled(true);
   Find(w_, "Label153")->setEnabled(true);
-  if (!w_.log_list_frame()->compare_mode()) w_.buttons()->screenshot->setEnabled(false);
+  if (!w_.state().compare_mode) w_.buttons()->screenshot->setEnabled(false);
   for (QWidget* c : std::initializer_list<QWidget*>{
            w_.buttons()->plot, w_.log_list_frame()->show_logs_button, w_.buttons()->get_site,
            w_.buttons()->save_log, w_.buttons()->load_log, w_.zoom_frame()->zoom_in,

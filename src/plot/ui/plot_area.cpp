@@ -84,6 +84,15 @@ PlotArea::PlotArea(QWidget* parent) : QWidget(parent) {
   progress_text->setAlignment(Qt::AlignCenter);
   progress_text->setGeometry(ui::PxX(5400), ui::PxY(3700), ui::PxX(2400), ui::PxY(300));
   progress_text->hide();
+  QFont mono("Courier New");
+  mono.setStyleHint(QFont::Monospace);
+  mono.setPixelSize(11);
+  main_legend = MakeLabel(this, "Label25", QString());
+  compare_legend = MakeLabel(this, "Label147", QString());
+  for (QLabel* l : {main_legend, compare_legend}) {
+    l->setFont(mono);
+    l->hide();
+  }
   MakeLabel(this, "Label156", "Changing Background Colour. . .")->hide();
   MakeLabel(this, "Label38", QString())->hide();
 }

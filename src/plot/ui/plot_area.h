@@ -44,6 +44,8 @@ class PlotArea : public QWidget {
   std::array<QLabel*, 18> time_labels{};     // Label6(0..17)
   QLabel* loading;                      // Label115
   QLabel* progress_text;                // Label134
+  QLabel* main_legend;                  // Label25
+  QLabel* compare_legend;               // Label147
 
  protected:
   void paintEvent(QPaintEvent* event) override;

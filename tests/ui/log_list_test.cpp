@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <filesystem>
+
+#include "app/file_util.h"
+#include "app/ui/main_window.h"
+#include "logs/field_list.h"
+#include "logs/log_list.h"
+#include "logs/log_update.h"
+#include "logs/sample_row.h"
+#include "logs/ui/log_list_handler.h"
+#include "logs/ui/update_frame.h"
+#include "support/scripted_ui.h"
+#include "support/temp_folder.h"
+
+namespace kestrin {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ScriptedUi;
+using testing::TempFolder;
+
+const fs::path kReceiver = fs::path(KESTRIN_FIXTURES) / "receiver";
+
+// A library of `logs` logs, `rows` rows each, with SNR = log number so rows tell their log.
+void WriteLibrary(const TempFolder& dir, int logs, int rows) {
+  std::string headers, compress;
+  FieldListWriter h(&headers);
+  h.TextLine(">>>>");
+  for (int k = 1; k <= logs; ++k) {
+    char start[64];
+    std::snprintf(start, sizeof start, "Starttime (UTC)  2026-03-%02d %02d:%02d:00", 1 + k / 60,
+                  k / 60 % 24, k % 60);
+    for (std::string l : {std::string("Dream"), std::string("Software Version 2.1.1"),
+                          std::string(start), "Frequency        " + std::to_string(5000 + k) + " kHz",
+                          std::string("Label            X"), std::string("MINUTE")}) {
+      h.TextLine(l);
+    }
+    FieldListWriter c(&compress);
+    for (const char* v : {"FREQ/MODE/QAM PL:ABH", "DATE", "TIME", "SNR", "SYNC", "FAC", "MSC",
+                          "AUDIO", "AUDIOOK", "DOPPLER", "DELAY"}) {
+      c.Text(v);
+    }
+    c.EndRecord();
+    for (int r = 0; r < rows; ++r) {
+      SampleRow s;
+      s.FreqMode = std::to_string(5000 + k) + "/A0010";
+      s.SampleDate = "2026-03-01";
+      char t[16];
+      std::snprintf(t, sizeof t, "18:%02d:%02d", r / 60 % 60, r % 60);
+      s.SampleTime = t;
+      s.SNR = k;
+      AppendSampleRow(&compress, s);
+    }
+  }
+  dir.Write("DreamLogHeaders.txt", headers);
+  dir.Write("compress.txt", compress);
+  dir.Write("radline.txt", std::to_string(logs * (rows + 1)) + "\r\n");
+}
+
+std::vector<double> SnrOf(const fs::path& file) {
+  std::vector<double> out;
+  ForEachSampleRow(file, [&](const SampleRow& r) {
+    out.push_back(r.SNR);
+    return true;
+  });
+  return out;
+}
+
+class LogListTest : public ::testing::Test {
+ protected:
+  void Start() {
+    window = std::make_unique<MainWindow>(AppFolder(dir.path()), ui, "/home/x");
+    ASSERT_TRUE(window->Load());
+    list = window->findChild<QListWidget*>("List1");
+  }
+  TempFolder dir;
+  ScriptedUi ui;
+  std::unique_ptr<MainWindow> window;
+  QListWidget* list = nullptr;
+};
+
+TEST_F(LogListTest, ShowsTheLogsNewestFirstAndAClickCopiesThatLog) {
+  Start();
+  ui.file_answers = {(kReceiver / "DreamLog.txt").string(), (kReceiver / "DreamLogLong.csv").string()};
+  window->findChild<QPushButton*>("Command12")->click();  // the update presses Show Logs
+  ASSERT_EQ(list->count(), 3);
+  EXPECT_EQ(list->item(0)->text(), "26060 kHz  2026-03-02   06:30");
+  EXPECT_EQ(list->item(1)->text(), "0000 kHz    2026-03-01   19:10");
+  EXPECT_EQ(list->item(2)->text(), "7440 kHz    2026-03-01   18:00");
+  EXPECT_EQ(window->update_frame()->logs_count->text(), "3");
+
+  list->setCurrentRow(0);
+  EXPECT_EQ(window->state().DennaLogg, 1);
+  EXPECT_EQ(window->state().AllLogs, 3);
+  EXPECT_EQ(window->state().chosen, "26060 kHz  2026-03-02   06:30");
+  std::vector<double> snr = SnrOf(dir / "drmplot.txt");
+  EXPECT_EQ(snr, (std::vector<double>{21, 22}));  // the last log's rows, without its first and last
+  EXPECT_EQ(dir.Read("drmplot.tmp"), dir.Read("drmplot.txt"));
+  EXPECT_EQ(dir.Read("drmcompare.txt"), "");
+  EXPECT_TRUE(window->findChild<QPushButton*>("Command3")->isEnabled());
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(LogListTest, AClickWhileComparingFillsTheCompareFileOnly) {
+  WriteLibrary(dir, 3, 120);
+  Start();
+  window->ShowLogs();
+  list->setCurrentRow(2);  // the oldest
+  EXPECT_EQ(SnrOf(dir / "drmplot.txt"), std::vector<double>(120, 1));
+  std::string main_rows = dir.Read("drmplot.txt");
+
+  window->SetCompareMode(true);
+  EXPECT_EQ(window->findChild<QGroupBox*>("Frame6")->title(), "Select a Log to Compare");
+  list->setCurrentRow(0);
+  EXPECT_EQ(dir.Read("drmplot.txt"), main_rows);
+  EXPECT_EQ(SnrOf(dir / "drmcompare.txt"), std::vector<double>(120, 3));
+  EXPECT_EQ(window->state().BeginCompareLog, "18:00");
+  EXPECT_EQ(window->state().EndCompareLog, "18:01");
+  EXPECT_EQ(window->state().CompLogDat, "2026-03-01");
+}
+
+TEST_F(LogListTest, TooManyLogsWarnAndNothingIsCutOff) {
+  for (int logs : {279, 280, 310}) {
+    TempFolder d;
+    WriteLibrary(d, logs, 1);
+    ScriptedUi u;
+    MainWindow w(AppFolder(d.path()), u, "/home/x");
+    ASSERT_TRUE(w.Load());
+    w.ShowLogs();
+    EXPECT_EQ(w.findChild<QListWidget*>("List1")->count(), logs);
+    if (logs == 280) {
+      ASSERT_EQ(u.messages.size(), 1u);
+      EXPECT_EQ(u.messages[0].title, "  WARNING! TOO MANY LOG FILES");
+      EXPECT_NE(u.messages[0].text.find("another  20  Logs"), std::string::npos);
+    } else {
+      EXPECT_TRUE(u.messages.empty()) << logs;
+    }
+  }
+}
+
+TEST_F(LogListTest, AnEmptyLibrarySaysSoOnceAfterTheFirstRun) {
+  Start();  // a first run: summaryfiles was created
+  window->ShowLogs();
+  EXPECT_TRUE(ui.messages.empty());
+  window->ShowLogs();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].title, " No Logs Found");
+}
+
+TEST_F(LogListTest, AClickDuringTheCopyIsIgnored) {
+  WriteLibrary(dir, 2, 20000);
+  Start();
+  window->ShowLogs();
+  int nested = 0;
+  ui.on_yield = [&] {
+    if (nested++ == 0) list->setCurrentRow(0);  // the user clicks another log meanwhile
+  };
+  list->setCurrentRow(1);
+  EXPECT_GT(nested, 0);
+  EXPECT_EQ(SnrOf(dir / "drmplot.txt"), std::vector<double>(20000, 1));
+  EXPECT_EQ(list->currentRow(), 1);
+  EXPECT_EQ(window->state().DennaLogg, 2);
+}
+
+}  // namespace
+}  // namespace kestrin
