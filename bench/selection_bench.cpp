@@ -1,0 +1,63 @@
+// Selecting a log: its rows copied from the compress.txt of a library built from a
+// receiver-shaped long log of about 100 MB, in one pass over compress.txt.
+// Run: build/bench/selection_bench
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "log_generator.h"
+#include "logs/log_list.h"
+#include "logs/log_update.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Library {
+  fs::path compress;
+  int logs = 0;
+  std::uint64_t bytes = 0;
+};
+
+const Library& TheLibrary() {
+  static const Library lib = [] {
+    fs::path folder = kestrin::bench::BenchFolder() / "selection";
+    fs::path long_log = folder / "DreamLogLong.csv";
+    kestrin::bench::GeneratorOptions o;
+    o.runs = 12;
+    if (!fs::exists(long_log)) kestrin::bench::GenerateLogs(folder, o);
+    Library l;
+    l.compress = folder / "compress.txt";
+    kestrin::LongLogImport r = kestrin::ImportLongLog(long_log, l.compress);
+    l.logs = r.logs_found;
+    l.bytes = fs::file_size(l.compress);
+    return l;
+  }();
+  return lib;
+}
+
+// The newest log stands last in compress.txt: the whole file is read to reach it.
+void BM_SelectNewestLog(benchmark::State& state) {
+  const Library& lib = TheLibrary();
+  fs::path target = kestrin::bench::BenchFolder() / "selection" / "drmplot.txt";
+  for (auto _ : state) {
+    kestrin::RowCopy r = kestrin::CopyLogRows(lib.compress, target, 1, lib.logs);
+    benchmark::DoNotOptimize(r.rows);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(lib.bytes));
+  state.counters["compress_mb"] = static_cast<double>(lib.bytes) / 1e6;
+}
+BENCHMARK(BM_SelectNewestLog)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The oldest log stands first: the copy stops at the next heading row.
+void BM_SelectOldestLog(benchmark::State& state) {
+  const Library& lib = TheLibrary();
+  fs::path target = kestrin::bench::BenchFolder() / "selection" / "drmplot.txt";
+  for (auto _ : state) {
+    kestrin::RowCopy r = kestrin::CopyLogRows(lib.compress, target, lib.logs, lib.logs);
+    benchmark::DoNotOptimize(r.rows);
+  }
+}
+BENCHMARK(BM_SelectOldestLog)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
