@@ -47,6 +47,25 @@ struct MainWindowState {
   std::string CompLogDat;  // date of the compare log's first row
   std::string LowOrHighCompare;
   bool audio_thick = false;
+
+  // Plot.
+  bool PlotDelay = true;
+  bool PlottDoppler = true;
+  int ShowMax = 0;
+  int ShowMin = 0;
+  int ShowAvg = 0;
+  double MainSnrMax = 0;
+  double MainDopplerMax = 0;
+  std::string SnrTimeMarker;  // a time to mark once on the SNR trace
+  int KortTid = 1;
+  long long LogTotalTime = 0;
+  double SextonDel = 0;
+  int ThruMidNite = 0;
+  int DeadSyncCount = 0, DeadFacCount = 0, DeadMscCount = 0;
+  bool PlotAbsolute = false;
+  int DoItAgain = 0;
+  std::string Version;  // receiver program version of the plotted log
+  bool plotting = false;
   bool selecting = false;  // rows are being copied: further clicks wait their turn
   int ModesCount = 0;
   // A long import runs (and yields to other events); a close waits for it to stop.

@@ -44,6 +44,18 @@ void DrawDopplerScale(PlotCanvas& c, const BackgroundSettings& s, BackgroundResu
   }
 }
 
+BackgroundResult DopplerLabelPlaces(int doppler_limit) {
+  static const double kValues[19] = {1, 1.5, 2, 3, 4, 5, 6, 7, 8, 9, 10,
+                                     1.5, 2, 3, 4, 5, 6, 7, 8};
+  BackgroundResult r;
+  int limit = doppler_limit < 0 ? 0 : (doppler_limit > 18 ? 18 : doppler_limit);
+  for (int i = 0; i <= limit; ++i) {
+    double y = (i <= 10 ? 5900 : 3900) - 2000 * std::log10(kValues[i]);
+    r.doppler_labels[static_cast<size_t>(i)] = LabelPlace{13350, y - 80, true};
+  }
+  return r;
+}
+
 BackgroundResult PreparePlotterBackground(PlotCanvas& c, const BackgroundSettings& s) {
   BackgroundResult result;
   const Rgb background = Grey(s.plot_background);

@@ -34,6 +34,9 @@ void AudioZeroLine(PlotCanvas& canvas, int audio_amplitude);
 // The Doppler scale ticks on the right and the places of its labels.
 void DrawDopplerScale(PlotCanvas& canvas, const BackgroundSettings& s, BackgroundResult* out);
 
+// Where the Doppler labels stand for a limit (the same places DrawDopplerScale gives them).
+BackgroundResult DopplerLabelPlaces(int doppler_limit);
+
 // The captions of the Doppler labels, by index.
 extern const std::array<const char*, 19> kDopplerLabelCaptions;
 

@@ -21,6 +21,7 @@
 #include "plot/ui/auto_plot_frame.h"
 #include "plot/ui/info_panel.h"
 #include "plot/ui/modes_frame.h"
+#include "plot/ui/plot_handler.h"
 #include "plot/ui/plot_area.h"
 #include "plot/ui/trace_options.h"
 #include "plot/ui/zoom_frame.h"
@@ -43,6 +44,7 @@ MainWindow::MainWindow(AppFolder folder, UiServices& ui, std::string home)
   connect(buttons_->close, &QPushButton::clicked, this, &MainWindow::CloseButton);
   update_handler_ = new UpdateHandler(*this);
   log_list_handler_ = new LogListHandler(*this);
+  plot_handler_ = new PlotHandler(*this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -61,17 +63,17 @@ void MainWindow::BuildWindow() {
   // The frames with the lists, below the plot and its time labels.
   const int band_top = 487, band_height = 78;
   log_list_frame_ = new LogListFrame(this);
-  log_list_frame_->setGeometry(2, band_top, 192, band_height);
+  log_list_frame_->setGeometry(2, band_top, 234, band_height);
   site_frame_ = new SiteFrame(this);
-  site_frame_->setGeometry(196, band_top, 140, band_height);
+  site_frame_->setGeometry(238, band_top, 112, band_height);
   modes_frame_ = new ModesFrame(this);
-  modes_frame_->setGeometry(338, band_top, 104, band_height);
+  modes_frame_->setGeometry(352, band_top, 114, band_height);
   misc_frame_ = new MiscFrame(this);
-  misc_frame_->setGeometry(444, band_top, 214, band_height);
+  misc_frame_->setGeometry(468, band_top, 196, band_height);
   update_frame_ = new UpdateFrame(this);
-  update_frame_->setGeometry(660, band_top, 122, band_height);
+  update_frame_->setGeometry(666, band_top, 122, band_height);
   trace_options_ = new TraceOptions(this);
-  trace_options_->setGeometry(786, band_top + 4, 134, band_height - 4);
+  trace_options_->setGeometry(790, band_top + 4, 130, band_height - 4);
 
   // The strip right of x 13800 twips: tool buttons, zoom and auto plot.
   const int strip_left = ui::Px(13830), strip_width = width() - strip_left - 3;
@@ -85,7 +87,13 @@ void MainWindow::BuildWindow() {
 
   long_log_path_label_ = ui::MakeLabel(this, "Label143", QString());
   long_log_path_label_->hide();
+  // Hidden labels that carry values between the plot and the other features.
+  for (const char* name : {"Label110", "Label121", "Label87", "Label74", "Label108", "Label109"}) {
+    ui::MakeLabel(this, name, QString())->hide();
+  }
 }
+
+void MainWindow::PressPlot() { plot_handler_->Plot(); }
 
 void MainWindow::ShowLogs() { log_list_handler_->ShowLogs(); }
 

@@ -28,6 +28,7 @@ class ButtonStrip;
 class SplashWindow;
 class UpdateHandler;
 class LogListHandler;
+class PlotHandler;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -51,7 +52,7 @@ class MainWindow : public QWidget {
   // Main mode ("Select Main Log") or compare mode ("Select a Log to Compare").
   void SetCompareMode(bool compare);
   // Hooks pressed by the selection; each is filled in by the feature that owns it.
-  void PressPlot() {}
+  void PressPlot();
   void PressGetSite() {}
   void RunDecodingErrorAnalysis() {}
 
@@ -117,6 +118,7 @@ class MainWindow : public QWidget {
   QLabel* long_log_path_label_ = nullptr;  // Label143 (hidden)
   UpdateHandler* update_handler_ = nullptr;
   LogListHandler* log_list_handler_ = nullptr;
+  PlotHandler* plot_handler_ = nullptr;
   QTimer timer1_;
   QTimer timer2_;
   bool exited_ = false;

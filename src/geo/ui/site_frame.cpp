@@ -10,7 +10,7 @@ SiteFrame::SiteFrame(QWidget* parent) : QGroupBox(parent) {
   setToolTip("Transmitter Locations for this frequency");
   list = ui::MakeList(this, "List2", "Show the Transmitter Locations");
   list->setSortingEnabled(true);
-  ui::PlaceTw(list, 60, 210, 1980, 870);
+  ui::PlaceTw(list, 45, 210, 1590, 870);
 }
 
 }  // namespace kestrin

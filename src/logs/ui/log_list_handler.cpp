@@ -184,8 +184,11 @@ void LogListHandler::SelectDreamLog(int row) {
   }
   zoom->start->setEnabled(true);
   zoom->stop->setEnabled(true);
+  // The start and end times go back to their placeholders: the plot fills them for the new log.
   panel->start_caption->setText("Log Start:");
   panel->end_caption->setText("Log End:");
+  panel->start_time->setText("time ");
+  panel->end_time->setText("time ");
   w_.modes_frame()->runtime_caption->setText("Runtime:");
 
   QString entry = row < list->count() ? list->item(row)->text() : QString();

@@ -13,6 +13,18 @@ ImageCanvas::ImageCanvas(int width_px, int height_px, qreal dpr, QColor face)
   image_.fill(face);
 }
 
+ImageCanvas::~ImageCanvas() { painter_.reset(); }
+
+QPainter& ImageCanvas::Painter() {
+  if (!painter_) painter_ = std::make_unique<QPainter>(&image_);
+  return *painter_;
+}
+
+const QImage& ImageCanvas::image() const {
+  painter_.reset();
+  return image_;
+}
+
 QPointF ImageCanvas::ToPixels(double x, double y) const {
   return QPointF(x / kXUnitsPerPixel, y / kYUnitsPerPixel);
 }
@@ -32,7 +44,7 @@ QPen ImageCanvas::MakePen(Rgb c) const {
 
 void ImageCanvas::DrawSegment(double x1, double y1, double x2, double y2, Rgb colour) {
   // The painter works in pixels; the image's device pixel ratio scales them to the screen.
-  QPainter p(&image_);
+  QPainter& p = Painter();
   p.setPen(MakePen(colour));
   QPointF a = ToPixels(x1, y1), b = ToPixels(x2, y2);
   if (a == b) {
@@ -47,7 +59,7 @@ void ImageCanvas::DrawSegment(double x1, double y1, double x2, double y2, Rgb co
 void ImageCanvas::DrawLineTo(double x, double y, Rgb colour) { DrawSegment(cx_, cy_, x, y, colour); }
 
 void ImageCanvas::DrawDot(double x, double y, Rgb colour) {
-  QPainter p(&image_);
+  QPainter& p = Painter();
   QColor c(colour.r, colour.g, colour.b);
   QPointF centre = ToPixels(x, y);
   double r = pen_width_ / 2.0;
@@ -58,6 +70,7 @@ void ImageCanvas::DrawDot(double x, double y, Rgb colour) {
     p.setPen(Qt::NoPen);
     p.setBrush(c);
     p.drawEllipse(centre, r, r);
+    p.setBrush(Qt::NoBrush);
   }
   cx_ = x;
   cy_ = y;
@@ -69,6 +82,7 @@ Rgb ImageCanvas::FaceColour() const {
 }
 
 QColor ImageCanvas::ColourAt(double x, double y) const {
+  painter_.reset();
   QPointF d = ToPixels(x, y) * dpr_;
   int px = static_cast<int>(d.x()), py = static_cast<int>(d.y());
   if (px < 0 || py < 0 || px >= image_.width() || py >= image_.height()) return {};

@@ -5,6 +5,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
+#include <memory>
 
 #include "plot/plot_canvas.h"
 
@@ -16,6 +18,7 @@ inline constexpr double kYUnitsPerPixel = 12.75;
 class ImageCanvas : public PlotCanvas {
  public:
   ImageCanvas(int width_px, int height_px, qreal device_pixel_ratio, QColor face);
+  ~ImageCanvas() override;
 
   void DrawSegment(double x1, double y1, double x2, double y2, Rgb colour) override;
   void DrawLineTo(double x, double y, Rgb colour) override;
@@ -24,14 +27,18 @@ class ImageCanvas : public PlotCanvas {
   void SetPenStyle(PenStyle style) override { pen_style_ = style; }
   Rgb FaceColour() const override;
 
-  const QImage& image() const { return image_; }
+  // The image as drawn so far (ends the painting in progress).
+  const QImage& image() const;
   // The colour at a point given in plot units (for tests).
   QColor ColourAt(double x, double y) const;
 
  private:
   QPointF ToPixels(double x, double y) const;
   QPen MakePen(Rgb colour) const;
+  QPainter& Painter();
 
+  // One painter for a whole plot, not one a line: a day-long log draws thousands of them.
+  mutable std::unique_ptr<QPainter> painter_;
   QImage image_;
   qreal dpr_;
   QColor face_;

@@ -163,19 +163,19 @@ MiscFrame::MiscFrame(QWidget* parent) : QGroupBox(parent) {
     PlaceTw(l, x, kMiscRow[r], w, kMiscRowHeight);
     return l;
   };
-  location = place(MakeLabel(this, "Label70", "Logging location:", "Your own Coordinates"), 60, 0, 3090);
-  place(MakeLabel(this, "LabelLatitudeCaption", "Latitude:"), 60, 1, 720);
-  latitude = place(MakeLabel(this, "Label76", "lat", "Click to set up a different location"), 750, 1, 780);
-  place(MakeLabel(this, "LabelLongitudeCaption", "Longitude:"), 1560, 1, 780);
-  longitude = place(MakeLabel(this, "Label78", "long", "Click to set up a different location"), 2340, 1, 810);
-  distance_caption = place(MakeLabel(this, "Label26", "Distance to TX site:"), 60, 2, 1500);
-  distance = place(MakeLabel(this, "Label92", "dist"), 1560, 2, 720);
-  distance_unit = place(MakeLabel(this, "Label91", "km"), 2280, 2, 600);
-  place(MakeLabel(this, "Label152", "Az. to / from TX site:"), 60, 3, 1560);
-  azimuth = place(MakeLabel(this, "Label153", "az"), 1620, 3, 1200);
+  location = place(MakeLabel(this, "Label70", "Logging location:", "Your own Coordinates"), 45, 0, 2850);
+  place(MakeLabel(this, "LabelLatitudeCaption", "Latitude:"), 45, 1, 660);
+  latitude = place(MakeLabel(this, "Label76", "lat", "Click to set up a different location"), 705, 1, 690);
+  place(MakeLabel(this, "LabelLongitudeCaption", "Longitude:"), 1410, 1, 810);
+  longitude = place(MakeLabel(this, "Label78", "long", "Click to set up a different location"), 2220, 1, 690);
+  distance_caption = place(MakeLabel(this, "Label26", "Distance to TX site:"), 45, 2, 1440);
+  distance = place(MakeLabel(this, "Label92", "dist"), 1485, 2, 690);
+  distance_unit = place(MakeLabel(this, "Label91", "km"), 2175, 2, 600);
+  place(MakeLabel(this, "Label152", "Az. to / from TX site:"), 45, 3, 1500);
+  azimuth = place(MakeLabel(this, "Label153", "az"), 1545, 3, 1200);
   place(MakeLabel(this, "Label154", "Deg."), 2820, 3, 450)->hide();
-  software_caption = place(MakeLabel(this, "Label79", "Software:"), 60, 4, 900);
-  software = place(MakeLabel(this, "Label80", "s/w"), 960, 4, 2190);
+  software_caption = place(MakeLabel(this, "Label79", "Software:"), 45, 4, 870);
+  software = place(MakeLabel(this, "Label80", "s/w"), 915, 4, 1980);
 }
 
 void MiscFrame::ShowPlaceholders() {

@@ -108,14 +108,19 @@ void PlotArea::EnsureCanvas() {
 
 void PlotArea::PrepareBackground(const BackgroundSettings& s) {
   EnsureCanvas();
-  BackgroundResult r = PreparePlotterBackground(*canvas_, s);
+  PreparePlotterBackground(*canvas_, s);
+  PlaceDopplerLabels(s.doppler_limit);
+  update();
+}
+
+void PlotArea::PlaceDopplerLabels(int limit) {
+  BackgroundResult r = DopplerLabelPlaces(limit);
   for (size_t i = 0; i < doppler_labels.size(); ++i) {
     if (r.doppler_labels[i].placed) {
       PlacePu(doppler_labels[i], r.doppler_labels[i].left, r.doppler_labels[i].top);
     }
   }
-  ShowDopplerLabels(s.doppler_limit);
-  update();
+  ShowDopplerLabels(limit);
 }
 
 void PlotArea::ShowDopplerLabels(int limit) {

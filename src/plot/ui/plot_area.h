@@ -29,6 +29,8 @@ class PlotArea : public QWidget {
   // Shows the Doppler labels up to the limit (1 Hz: up to "1 Hz"; 2 Hz: "1.5", "2"; 3 Hz: "3";
   // 5 Hz: "4"). "0.6" to ".9" and "5" and above are never shown.
   void ShowDopplerLabels(int doppler_limit);
+  // Places and shows the Doppler labels for a new limit (the ticks are drawn already).
+  void PlaceDopplerLabels(int doppler_limit);
   // The right-hand audio captions for the audio amplitude (Classic "1500"/"750"/"0", Double
   // "1500"/"1125"/"750"/"0") and the short marks that go with the Double amplitude.
   void SetAudioAmplitudeLabels(int audio_amplitude);
