@@ -50,6 +50,32 @@ bool ForEachSampleRow(const std::filesystem::path& path,
   return !reader.Failed();
 }
 
+bool ReadSampleFile(const std::filesystem::path& path, std::vector<SampleRow>* rows,
+                    size_t* skipped) {
+  ChunkedLineReader reader(path);
+  if (!reader.IsOpen()) {
+    rows->clear();
+    return false;
+  }
+  // A row takes about 65 bytes in the file: room for all of them at once, not by doubling.
+  std::error_code ec;
+  auto bytes = std::filesystem::file_size(path, ec);
+  if (!ec && rows->capacity() < bytes / 60) rows->reserve(bytes / 60);
+  size_t n = 0, bad = 0;
+  std::string_view line;
+  while (reader.Next(&line)) {
+    if (n == rows->size()) rows->emplace_back();
+    if (ParseSampleRow(line, &(*rows)[n])) {
+      ++n;
+    } else {
+      ++bad;
+    }
+  }
+  rows->resize(n);
+  if (skipped) *skipped = bad;
+  return !reader.Failed();
+}
+
 std::string_view FrequencyOf(std::string_view freq_mode) {
   size_t slash = freq_mode.find('/');
   std::string_view f = freq_mode.substr(0, slash);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestrin {
 
@@ -40,6 +41,12 @@ void AppendSampleRow(std::string* out, const SampleRow& row);
 bool ForEachSampleRow(const std::filesystem::path& path,
                       const std::function<bool(const SampleRow&)>& on_row,
                       size_t* skipped = nullptr);
+
+// Reads a whole sample file into `rows`, replacing what it held. The rows already there are
+// parsed into again, so reading the same log anew allocates nothing. False when the file cannot
+// be opened or read.
+bool ReadSampleFile(const std::filesystem::path& path, std::vector<SampleRow>* rows,
+                    size_t* skipped = nullptr);
 
 // The frequency of a FreqMode text: the characters before the first "/" (at most 6).
 std::string_view FrequencyOf(std::string_view freq_mode);

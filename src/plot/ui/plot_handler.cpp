@@ -27,15 +27,6 @@ namespace fn = file_names;
 
 namespace {
 
-std::vector<SampleRow> ReadRows(const std::filesystem::path& path, bool* found) {
-  std::vector<SampleRow> rows;
-  *found = ForEachSampleRow(path, [&](const SampleRow& r) {
-    rows.push_back(r);
-    return true;
-  });
-  return rows;
-}
-
 QString Q(const std::string& s) { return DisplayText(s); }
 
 }  // namespace
@@ -130,17 +121,17 @@ void PlotHandler::Plot() {
     w_.findChild<QWidget*>(name)->setEnabled(true);
   }
 
-  bool found = false;
-  PlotInput in;
-  in.rows = ReadRows(folder.Path(fn::kDrmPlot), &found);
+  PlotInput& in = input_;  // kept between plots: reading the same log again allocates nothing
+  bool found = ReadSampleFile(folder.Path(fn::kDrmPlot), &in.rows);
   if (!found) {
     w_.ui().MessageBox("File not found", " FILE NOT FOUND", MsgButtons::kOk, MsgIcon::kQuestion);
     plot->PrepareBackground({settings.PlotBackground(), settings.AudioAmplitude(),
                              settings.DopplerLimit(), settings.LogSource()});
     return;
   }
+  in.compare_rows.clear();
   if (compare) {
-    in.compare_rows = ReadRows(folder.Path(fn::kDrmCompare), &found);
+    ReadSampleFile(folder.Path(fn::kDrmCompare), &in.compare_rows);
   } else {
     // In main mode nothing is compared.
     RemoveFileIfPresent(folder.Path(fn::kDrmCompare));

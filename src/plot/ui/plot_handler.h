@@ -25,6 +25,7 @@ class PlotHandler : public QObject {
   void Apply(const PlotResult& r);
 
   MainWindow& w_;
+  PlotInput input_;
 };
 
 }  // namespace kestrin
