@@ -44,6 +44,29 @@ void DrawDopplerScale(PlotCanvas& c, const BackgroundSettings& s, BackgroundResu
   }
 }
 
+void CleanUp(PlotCanvas& c, int plot_background, int audio_amplitude) {
+  const Rgb background = Grey(plot_background);
+  c.SetPenWidth(3);
+  for (double y = 1390; y <= 5880; y += 10) c.DrawSegment(440, y, 13170, y, background);
+  c.DrawSegment(440, 5900, 13170, 5900, background);
+  c.SetPenWidth(2);
+  c.DrawSegment(400, 5900, 13250, 5900, colours::kAxisBlack);
+  c.SetPenWidth(1);
+  c.SetPenStyle(PenStyle::kDot);
+  // This grey whatever the background.
+  for (double y = 1400; y <= 5900; y += 100) c.DrawSegment(400, y, 13200, y, Rgb{45, 45, 45});
+  c.SetPenStyle(PenStyle::kDash);
+  for (double y = 1900; y <= 5900; y += 1000) c.DrawSegment(400, y, 13200, y, colours::kGridGreen);
+  AudioZeroLine(c, audio_amplitude);
+  c.SetPenWidth(1);
+  c.SetPenStyle(PenStyle::kDash);
+  for (double x = 400; x <= 13250; x += 800) c.DrawSegment(x, 1400, x, 5900, colours::kGridGreen);
+  c.SetPenStyle(PenStyle::kSolid);
+  c.SetPenWidth(2);
+  for (double x = 400; x <= 13250; x += 800) c.DrawSegment(x, 6000, x, 5900, colours::kAxisBlack);
+  c.SetPenWidth(1);
+}
+
 BackgroundResult DopplerLabelPlaces(int doppler_limit) {
   static const double kValues[19] = {1, 1.5, 2, 3, 4, 5, 6, 7, 8, 9, 10,
                                      1.5, 2, 3, 4, 5, 6, 7, 8};

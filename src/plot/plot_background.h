@@ -28,6 +28,9 @@ struct BackgroundSettings {
 // Clears the plot field and draws the grid, the axes and the fixed scales.
 BackgroundResult PreparePlotterBackground(PlotCanvas& canvas, const BackgroundSettings& s);
 
+// "Clean Up": empties the plot field and redraws its grid; the scales stay as they are.
+void CleanUp(PlotCanvas& canvas, int plot_background, int audio_amplitude);
+
 // The dotted audio zero line: y 2400 (Classic), 3400 (Double), none otherwise.
 void AudioZeroLine(PlotCanvas& canvas, int audio_amplitude);
 

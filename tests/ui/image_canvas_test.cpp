@@ -44,6 +44,17 @@ TEST(PlotBackground, ScalesFollowTheSettings) {
   }
 }
 
+TEST(PlotBackground, CleanUpEmptiesTheFieldAndKeepsTheScales) {
+  ImageCanvas canvas(989, 566, 1.0, QColor(240, 240, 240));
+  BackgroundSettings s;
+  PreparePlotterBackground(canvas, s);
+  canvas.SetPenWidth(3);
+  canvas.DrawSegment(1000, 3050, 9000, 3050, Rgb{255, 0, 0});  // a trace
+  CleanUp(canvas, 20, 1);
+  EXPECT_EQ(canvas.ColourAt(5050, 3050), QColor(20, 20, 20));
+  EXPECT_EQ(canvas.ColourAt(13265, 1400), QColor(51, 51, 255));  // the audio tick stays
+}
+
 TEST(ImageCanvas, WidePensDrawSolidLinesAndDotsHaveThePenWidth) {
   ImageCanvas canvas(200, 100, 2.0, QColor(240, 240, 240));
   EXPECT_EQ(canvas.image().width(), 400);  // device pixels on a 2x screen

@@ -33,6 +33,11 @@ QString Q(const std::string& s) { return DisplayText(s); }
 
 PlotHandler::PlotHandler(MainWindow& window) : QObject(&window), w_(window) {
   connect(w_.buttons()->plot, &QPushButton::clicked, this, &PlotHandler::Plot);
+  connect(w_.buttons()->clean_up, &QPushButton::clicked, this, [this] {
+    CleanUp(w_.plot_area()->canvas(), w_.settings().PlotBackground(),
+            w_.settings().AudioAmplitude());
+    w_.plot_area()->update();
+  });
   TraceOptions* t = w_.trace_options();
   for (QCheckBox* box : {t->snr, t->delay, t->doppler, t->audio}) {
     connect(box, &QCheckBox::clicked, this, &PlotHandler::CheckBoxClicked);
