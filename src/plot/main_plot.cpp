@@ -170,7 +170,31 @@ PlotResult PlotDreamLog(PlotCanvas& c, const PlotInput& in) {
   r.axis = LabelTimeAxis(c, r.start_hhmm, r.end_hhmm, n, minutes);
   c.SetPenStyle(PenStyle::kSolid);
 
-  // 14. The audio traces draw here.
+  // 14. The audio traces.
+  if (in.audio) {
+    AudioInput a;
+    a.rows = &in.rows;
+    a.compare_rows = &in.compare_rows;
+    a.compare_mode = in.compare_mode;
+    a.bitrate_log = in.bitrate_log;
+    a.main_date = r.date.empty() ? in.panel_date : r.date;
+    a.main_start = r.start_hhmm;
+    a.compare_date = in.compare_date;
+    a.compare_start = in.compare_start;
+    a.compare_button_enabled = in.compare_button_enabled;
+    a.main_log_button_enabled = in.main_log_button_enabled;
+    a.audio_amplitude = in.audio_amplitude;
+    a.audio_always_thin = in.audio_always_thin;
+    a.audio_trace = in.audio_trace;
+    a.rough = in.rough;
+    a.thick = in.thick;
+    a.x_step = r.x_step;
+    a.runtime_minutes = minutes;
+    a.runtime_lines = in.auto_plot_timer ? in.runtime_file_lines : r.runtime_lines.size();
+    a.software_label = in.software_label;
+    r.audio = DrawAudio(c, a, *in.audio);
+    c.SetPenWidth(1);
+  }
 
   // 15. SNR trace: one segment every minutes/5 rows; dead rows drop to 0 dB unseen.
   double shift = 0;
@@ -342,6 +366,10 @@ PlotResult PlotDreamLog(PlotCanvas& c, const PlotInput& in) {
   }
   c.SetPenStyle(PenStyle::kSolid);
   c.SetPenWidth(1);
+  if (in.audio) {
+    if (in.audio->PlotBothAudio == 2) in.audio->PlotBothAudio = 1;
+    if (in.audio->XheFramesPerMinute > 0) r.xhe_percentage = XheAacPercentage(rows);
+  }
   return r;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "logs/sample_row.h"
+#include "plot/audio_trace.h"
 #include "plot/plot_canvas.h"
 #include "plot/time_axis.h"
 
@@ -43,6 +44,20 @@ struct PlotInput {
   std::string label87;       // hidden Label87 as it stands
   bool auto_plot_timer = false;
   bool main_log_button_enabled = false;  // "Main Log" (Command27): compare mode is on
+
+  // The audio trace; none is drawn without its state.
+  AudioState* audio = nullptr;
+  bool audio_trace = true;  // Audi&o
+  bool rough = false;       // Roug&h
+  bool thick = false;       // Thic&k
+  int audio_always_thin = 0;
+  std::string bitrate_log;    // bitrate_log.txt
+  std::string panel_date;     // Label7 as it stands
+  std::string compare_date;   // the compare log's date
+  std::string compare_start;  // BeginCompareLog
+  bool compare_button_enabled = true;  // "Co&mp. Log"
+  std::string software_label;  // Label80
+  size_t runtime_file_lines = 0;  // runtime.txt as auto plot left it
 };
 
 struct Figure {
@@ -93,6 +108,8 @@ struct PlotResult {
   int DeadSyncCount = 0, DeadFacCount = 0, DeadMscCount = 0;
   bool main_figures = true;  // false in compare mode: the compare Part places the figures
   std::string SnrTimeMarker;  // what is left of the marker after the plot
+  AudioResult audio;
+  std::optional<XhePercentage> xhe_percentage;  // the xHE-AAC figure of the finishing step
 };
 
 PlotResult PlotDreamLog(PlotCanvas& canvas, const PlotInput& in);
