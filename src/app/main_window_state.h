@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "plot/audio_trace.h"
+
 namespace kestrin {
 
 struct MainWindowState {
@@ -46,7 +48,6 @@ struct MainWindowState {
   std::string EndCompareLog;
   std::string CompLogDat;  // date of the compare log's first row
   std::string LowOrHighCompare;
-  bool audio_thick = false;
 
   // Plot.
   bool PlotDelay = true;
@@ -66,6 +67,7 @@ struct MainWindowState {
   int DoItAgain = 0;
   std::string Version;  // receiver program version of the plotted log
   bool plotting = false;
+  AudioState audio;
   bool selecting = false;  // rows are being copied: further clicks wait their turn
   int ModesCount = 0;
   // A long import runs (and yields to other events); a close waits for it to stop.

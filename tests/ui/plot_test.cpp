@@ -76,6 +76,9 @@ TEST(PlotWindow, ASelectedLogIsDrawnWithItsFigures) {
   EXPECT_EQ(w.findChild<QLabel*>("Label19")->text(), "2.00");
   EXPECT_EQ(w.findChild<QLabel*>("Label24")->text(), "1.00");
   EXPECT_EQ(w.findChild<QLabel*>("Label103")->text(), "100.00 %");
+  EXPECT_EQ(w.findChild<QLabel*>("Label46")->text(), "100.00 %");
+  EXPECT_EQ(w.findChild<QLabel*>("Label114")->text(), "1500");
+  EXPECT_EQ(w.findChild<QLabel*>("Label181")->text(), "2");
   EXPECT_EQ(w.findChild<QLabel*>("Label113")->text(), "0 h 30 min");
   EXPECT_EQ(w.findChild<QLabel*>("Label3")->text(), "7440");
   EXPECT_EQ(w.findChild<QLabel*>("Label106")->text(), "18:00");
@@ -93,6 +96,7 @@ TEST(PlotWindow, ASelectedLogIsDrawnWithItsFigures) {
   EXPECT_TRUE(Near(canvas, mid, 5900 - 200, QColor(153, 102, 0)));       // delay 2 ms
   EXPECT_TRUE(Near(canvas, mid, 3900, QColor(0, 196, 0)));               // Doppler 1 Hz
   EXPECT_TRUE(Near(canvas, mid + 400, 4900, QColor(20, 20, 20)));        // the black field
+  EXPECT_TRUE(Near(canvas, mid, 1410, QColor(0, 153, 255)));             // audio at full scale
   w.grab().save(QStringLiteral(KESTRIN_TEST_OUTPUT "/main_plot.png"));
 }
 

@@ -141,7 +141,9 @@ void LogListHandler::Select(int row) {
     w_.buttons()->compare_log->setEnabled(true);
   }
   if (w_.splash()) w_.splash()->hide();
-  if (w_.settings().AudioAlwaysThin() == 0) st.audio_thick = true;
+  // A new log: the xHE-AAC figures start over, and the audio pen goes back to thick.
+  st.audio.ResetForSelection(w_.settings().AudioAlwaysThin());
+  w_.trace_options()->thin_width->setText(DisplayText(st.audio.label181));
   // The receiver information is read from the file: the profiles may have changed it.
   Settings from_file = LoadSettings(w_.folder());
   w_.plot_area()->nickname_bar->setText(DisplayText(from_file.ReceiverInfo()));

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <algorithm>
+#include <cstdio>
 
 #include "app/file_util.h"
 #include "app/ui/button_strip.h"
@@ -17,6 +19,7 @@
 #include "plot/plot_background.h"
 #include "plot/ui/auto_plot_frame.h"
 #include "plot/ui/info_panel.h"
+#include "plot/ui/image_canvas.h"
 #include "plot/ui/modes_frame.h"
 #include "plot/ui/plot_area.h"
 #include "plot/ui/trace_options.h"
@@ -42,6 +45,33 @@ PlotHandler::PlotHandler(MainWindow& window) : QObject(&window), w_(window) {
   for (QCheckBox* box : {t->snr, t->delay, t->doppler, t->audio}) {
     connect(box, &QCheckBox::clicked, this, &PlotHandler::CheckBoxClicked);
   }
+  auto replot_with_notice = [this] {
+    PlotArea* plot = w_.plot_area();
+    plot->loading->setText("Loading file . . . ");
+    plot->loading->show();
+    if (w_.settings().LogSource() == 0) Plot();
+    AudioZeroLine(plot->canvas(), w_.settings().AudioAmplitude());
+    plot->update();
+    plot->loading->hide();
+  };
+  connect(t->thick, &QRadioButton::clicked, this, replot_with_notice);
+  connect(t->thin, &QRadioButton::clicked, this, replot_with_notice);
+  connect(t->rough, &QRadioButton::clicked, this, [this, replot_with_notice] {
+    w_.trace_options()->thin_width->setEnabled(false);
+    w_.state().PlotAbsolute = true;
+    replot_with_notice();
+  });
+  connect(t->smooth, &QRadioButton::clicked, this, [this, replot_with_notice] {
+    MainWindowState& st = w_.state();
+    w_.trace_options()->thin_width->setEnabled(true);
+    st.PlotAbsolute = false;
+    if (st.audio.label181 == "1" && !st.compare_mode && w_.settings().AudioAlwaysThin() == 0) {
+      st.audio.label181 = "2";
+      w_.trace_options()->thin_width->setText("2");
+    }
+    replot_with_notice();
+  });
+  t->thin_width->installEventFilter(this);
   for (const char* name : {"Label9", "Label12", "Label97", "Picture2", "Picture3", "Picture8"}) {
     if (auto* l = w_.findChild<QLabel*>(name)) l->installEventFilter(this);
   }
@@ -65,8 +95,24 @@ void PlotHandler::CheckBoxClicked() {
 bool PlotHandler::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::MouseButtonRelease) return false;
   MainWindowState& st = w_.state();
-  if (w_.log_list_frame()->list->count() == 0) return false;
   const QString name = watched->objectName();
+  if (name == "Label181") {
+    // The thin pen's width: a click switches between 1 and 2.
+    if (st.audio.label181.empty()) return false;
+    if (w_.settings().AudioAlwaysThin() == 0) {
+      if (st.audio.label181 != "2") {
+        st.audio.label181 = "2";
+        st.audio.PlotxHEthinFirst = 2;
+      } else {
+        st.audio.label181 = "1";
+      }
+      if (st.audio.label181 == "2") st.audio.SomeOneClickedThick = 1;
+      w_.trace_options()->thin_width->setText(Q(st.audio.label181));
+    }
+    if (w_.settings().LogSource() == 0) Plot();
+    return true;
+  }
+  if (w_.log_list_frame()->list->count() == 0) return false;
   InfoPanel* panel = w_.info_panel();
   auto show = [&](const char* picture, bool on) {
     if (auto* p = panel->findChild<QLabel*>(picture)) p->setVisible(on);
@@ -164,6 +210,21 @@ void PlotHandler::Plot() {
   in.label87 = ProgramText(w_.findChild<QLabel*>("Label87")->text());
   in.auto_plot_timer = timer_on;
   in.main_log_button_enabled = w_.buttons()->main_log->isEnabled();
+  in.audio = &st.audio;
+  in.audio_trace = t->audio->isChecked();
+  in.rough = t->rough->isChecked();
+  in.thick = t->thick->isChecked();
+  in.audio_always_thin = settings.AudioAlwaysThin();
+  in.bitrate_log = ReadWholeFile(folder.Path(fn::kBitrateLog)).value_or("");
+  in.panel_date = ProgramText(panel->date->text());
+  in.compare_date = st.CompLogDat;
+  in.compare_start = st.BeginCompareLog;
+  in.compare_button_enabled = w_.buttons()->compare_log->isEnabled();
+  in.software_label = ProgramText(w_.misc_frame()->software->text());
+  if (timer_on) {
+    auto runtime = ReadWholeFile(folder.Path(fn::kRuntime)).value_or("");
+    in.runtime_file_lines = static_cast<size_t>(std::count(runtime.begin(), runtime.end(), '\n'));
+  }
   // The receiver's version decides whether rows after a zero delay count (Dream 1.13, 1.14).
   int log_number = LogNumberForListPosition(st.DennaLogg, st.AllLogs);
   if (auto record = ReadLogRecord(folder, log_number)) st.Version = record->Version;
@@ -179,6 +240,21 @@ void PlotHandler::Plot() {
   PlotResult r = PlotDreamLog(plot->canvas(), in);
   Apply(r);
   plot->update();
+  // The rough audio trace is drawn twice, the second time over a cleared strip above the field.
+  if (st.PlotAbsolute && !w_.auto_plot_frame()->running() && r.rows > 0) {
+    if (st.DoItAgain >= 2) {
+      st.DoItAgain = 0;
+    } else {
+      st.DoItAgain = 2;
+      ImageCanvas& c = plot->canvas();
+      c.SetPenWidth(30);
+      c.DrawSegment(400, 1200, 13300, 1200, c.FaceColour());
+      c.SetPenWidth(1);
+      st.plotting = false;
+      Plot();
+      return;
+    }
+  }
   if (r.rows == 0) {
     // The log has no rows: there is nothing to plot, and the program goes on.
     w_.ui().MessageBox(
@@ -285,6 +361,36 @@ void PlotHandler::Apply(const PlotResult& r) {
     panel->fac_percent->setText(Q(r.fac_percent));
   }
   // The compare log's figures and overlay hook in here.
+
+  // Audio: scale captions, pen width labels, the xHE marker and the decoded percentage.
+  const AudioState& a = st.audio;
+  plot->audio_full->setText(Q(a.label114));
+  plot->audio_half->setText(Q(a.label57));
+  plot->audio_zero->setText(Q(a.label58));
+  for (QLabel* l : {plot->audio_full, plot->audio_half, plot->audio_zero}) l->adjustSize();
+  TraceOptions* t = w_.trace_options();
+  t->thin_width->setText(Q(a.label181));
+  t->thick_width->setText(Q(a.label182));
+  panel->xhe->setVisible(a.xhe_label_shown);
+  if (a.select_classic && settings.AudioAmplitude() == 2) {
+    settings.SetNumber(Settings::kAudioAmplitude, 1);
+    RewriteSettingsPartial(w_.folder(), settings);
+  }
+  if (r.audio.percent) {
+    panel->audio_percent->setText(Q(*r.audio.percent));
+    panel->audio_percent->setToolTip(Q(r.audio.percent_tooltip));
+  }
+  if (r.xhe_percentage) {
+    panel->audio_percent->setText(Q(r.xhe_percentage->text));
+    if (r.xhe_percentage->record_line) {
+      // A ratio above 100 % is kept for the record: it tells of a receiver that counts oddly.
+      std::string line = *r.xhe_percentage->record_line + "\r\n";
+      if (std::FILE* f = std::fopen(w_.folder().Path("record-xHE-AACpercent.txt").c_str(), "ab")) {
+        std::fwrite(line.data(), 1, line.size(), f);
+        std::fclose(f);
+      }
+    }
+  }
   figure(panel->doppler_max, r.doppler_max, "Label22");
   figure(panel->doppler_min, r.doppler_min, "Label21");
   figure(panel->doppler_avg, r.doppler_avg);
