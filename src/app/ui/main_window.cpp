@@ -21,6 +21,7 @@
 #include "plot/ui/auto_plot_frame.h"
 #include "plot/ui/info_panel.h"
 #include "plot/ui/modes_frame.h"
+#include "plot/ui/panel_handler.h"
 #include "plot/ui/plot_handler.h"
 #include "plot/ui/plot_area.h"
 #include "plot/ui/trace_options.h"
@@ -45,6 +46,7 @@ MainWindow::MainWindow(AppFolder folder, UiServices& ui, std::string home)
   update_handler_ = new UpdateHandler(*this);
   log_list_handler_ = new LogListHandler(*this);
   plot_handler_ = new PlotHandler(*this);
+  panel_handler_ = new PanelHandler(*this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -176,9 +178,7 @@ void MainWindow::RunLoadSequence(bool first_pass) {
   if (settings_.AudioAmplitude() == 2) plot_area_->SetAudioAmplitudeLabels(2);
 }
 
-void MainWindow::SetUpPanelForLogSource() {
-  // Hook for the panel's per-source set-up: the Dream-type captions are the design captions.
-}
+void MainWindow::SetUpPanelForLogSource() { panel_handler_->StellendeKnappen(); }
 
 void MainWindow::DisableUntilALogIsLoaded() {
   for (QWidget* w :

@@ -29,6 +29,7 @@ class SplashWindow;
 class UpdateHandler;
 class LogListHandler;
 class PlotHandler;
+class PanelHandler;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -69,6 +70,7 @@ class MainWindow : public QWidget {
   MiscFrame* misc_frame() const { return misc_frame_; }
   LogListFrame* log_list_frame() const { return log_list_frame_; }
   LogListHandler* log_list_handler() const { return log_list_handler_; }
+  PanelHandler* panel_handler() const { return panel_handler_; }
   SiteFrame* site_frame() const { return site_frame_; }
   ModesFrame* modes_frame() const { return modes_frame_; }
   TraceOptions* trace_options() const { return trace_options_; }
@@ -119,6 +121,7 @@ class MainWindow : public QWidget {
   UpdateHandler* update_handler_ = nullptr;
   LogListHandler* log_list_handler_ = nullptr;
   PlotHandler* plot_handler_ = nullptr;
+  PanelHandler* panel_handler_ = nullptr;
   QTimer timer1_;
   QTimer timer2_;
   bool exited_ = false;

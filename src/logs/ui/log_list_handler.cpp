@@ -19,6 +19,7 @@
 #include "plot/ui/auto_plot_frame.h"
 #include "plot/ui/info_panel.h"
 #include "plot/ui/modes_frame.h"
+#include "plot/ui/panel_handler.h"
 #include "plot/ui/plot_area.h"
 #include "plot/ui/trace_options.h"
 #include "plot/ui/zoom_frame.h"
@@ -307,6 +308,8 @@ void LogListHandler::Finish() {
     compare->setToolTip("Compare with a second log");
   }
   w_.RunDecodingErrorAnalysis();
+  // The analysis ends by keeping the panel's figures for a compare to come.
+  w_.panel_handler()->SavePanelLabels();
 }
 
 }  // namespace kestrin

@@ -85,7 +85,7 @@ InfoPanel::InfoPanel(QWidget* parent) : QGroupBox(parent) {
                  const char* placeholder, const QString& cap_tip = {}) {
     QLabel* k = Caption(this, cap_name, cap, c.x, r, c.caption_w, cap_tip);
     QLabel* v = Caption(this, val_name, placeholder, c.x + c.caption_w, r, c.value_w);
-    QLabel* u = MakeLabel(this, QString(), c.unit);
+    QLabel* u = MakeLabel(this, QString(val_name) + "Unit", c.unit);
     PlaceTw(u, c.x + c.caption_w + c.value_w, kRow[r], 270, kRowHeight);
     for (QLabel* l : {k, v, u}) SetForeColour(l, c.colour);
     return v;

@@ -21,6 +21,7 @@
 #include "plot/ui/info_panel.h"
 #include "plot/ui/image_canvas.h"
 #include "plot/ui/modes_frame.h"
+#include "plot/ui/panel_handler.h"
 #include "plot/ui/plot_area.h"
 #include "plot/ui/trace_options.h"
 
@@ -230,7 +231,8 @@ void PlotHandler::Plot() {
   if (auto record = ReadLogRecord(folder, log_number)) st.Version = record->Version;
   in.Version = st.Version;
 
-  // Zoom extraction, the header lookup and the panel's header fill hook in here.
+  // Zoom extraction hooks in here.
+  if (!in.rows.empty()) w_.panel_handler()->HeaderLookup(in.rows.front(), false);
   w_.modes_frame()->list->clear();
   st.DeadSyncCount = st.DeadFacCount = st.DeadMscCount = 0;
   for (int i = 0; i < 18; ++i) {
