@@ -100,6 +100,33 @@ TEST_F(PanelTest, ShowsTheLogsHeaderAndKeepsItsFigures) {
   EXPECT_EQ(w->findChild<QGroupBox*>("Frame5")->title(), "Main Log");
 }
 
+TEST_F(PanelTest, AClickSwitchesBetweenTheMainAndTheCompareFigures) {
+  Start();
+  w->SetCompareMode(true);
+  w->state().BeginCompareLog = "18:05";
+  w->state().EndCompareLog = "18:10";
+  dir.Write("drmcompare.txt", "\"9670/A0010\",\"2026-03-01\",\"18:05:00\",12,1,1,1,25,25,1,1\r\n");
+  std::vector<std::string> compare(40);
+  compare[0] = "Radio Two";
+  compare[1] = "9670";
+  compare[10] = "12.00";
+  compare[25] = "  0 h 05 min";
+  compare[32] = "A0010 from 18:05";
+  dir.Write("_complbl.tmp", PanelFileText(compare));
+  auto* frame = w->findChild<QGroupBox*>("Frame5");
+  QTest::mouseClick(frame, Qt::LeftButton);
+  EXPECT_EQ(frame->title(), "Second Log");
+  EXPECT_EQ(Text("Label59"), "Radio Two");
+  EXPECT_EQ(Text("Label10"), "12.00");
+  EXPECT_EQ(Text("Label107"), "Comp. Start:");
+  EXPECT_EQ(w->findChild<QListWidget*>("List3")->item(0)->text(), "A0010 from 18:05");
+  QTest::mouseClick(frame, Qt::LeftButton);
+  EXPECT_EQ(frame->title(), "Main Log");
+  EXPECT_EQ(Text("Label59"), "RRI & Friends");
+  EXPECT_EQ(Text("Label107"), "Log Start:");
+  EXPECT_EQ(Text("Label3"), "7440");
+}
+
 TEST_F(PanelTest, ALongSoftwareTextMovesIntoItsCaption) {
   Start("Dream Receiver Software for Linux and Windows");
   EXPECT_EQ(Text("Label79"), "Softw: Dream Receiver Software for Linux and Windows 2.1.1");
