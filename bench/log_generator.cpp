@@ -62,13 +62,20 @@ GeneratedLogs GenerateLogs(const fs::path& folder, const GeneratorOptions& o) {
     std::fprintf(h, "Starttime (UTC)  %04d-%02d-%02d %02d:%02d:%02d%s", clock.year, clock.month,
                  clock.day, clock.hour, clock.minute, clock.second, eol);
     std::fprintf(h, "Frequency        %s kHz%s", freq + (freq[0] == ' ' ? 1 : 0), eol);
-    if (o.position) std::fprintf(h, "Latitude         52\xB0" "31'N%sLongitude        13\xB0" "24'E%s", eol, eol);
-    std::fprintf(h, "Label            Station %d, Test%sBitrate          18.56 kbps%s", run, eol, eol);
+    if (o.position)
+      std::fprintf(h,
+                   "Latitude         52\xB0"
+                   "31'N%sLongitude        13\xB0"
+                   "24'E%s",
+                   eol, eol);
+    std::fprintf(h, "Label            Station %d, Test%sBitrate          18.56 kbps%s", run, eol,
+                 eol);
     std::fprintf(h, "Mode             B%sBandwidth        10 kHz%s%s", eol, eol, eol);
     std::fprintf(h, "MINUTE  SNR     SYNC    AUDIO     TYPE%s", eol);
 
-    std::string heading = "FREQ/MODE/QAM PL:ABH,       DATE,       TIME,    SNR, SYNC, FAC, MSC, "
-                          "AUDIO, AUDIOOK, DOPPLER, DELAY";
+    std::string heading =
+        "FREQ/MODE/QAM PL:ABH,       DATE,       TIME,    SNR, SYNC, FAC, MSC, "
+        "AUDIO, AUDIOOK, DOPPLER, DELAY";
     if (o.signal_level) heading += ",     RXL";
     if (o.position) heading += ",  LATITUDE, LONGITUDE";
     std::fprintf(l, "%s%s", heading.c_str(), eol);
@@ -88,13 +95,15 @@ GeneratedLogs GenerateLogs(const fs::path& folder, const GeneratorOptions& o) {
       int n;
       if (o.date_time_in_one) {
         n = std::snprintf(buf, sizeof buf,
-                          "%s/%c%s         ,          %04d-%02d-%02d %02d:%02d:%02d.0, %6.2f,    %d,   %d,   %d,    %2d,      %2d,  %6.2f, %5.2f",
+                          "%s/%c%s         ,          %04d-%02d-%02d %02d:%02d:%02d.0, %6.2f,    "
+                          "%d,   %d,   %d,    %2d,      %2d,  %6.2f, %5.2f",
                           freq, mode, code, clock.year, clock.month, clock.day, clock.hour,
                           clock.minute, clock.second, snr, synced, synced, synced, audio, audio_ok,
                           doppler, delay);
       } else {
         n = std::snprintf(buf, sizeof buf,
-                          "%s/%c%s         , %04d-%02d-%02d, %02d:%02d:%02d.0, %6.2f,    %d,   %d,   %d,    %2d,      %2d,  %6.2f, %5.2f",
+                          "%s/%c%s         , %04d-%02d-%02d, %02d:%02d:%02d.0, %6.2f,    %d,   %d, "
+                          "  %d,    %2d,      %2d,  %6.2f, %5.2f",
                           freq, mode, code, clock.year, clock.month, clock.day, clock.hour,
                           clock.minute, clock.second, snr, synced, synced, synced, audio, audio_ok,
                           doppler, delay);
@@ -108,7 +117,8 @@ GeneratedLogs GenerateLogs(const fs::path& folder, const GeneratorOptions& o) {
       ++out.rows;
       if (++minute_rows == 60) {
         minute_rows = 0;
-        std::fprintf(h, "  %04d   %2d      148  1475/10      0%s", run_minute++, static_cast<int>(snr), eol);
+        std::fprintf(h, "  %04d   %2d      148  1475/10      0%s", run_minute++,
+                     static_cast<int>(snr), eol);
       }
       clock.Tick();
     }

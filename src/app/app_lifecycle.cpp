@@ -14,9 +14,9 @@ namespace fs = std::filesystem;
 namespace fn = file_names;
 
 void MoveOldDatFiles(const AppFolder& folder) {
-  static const char* const kOld[] = {"bitrate_log", "profiles", "MyLocations",
-                                     "drmtransmittersites", "DreamLogHeaders", "dream_settings",
-                                     "compress"};
+  static const char* const kOld[] = {
+      "bitrate_log",     "profiles",       "MyLocations", "drmtransmittersites",
+      "DreamLogHeaders", "dream_settings", "compress"};
   for (const char* base : kOld) {
     fs::path dat = folder.Path(std::string(base) + ".dat");
     if (!FExists(dat)) continue;
@@ -41,10 +41,9 @@ bool CreateAppFolders(const AppFolder& folder) {
 }
 
 void PrepareRunFiles(const AppFolder& folder) {
-  const char* const appended[] = {fn::kMultipleSites, fn::kRuntimeTmp,  fn::kScrollTime,
-                                  fn::kZoomTime,      fn::kCompareLabels, fn::kDrmCompare,
-                                  fn::kRxLevel,       fn::kRadline,     fn::kDrmPlot,
-                                  fn::kRuntime};
+  const char* const appended[] = {
+      fn::kMultipleSites, fn::kRuntimeTmp, fn::kScrollTime, fn::kZoomTime, fn::kCompareLabels,
+      fn::kDrmCompare,    fn::kRxLevel,    fn::kRadline,    fn::kDrmPlot,  fn::kRuntime};
   for (const char* name : appended) TouchFile(folder.Path(name));
   std::string labels;
   FieldListWriter w(&labels);
@@ -75,11 +74,10 @@ void CreateMissingFiles(const AppFolder& folder, const std::string& home) {
 
 void DeleteRunFiles(const AppFolder& folder) {
   const char* const names[] = {
-      fn::kDrmPlotCopy, fn::kRxLevel,     fn::kDrmPlot,    fn::kRuntimeTmp,
-      fn::kCompareLabels, fn::kMainLabels, fn::kDrmCompare, fn::kMultipleSites,
-      fn::kRuntime,     fn::kScrollTime,  fn::kRadline,    fn::kZoomTime,
-      fn::kDrmPlotTrim, fn::kSodiraTextPos, fn::kDreamCalc, fn::kAudioWork,
-      fn::kSnrWork,     fn::kSyncWork,    fn::kSitesScratch};
+      fn::kDrmPlotCopy, fn::kRxLevel,    fn::kDrmPlot,       fn::kRuntimeTmp,    fn::kCompareLabels,
+      fn::kMainLabels,  fn::kDrmCompare, fn::kMultipleSites, fn::kRuntime,       fn::kScrollTime,
+      fn::kRadline,     fn::kZoomTime,   fn::kDrmPlotTrim,   fn::kSodiraTextPos, fn::kDreamCalc,
+      fn::kAudioWork,   fn::kSnrWork,    fn::kSyncWork,      fn::kSitesScratch};
   for (const char* name : names) RemoveFileIfPresent(folder.Path(name));
 }
 

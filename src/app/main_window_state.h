@@ -42,8 +42,8 @@ struct MainWindowState {
 
   // Log list and selection.
   int AllLogs = 0;
-  int DennaLogg = 0;  // list position of the log selected, 1 = newest
-  std::string chosen;  // its list entry
+  int DennaLogg = 0;            // list position of the log selected, 1 = newest
+  std::string chosen;           // its list entry
   std::string BeginCompareLog;  // hh:mm of the compare log's first and last rows
   std::string EndCompareLog;
   std::string CompLogDat;  // date of the compare log's first row

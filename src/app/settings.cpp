@@ -31,8 +31,8 @@ constexpr Slot kSlots[28] = {
     {Kind::kNumber, "26", true},
     {Kind::kText, "E", true},
     {Kind::kText, "Nickname", true},
-    {Kind::kText,
-     "Click in the field to write information about your Receiver and Antenna etc.", true},
+    {Kind::kText, "Click in the field to write information about your Receiver and Antenna etc.",
+     true},
     {Kind::kNumber, "0", false},   // 13 LogSource
     {Kind::kNumber, "8", false},   // 14 SplashCounter
     {Kind::kNumber, "1", false},   // 15 LatLongWarningOff

@@ -6,33 +6,37 @@
 #include "logs/field_list.h"
 #include "logs/line_reader.h"
 #include "logs/log_record.h"
+#include "logs/text_util.h"
 
 namespace kestrin {
 
 namespace fs = std::filesystem;
 
-namespace {
-bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
-std::string_view LeftTrim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  return s;
-}
-std::string_view RightTrim(std::string_view s) {
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-}  // namespace
+using text::LeftTrim;
+using text::RightTrim;
+using text::StartsWith;
 
 std::string LogListEntry(std::string_view frequency_text, std::string_view date,
                          std::string_view time_hhmm) {
   size_t blanks = 0;
   switch (frequency_text.size()) {
-    case 5: blanks = 9; break;
-    case 6: blanks = 7; break;
-    case 7: blanks = 5; break;
-    case 8: blanks = 3; break;
-    case 9: blanks = 1; break;
-    default: break;
+    case 5:
+      blanks = 9;
+      break;
+    case 6:
+      blanks = 7;
+      break;
+    case 7:
+      blanks = 5;
+      break;
+    case 8:
+      blanks = 3;
+      break;
+    case 9:
+      blanks = 1;
+      break;
+    default:
+      break;
   }
   std::string out(frequency_text);
   out.append(blanks, ' ');

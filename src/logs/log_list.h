@@ -37,7 +37,7 @@ struct RowCopy {
   bool opened = false;
   bool write_failed = false;
   std::uint64_t rows = 0;
-  std::string first_date;      // date of the first row copied
+  std::string first_date;  // date of the first row copied
   std::string first_time_hhmm;
   std::string last_time_hhmm;
 };

@@ -3,32 +3,14 @@
 #include "app/app_folder.h"
 #include "app/file_util.h"
 #include "logs/field_list.h"
+#include "logs/text_util.h"
 
 namespace kestrin {
 
-namespace {
-
-std::string_view RightTrim(std::string_view s) {
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) {
-    s.remove_suffix(1);
-  }
-  return s;
-}
-
-std::string_view LeftTrim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  return s;
-}
-
-bool StartsWith(std::string_view s, std::string_view prefix) {
-  return s.substr(0, prefix.size()) == prefix;
-}
-
-std::string_view LastChars(std::string_view s, size_t n) {
-  return s.size() <= n ? s : s.substr(s.size() - n);
-}
-
-}  // namespace
+using text::LastChars;
+using text::LeftTrim;
+using text::RightTrim;
+using text::StartsWith;
 
 std::string VersionDigits(std::string_view line) {
   std::string out;
@@ -103,9 +85,8 @@ LogRecord ParseHeaderBlock(const std::vector<std::string_view>& raw) {
   return r;
 }
 
-void ForEachHeaderBlock(
-    std::string_view headers_text,
-    const std::function<bool(const std::vector<std::string_view>&)>& on_block) {
+void ForEachHeaderBlock(std::string_view headers_text,
+                        const std::function<bool(const std::vector<std::string_view>&)>& on_block) {
   FieldListReader reader(headers_text);
   std::vector<std::string_view> block;
   std::string_view v;

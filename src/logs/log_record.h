@@ -28,9 +28,9 @@ struct LogRecord {
 };
 
 // The four lines written in place of a block's missing Label, Bitrate, Mode and Bandwidth.
-inline constexpr const char* kFillerLines[4] = {
-    "Label            (Missing)", "Bitrate          (Missing)", "Mode             ?",
-    "Bandwidth        ?? kHz"};
+inline constexpr const char* kFillerLines[4] = {"Label            (Missing)",
+                                                "Bitrate          (Missing)", "Mode             ?",
+                                                "Bandwidth        ?? kHz"};
 
 // Builds a record from the lines of one header block (from the receiver-name line up to, not
 // including, the "MINUTE" line). Attributes whose line is absent get the filler values.

@@ -11,29 +11,19 @@
 #include "logs/line_reader.h"
 #include "logs/log_record.h"
 #include "logs/sample_row.h"
+#include "logs/text_util.h"
 
 namespace kestrin {
 
 namespace fs = std::filesystem;
 namespace fn = file_names;
+using text::EndsWith;
+using text::LastChars;
+using text::LeftTrim;
+using text::RightTrim;
+using text::StartsWith;
 
 namespace {
-
-bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
-bool EndsWith(std::string_view s, std::string_view p) {
-  return s.size() >= p.size() && s.substr(s.size() - p.size()) == p;
-}
-std::string_view RightTrim(std::string_view s) {
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-std::string_view LeftTrim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  return s;
-}
-std::string_view LastChars(std::string_view s, size_t n) {
-  return s.size() <= n ? s : s.substr(s.size() - n);
-}
 
 std::vector<std::string_view> Lines(std::string_view text) {
   std::vector<std::string_view> lines;
@@ -389,8 +379,15 @@ std::string LongLogSizeText(std::uint64_t bytes) {
 
 ImportProgressDisplay::ImportProgressDisplay(std::uint64_t file_bytes) {
   double mb = static_cast<double>(file_bytes) / 1e6;
-  double factor = mb > 50 ? 7 : mb > 40 ? 3.8 : mb > 30 ? 3 : mb > 20 ? 2.4 : mb > 15 ? 1.6
-                : mb > 10 ? 1.2 : mb > 5 ? 0.9 : mb > 1 ? 0.4 : 1;
+  double factor = mb > 50   ? 7
+                  : mb > 40 ? 3.8
+                  : mb > 30 ? 3
+                  : mb > 20 ? 2.4
+                  : mb > 15 ? 1.6
+                  : mb > 10 ? 1.2
+                  : mb > 5  ? 0.9
+                  : mb > 1  ? 0.4
+                            : 1;
   step_ = 2 / factor;
   remaining_mb_ = mb;
 }

@@ -18,8 +18,8 @@ namespace kestrin {
 inline constexpr int kMaxHeaderLines = 99999;
 
 struct HeaderExtraction {
-  std::string library_text;  // the new DreamLogHeaders.txt
-  int minute_lines = 0;      // one "MINUTE" line per log: the "Logs:" count
+  std::string library_text;          // the new DreamLogHeaders.txt
+  int minute_lines = 0;              // one "MINUTE" line per log: the "Logs:" count
   bool missing_coordinates = false;  // a Latitude or Longitude line without a value
   bool too_many_lines = false;       // more lines than a header file holds
 };
@@ -42,9 +42,9 @@ struct LongLogImport {
   bool read_failed = false;
   bool write_failed = false;
   bool cancelled = false;
-  long long row_counter = -1;   // values read as a row's first value, less one: radline.txt
-  int logs_found = 0;           // column-heading rows written to compress.txt
-  int heading_rows = 0;         // column-heading rows met
+  long long row_counter = -1;  // values read as a row's first value, less one: radline.txt
+  int logs_found = 0;          // column-heading rows written to compress.txt
+  int heading_rows = 0;        // column-heading rows met
   std::uint64_t rows_written = 0;
   std::uint64_t rows_skipped = 0;  // lines that are no row of the long log
   std::uint64_t bytes = 0;

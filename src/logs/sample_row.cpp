@@ -12,7 +12,7 @@ bool ParseSampleRow(std::string_view line, SampleRow* row) {
   row->FreqMode.assign(v[0]);
   row->SampleDate.assign(v[1]);
   row->SampleTime.assign(v[2]);
-  double* numbers[] = {&row->SNR,     &row->SyncOK,  &row->FacOK,   &row->MscOK,
+  double* numbers[] = {&row->SNR,         &row->SyncOK,  &row->FacOK,   &row->MscOK,
                        &row->AudioFrames, &row->AudioOK, &row->Doppler, &row->Delay};
   for (size_t i = 0; i < 8; ++i) {
     if (!ParseNumber(v[3 + i], numbers[i])) return false;

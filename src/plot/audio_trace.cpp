@@ -131,8 +131,8 @@ void SevenFifty_or_FifteenHundred(const AudioInput& in, AudioState& s) {
     record.emplace_back(v);
     if (record.size() < 3) continue;
     s.LowOrHigh = record[2];
-    bool match = date && record[0] == *date &&
-                 std::abs(MinutesOf(record[1]) - MinutesOf(*start)) <= 2;
+    bool match =
+        date && record[0] == *date && std::abs(MinutesOf(record[1]) - MinutesOf(*start)) <= 2;
     if (match) {
       s.Relative = (s.LowOrHigh == "05" || s.LowOrHigh == "00") ? 2 : 1;
       *code_of = s.LowOrHigh;

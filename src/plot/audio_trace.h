@@ -44,13 +44,13 @@ struct AudioInput {
   const std::vector<SampleRow>* rows = nullptr;          // drmplot.txt
   const std::vector<SampleRow>* compare_rows = nullptr;  // drmcompare.txt
   bool compare_mode = false;
-  std::string bitrate_log;   // bitrate_log.txt
-  std::string main_date;     // Label7
-  std::string main_start;    // Label6(0), hh:mm
-  std::string compare_date;  // the compare log's date
-  std::string compare_start;  // BeginCompareLog
-  bool compare_button_enabled = true;     // "Co&mp. Log": the main log is matched
-  bool main_log_button_enabled = false;   // "Main Log": the compare log is matched
+  std::string bitrate_log;               // bitrate_log.txt
+  std::string main_date;                 // Label7
+  std::string main_start;                // Label6(0), hh:mm
+  std::string compare_date;              // the compare log's date
+  std::string compare_start;             // BeginCompareLog
+  bool compare_button_enabled = true;    // "Co&mp. Log": the main log is matched
+  bool main_log_button_enabled = false;  // "Main Log": the compare log is matched
   int audio_amplitude = 1;
   int audio_always_thin = 0;
   bool audio_trace = true;  // Audi&o
@@ -58,7 +58,7 @@ struct AudioInput {
   bool thick = false;       // Thic&k (else Th&in)
   double x_step = 0;
   int runtime_minutes = 0;
-  size_t runtime_lines = 0;  // lines of runtime.txt
+  size_t runtime_lines = 0;    // lines of runtime.txt
   std::string software_label;  // Label80
 };
 

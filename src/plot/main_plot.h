@@ -35,13 +35,13 @@ struct PlotInput {
   int log_source = 0;
   int DopplerAuto = 1;
   int doppler_limit = 10;
-  double MainDopplerMax = 0;  // the main log's largest Doppler, kept for the compare plot
+  double MainDopplerMax = 0;         // the main log's largest Doppler, kept for the compare plot
   bool background_changing = false;  // MinnsChangeBKGnd: the field is repainted elsewhere
 
-  std::string Version;       // receiver program version of the log
-  std::string start_label;   // Label106 as it stands ("time " until a log is plotted)
-  std::string end_label;     // Label136 as it stands
-  std::string label87;       // hidden Label87 as it stands
+  std::string Version;      // receiver program version of the log
+  std::string start_label;  // Label106 as it stands ("time " until a log is plotted)
+  std::string end_label;    // Label136 as it stands
+  std::string label87;      // hidden Label87 as it stands
   bool auto_plot_timer = false;
   bool main_log_button_enabled = false;  // "Main Log" (Command27): compare mode is on
 
@@ -51,13 +51,13 @@ struct PlotInput {
   bool rough = false;       // Roug&h
   bool thick = false;       // Thic&k
   int audio_always_thin = 0;
-  std::string bitrate_log;    // bitrate_log.txt
-  std::string panel_date;     // Label7 as it stands
-  std::string compare_date;   // the compare log's date
-  std::string compare_start;  // BeginCompareLog
+  std::string bitrate_log;             // bitrate_log.txt
+  std::string panel_date;              // Label7 as it stands
+  std::string compare_date;            // the compare log's date
+  std::string compare_start;           // BeginCompareLog
   bool compare_button_enabled = true;  // "Co&mp. Log"
-  std::string software_label;  // Label80
-  size_t runtime_file_lines = 0;  // runtime.txt as auto plot left it
+  std::string software_label;          // Label80
+  size_t runtime_file_lines = 0;       // runtime.txt as auto plot left it
 };
 
 struct Figure {
@@ -74,7 +74,7 @@ struct PlotResult {
   bool several_modes = false;      // Label121 "100", the "(Start)" labels shown
   bool dump_dream_label = false;   // a new mode since the last plot
   int ModesCount = 0;
-  std::string last_mode;            // Label110
+  std::string last_mode;                  // Label110
   std::optional<std::string> qam;         // Label86 ("64  QAM")
   std::optional<std::string> protection;  // Label132 ("1 / 0")
 
@@ -106,7 +106,7 @@ struct PlotResult {
   Figure doppler_max, doppler_min, doppler_avg;
   std::string fac_percent;  // Label103
   int DeadSyncCount = 0, DeadFacCount = 0, DeadMscCount = 0;
-  bool main_figures = true;  // false in compare mode: the compare Part places the figures
+  bool main_figures = true;   // false in compare mode: the compare Part places the figures
   std::string SnrTimeMarker;  // what is left of the marker after the plot
   AudioResult audio;
   std::optional<XhePercentage> xhe_percentage;  // the xHE-AAC figure of the finishing step

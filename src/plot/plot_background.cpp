@@ -5,8 +5,8 @@
 namespace kestrin {
 
 const std::array<const char*, 19> kDopplerLabelCaptions = {
-    "0.1", "0.15", "0.2", "0.3", "0.4", "0.5", "0.6", ".7", "0.8", ".9",
-    "1 Hz", "1.5", "2",   "3",   "4",   "5",   "6",   "7",  "8"};
+    "0.1",  "0.15", "0.2", "0.3", "0.4", "0.5", "0.6", ".7", "0.8", ".9",
+    "1 Hz", "1.5",  "2",   "3",   "4",   "5",   "6",   "7",  "8"};
 
 namespace {
 Rgb Grey(int level) {
@@ -32,8 +32,7 @@ void AudioZeroLine(PlotCanvas& c, int audio_amplitude) {
 }
 
 void DrawDopplerScale(PlotCanvas& c, const BackgroundSettings& s, BackgroundResult* out) {
-  static const double kValues[19] = {1, 1.5, 2, 3, 4, 5, 6, 7, 8, 9, 10,
-                                     1.5, 2, 3, 4, 5, 6, 7, 8};
+  static const double kValues[19] = {1, 1.5, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1.5, 2, 3, 4, 5, 6, 7, 8};
   Rgb colour = s.log_source == 0 ? colours::kDopplerTickGreen : c.FaceColour();
   int limit = s.doppler_limit < 0 ? 0 : (s.doppler_limit > 18 ? 18 : s.doppler_limit);
   for (int i = 0; i <= limit; ++i) {
@@ -68,8 +67,7 @@ void CleanUp(PlotCanvas& c, int plot_background, int audio_amplitude) {
 }
 
 BackgroundResult DopplerLabelPlaces(int doppler_limit) {
-  static const double kValues[19] = {1, 1.5, 2, 3, 4, 5, 6, 7, 8, 9, 10,
-                                     1.5, 2, 3, 4, 5, 6, 7, 8};
+  static const double kValues[19] = {1, 1.5, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1.5, 2, 3, 4, 5, 6, 7, 8};
   BackgroundResult r;
   int limit = doppler_limit < 0 ? 0 : (doppler_limit > 18 ? 18 : doppler_limit);
   for (int i = 0; i <= limit; ++i) {
@@ -100,7 +98,8 @@ BackgroundResult PreparePlotterBackground(PlotCanvas& c, const BackgroundSetting
   for (double y = 1900; y <= 5900; y += 1000) c.DrawSegment(400, y, 13200, y, colours::kGridGreen);
   AudioZeroLine(c, s.audio_amplitude);
   c.SetPenWidth(2);
-  for (double y = 1400; y <= 2500; y += 500) c.DrawSegment(13250, y, 13290, y, colours::kAudioTickBlue);
+  for (double y = 1400; y <= 2500; y += 500)
+    c.DrawSegment(13250, y, 13290, y, colours::kAudioTickBlue);
   DrawDopplerScale(c, s, &result);
   c.SetPenWidth(2);
   for (double y = 1400; y <= 5900; y += 500) {

@@ -149,7 +149,8 @@ TimeAxis LabelTimeAxis(PlotCanvas& c, const std::string& start_hhmm, const std::
   if (step_minutes >= 1) {
     axis.tooltips_set = true;
     for (int k = 1; k <= 16; ++k) {
-      L[static_cast<size_t>(k)].tooltip = " " + std::to_string(RoundHalfEven(k * step_minutes)) + " min";
+      L[static_cast<size_t>(k)].tooltip =
+          " " + std::to_string(RoundHalfEven(k * step_minutes)) + " min";
     }
   }
   return axis;

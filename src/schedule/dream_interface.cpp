@@ -6,10 +6,12 @@
 #include "app/file_util.h"
 #include "app/ui_services.h"
 #include "logs/field_list.h"
+#include "logs/text_util.h"
 
 namespace kestrin {
 
 namespace fs = std::filesystem;
+using text::StartsWith;
 
 DreamSettings DefaultDreamSettings(const std::string& home) {
 #ifdef _WIN32
@@ -48,8 +50,6 @@ DreamSettings ReadDreamSettings(const AppFolder& folder) {
 }
 
 namespace {
-
-bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 
 // Dream.ini in `dream_folder`, whatever the letter case of its name.
 fs::path DreamIniPath(const fs::path& dream_folder) {

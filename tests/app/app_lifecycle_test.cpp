@@ -30,14 +30,32 @@ TEST(AppLifecycle, FirstStartCreatesTheFoldersAndFilesWithTheirContents) {
   CreateMissingFiles(folder, "/home/listener");
   EXPECT_FALSE(CreateAppFolders(folder));  // the second start is no first run
 
-  EXPECT_EQ(Listing(dir.path()),
-            (std::set<std::string>{
-                "screenshots/", "screenshots/history/", "help/", "logfiles/", "summaryfiles/",
-                "Tweets/", "multiplesites.txt", "runtime.tmp", "scrolltime.tmp", "zoomtime.tmp",
-                "_complbl.tmp", "drmcompare.txt", "rxlevel.txt", "radline.txt", "drmplot.txt",
-                "runtime.txt", "_mainlbl.tmp", "dream_settings.txt", "profiles.txt",
-                "drmtransmittersites.txt", "DreamLogHeaders.txt", "compress.txt",
-                "MyLocations.txt", "bitrate_log.txt", "twitteraddress.txt", "winradio.txt"}));
+  EXPECT_EQ(Listing(dir.path()), (std::set<std::string>{"screenshots/",
+                                                        "screenshots/history/",
+                                                        "help/",
+                                                        "logfiles/",
+                                                        "summaryfiles/",
+                                                        "Tweets/",
+                                                        "multiplesites.txt",
+                                                        "runtime.tmp",
+                                                        "scrolltime.tmp",
+                                                        "zoomtime.tmp",
+                                                        "_complbl.tmp",
+                                                        "drmcompare.txt",
+                                                        "rxlevel.txt",
+                                                        "radline.txt",
+                                                        "drmplot.txt",
+                                                        "runtime.txt",
+                                                        "_mainlbl.tmp",
+                                                        "dream_settings.txt",
+                                                        "profiles.txt",
+                                                        "drmtransmittersites.txt",
+                                                        "DreamLogHeaders.txt",
+                                                        "compress.txt",
+                                                        "MyLocations.txt",
+                                                        "bitrate_log.txt",
+                                                        "twitteraddress.txt",
+                                                        "winradio.txt"}));
   std::string labels;
   for (int i = 0; i < 32; ++i) labels += "\"\"\r\n";
   EXPECT_EQ(dir.Read("_mainlbl.tmp"), labels);
@@ -86,10 +104,9 @@ TEST(AppLifecycle, ExitDeletesRunFilesAndKeepsTheLibrary) {
   }
   DeleteRunFiles(folder);
   EXPECT_EQ(Listing(dir.path()),
-            (std::set<std::string>{"dream_settings.txt", "profiles.txt",
-                                   "drmtransmittersites.txt", "DreamLogHeaders.txt",
-                                   "compress.txt", "MyLocations.txt", "bitrate_log.txt",
-                                   "twitteraddress.txt", "winradio.txt"}));
+            (std::set<std::string>{"dream_settings.txt", "profiles.txt", "drmtransmittersites.txt",
+                                   "DreamLogHeaders.txt", "compress.txt", "MyLocations.txt",
+                                   "bitrate_log.txt", "twitteraddress.txt", "winradio.txt"}));
 }
 
 TEST(AppLifecycle, SplashStaysAwayForTwentyNineStartsAfterTheBoxIsTicked) {
@@ -124,7 +141,10 @@ TEST(AppLifecycle, CloseQuestions) {
   } cases[] = {
       {"nothing to lose", {false, 1, false, false}, MsgAnswer::kOk, true, ""},
       {"scheduled event, OK", {true, 1, true, true}, MsgAnswer::kOk, true, "  Quit Kestrin?"},
-      {"scheduled event, Cancel", {true, 1, false, false}, MsgAnswer::kCancel, false,
+      {"scheduled event, Cancel",
+       {true, 1, false, false},
+       MsgAnswer::kCancel,
+       false,
        "  Quit Kestrin?"},
       {"comments", {false, 1, true, false}, MsgAnswer::kCancel, false, "  End Kestrin"},
       {"S-meter values", {false, 1, false, true}, MsgAnswer::kOk, true, "  End Kestrin"},

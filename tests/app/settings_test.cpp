@@ -6,18 +6,11 @@
 
 #include "app/app_folder.h"
 #include "logs/field_list.h"
+#include "support/field_text.h"
 #include "support/temp_folder.h"
 
 namespace kestrin {
 namespace {
-
-std::vector<std::string> Values(const std::string& text) {
-  FieldListReader r(text);
-  std::vector<std::string> out;
-  std::string_view v;
-  while (r.Next(&v)) out.emplace_back(v);
-  return out;
-}
 
 ExitFigures Figures() { return ExitFigures{"About Kestrin Ver.: 1.0.0", "12/12/2026", 1500, -30}; }
 
@@ -26,14 +19,18 @@ TEST(Settings, NewFileHoldsFortyEightValuesAndReadsAsTheDefaults) {
   AppFolder folder(dir.path());
   ASSERT_TRUE(EnsureSettingsFile(folder));
   std::string text = dir.Read("kestrin.ini");
-  EXPECT_EQ(Values(text).size(), 48u);
+  EXPECT_EQ(testing::FieldValues(text).size(), 48u);
   EXPECT_EQ(text.substr(0, 29), "\"kilometer\"\r\n\"1\"\r\n\"1\"\r\n\"20\"\r\n");
   EXPECT_NE(text.find("\r\n0\r\n8\r\n1\r\n"), std::string::npos);  // 13 to 15 bare
 
   Settings s = LoadSettings(folder);
   EXPECT_FALSE(s.UsesMiles());
-  EXPECT_EQ(s.LatitudeText(), "46\xC2\xB0" "57'N");
-  EXPECT_EQ(s.LongitudeText(), "7\xC2\xB0" "26'E");
+  EXPECT_EQ(s.LatitudeText(),
+            "46\xC2\xB0"
+            "57'N");
+  EXPECT_EQ(s.LongitudeText(),
+            "7\xC2\xB0"
+            "26'E");
   EXPECT_NEAR(s.LatitudeDegrees(), 46.95, 1e-9);
   EXPECT_EQ(s.PlotBackground(), 20);
   EXPECT_EQ(s.LogSource(), 0);
@@ -55,7 +52,7 @@ TEST(Settings, PartialRewriteThenExitRewriteRestoresAllValues) {
   Settings s = LoadSettings(folder);
   s.Set(Settings::kDistanceUnit, "miles", true);
   ASSERT_TRUE(RewriteSettingsPartial(folder, s));
-  EXPECT_EQ(Values(dir.Read("kestrin.ini")).size(), 28u);
+  EXPECT_EQ(testing::FieldValues(dir.Read("kestrin.ini")).size(), 28u);
   EXPECT_FALSE(std::filesystem::exists(dir / "kestrin.tmp"));
 
   Settings after = LoadSettings(folder);
@@ -64,7 +61,7 @@ TEST(Settings, PartialRewriteThenExitRewriteRestoresAllValues) {
   EXPECT_EQ(after.MainWindowTop(), 0);
 
   ASSERT_TRUE(RewriteSettingsAtExit(folder, after, Figures()));
-  std::vector<std::string> v = Values(dir.Read("kestrin.ini"));
+  std::vector<std::string> v = testing::FieldValues(dir.Read("kestrin.ini"));
   ASSERT_EQ(v.size(), 43u);
   EXPECT_EQ(v[0], "miles");
   EXPECT_EQ(v[28], "1");
@@ -94,7 +91,8 @@ TEST(Settings, ExitRewriteCorrections) {
     s.Set(c.position, c.old_value, false);
     ASSERT_TRUE(RewriteSettingsPartial(folder, s));
     ASSERT_TRUE(RewriteSettingsAtExit(folder, LoadSettings(folder), Figures()));
-    EXPECT_EQ(Values(dir.Read("kestrin.ini"))[static_cast<size_t>(c.position - 1)], c.written)
+    EXPECT_EQ(testing::FieldValues(dir.Read("kestrin.ini"))[static_cast<size_t>(c.position - 1)],
+              c.written)
         << c.position << " " << c.old_value;
   }
 }
@@ -126,9 +124,11 @@ TEST(Settings, BadFilesStartWithFallbacksAndAreRepairedAtExit) {
     EXPECT_EQ(s.DopplerAuto(), 1);
     EXPECT_EQ(s.DopplerLimit(), 10);
     EXPECT_EQ(s.MainWindowLeft(), 0);
-    EXPECT_EQ(s.LatitudeText(), "46\xC2\xB0" "57'N");
+    EXPECT_EQ(s.LatitudeText(),
+              "46\xC2\xB0"
+              "57'N");
     ASSERT_TRUE(RewriteSettingsAtExit(folder, s, Figures()));
-    std::vector<std::string> v = Values(dir.Read("kestrin.ini"));
+    std::vector<std::string> v = testing::FieldValues(dir.Read("kestrin.ini"));
     ASSERT_EQ(v.size(), 43u);
     Settings again = LoadSettings(folder);
     EXPECT_EQ(again.Value(Settings::kRxLatDeg).text, "46");

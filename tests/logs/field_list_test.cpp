@@ -5,16 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "support/field_text.h"
+
 namespace kestrin {
 namespace {
-
-std::vector<std::string> ReadAll(std::string_view text) {
-  FieldListReader r(text);
-  std::vector<std::string> out;
-  std::string_view v;
-  while (r.Next(&v)) out.emplace_back(v);
-  return out;
-}
 
 struct ReadCase {
   const char* name;
@@ -38,7 +32,7 @@ TEST(FieldListReader, ReadsValuesByTheRules) {
       {"empty buffer", "", {}},
   };
   for (const ReadCase& c : cases) {
-    EXPECT_EQ(ReadAll(c.text), c.values) << c.name;
+    EXPECT_EQ(testing::FieldValues(c.text), c.values) << c.name;
   }
 }
 
@@ -65,7 +59,7 @@ TEST(FieldListWriter, WritesRecordsThatReadBackUnchanged) {
   w.TextLine("");
   // A quote would split the value when read back, so it becomes an apostrophe.
   EXPECT_EQ(out, "\"Say 'hi', please\",15.08,1,0.91,0,-12\r\n\"\"\r\n");
-  EXPECT_EQ(ReadAll(out),
+  EXPECT_EQ(testing::FieldValues(out),
             (std::vector<std::string>{"Say 'hi', please", "15.08", "1", "0.91", "0", "-12", ""}));
 }
 
@@ -73,8 +67,11 @@ TEST(FieldListWriter, NumbersArePlainDecimalWithAPoint) {
   struct Case {
     double value;
     const char* text;
-  } cases[] = {{1e20, "100000000000000000000"}, {0.0001, "0.0001"}, {-3.5, "-3.5"},
-               {1.0 / 0.0, "0"},                {12345.678, "12345.678"}};
+  } cases[] = {{1e20, "100000000000000000000"},
+               {0.0001, "0.0001"},
+               {-3.5, "-3.5"},
+               {1.0 / 0.0, "0"},
+               {12345.678, "12345.678"}};
   for (const Case& c : cases) {
     std::string out;
     AppendNumber(&out, c.value);

@@ -5,6 +5,7 @@
 #include "logs/field_list.h"
 #include "logs/log_update.h"
 #include "logs/sample_row.h"
+#include "support/field_text.h"
 #include "support/temp_folder.h"
 
 namespace kestrin {
@@ -12,13 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::TempFolder;
-
-std::string Library(const std::vector<std::string>& lines) {
-  std::string out;
-  FieldListWriter w(&out);
-  for (const std::string& l : lines) w.TextLine(l);
-  return out;
-}
 
 std::vector<std::string> Block(const std::string& start, const std::string& freq_line) {
   std::vector<std::string> b = {"Dream", "Software Version 2.1.1", "Starttime (UTC)  " + start};
@@ -41,10 +35,10 @@ TEST(LogList, EntriesLineUpAndEveryBlockHasOne) {
                  Block("2026-03-02 06:30:59", "Frequency        ")}) {
     lines.insert(lines.end(), b.begin(), b.end());
   }
-  EXPECT_EQ(LogListEntries(Library(lines)),
-            (std::vector<std::string>{"7440 kHz    2026-03-01   18:00",
-                                      "0000 kHz    2026-03-01   19:10",
-                                      "0000 kHz    2026-03-02   06:30"}));
+  EXPECT_EQ(
+      LogListEntries(testing::QuotedLines(lines)),
+      (std::vector<std::string>{"7440 kHz    2026-03-01   18:00", "0000 kHz    2026-03-01   19:10",
+                                "0000 kHz    2026-03-02   06:30"}));
 }
 
 TEST(LogList, WarnsOnlyWhileTwentyOrFewerPlacesAreLeft) {
@@ -57,9 +51,12 @@ TEST(LogList, WarnsOnlyWhileTwentyOrFewerPlacesAreLeft) {
 
 TEST(LogList, LegendRadlineAndCountWords) {
   // Padded to 26 characters after the blanks are folded.
-  EXPECT_EQ(LegendText("999 kHz      2026-03-01   18:00", false), "Main Log:    999 kHz 2026-03-01 18:00  ");
-  EXPECT_EQ(LegendText("7440 kHz    2026-03-01   18:00", false), "Main Log:    7440 kHz 2026-03-01 18:00 ");
-  EXPECT_EQ(LegendText("26060 kHz  2026-03-01   18:00", true), "Compare Log: 26060 kHz 2026-03-01 18:00");
+  EXPECT_EQ(LegendText("999 kHz      2026-03-01   18:00", false),
+            "Main Log:    999 kHz 2026-03-01 18:00  ");
+  EXPECT_EQ(LegendText("7440 kHz    2026-03-01   18:00", false),
+            "Main Log:    7440 kHz 2026-03-01 18:00 ");
+  EXPECT_EQ(LegendText("26060 kHz  2026-03-01   18:00", true),
+            "Compare Log: 26060 kHz 2026-03-01 18:00");
   EXPECT_EQ(RadlineCount("24\r\n"), 24);
   EXPECT_EQ(RadlineCount("0\r\n"), 612675);
   EXPECT_EQ(RadlineCount(""), 612675);

@@ -5,36 +5,30 @@
 #include "app/app_folder.h"
 #include "logs/field_list.h"
 #include "logs/receiver_files.h"
+#include "support/field_text.h"
 #include "support/temp_folder.h"
 
 namespace kestrin {
 namespace {
 
-// The library's header file: every kept line a quoted value of its own.
-std::string Library(const std::vector<std::string>& lines) {
-  std::string out;
-  FieldListWriter w(&out);
-  for (const std::string& l : lines) w.TextLine(l);
-  return out;
-}
-
-const std::vector<std::string> kFullBlock = {
-    "Dream",
-    "Software Version 2.1.1",
-    "Starttime (UTC)  2026-03-01 18:00:05",
-    "Frequency        7440 kHz",
-    "Latitude         52\xB0" "31'N",
-    "Longitude        13\xB0" "24'E",
-    "Label            RRI - Radio Romania, Bucharest",
-    "Bitrate          18.56 kbps",
-    "Mode             A",
-    "Bandwidth        10 kHz",
-    "MINUTE  SNR     SYNC    AUDIO     TYPE"};
+const std::vector<std::string> kFullBlock = {"Dream",
+                                             "Software Version 2.1.1",
+                                             "Starttime (UTC)  2026-03-01 18:00:05",
+                                             "Frequency        7440 kHz",
+                                             "Latitude         52\xB0"
+                                             "31'N",
+                                             "Longitude        13\xB0"
+                                             "24'E",
+                                             "Label            RRI - Radio Romania, Bucharest",
+                                             "Bitrate          18.56 kbps",
+                                             "Mode             A",
+                                             "Bandwidth        10 kHz",
+                                             "MINUTE  SNR     SYNC    AUDIO     TYPE"};
 
 TEST(LogRecord, ReadsEveryAttributeOfABlock) {
   std::vector<std::string> lines = {">>>>"};
   lines.insert(lines.end(), kFullBlock.begin(), kFullBlock.end());
-  auto r = ReadLogRecord(Library(lines), 1);
+  auto r = ReadLogRecord(testing::QuotedLines(lines), 1);
   ASSERT_TRUE(r);
   EXPECT_EQ(r->RxSoftware, "Dream");
   EXPECT_EQ(r->Version, "2.1.1");
@@ -50,15 +44,20 @@ TEST(LogRecord, ReadsEveryAttributeOfABlock) {
 TEST(LogRecord, PositionLinesDoNotChangeTheRecord) {
   std::vector<std::string> without = kFullBlock;
   without.erase(without.begin() + 4, without.begin() + 6);
-  EXPECT_EQ(ReadLogRecord(Library(kFullBlock), 1), ReadLogRecord(Library(without), 1));
+  EXPECT_EQ(ReadLogRecord(testing::QuotedLines(kFullBlock), 1),
+            ReadLogRecord(testing::QuotedLines(without), 1));
 }
 
 TEST(LogRecord, FillerLinesAndMissingFrequency) {
-  std::vector<std::string> bare = {"Dream", "Software Version 2.2", "Starttime (UTC)  2026-03-02 06:00:00",
-                                   "Frequency        ", "Latitude         ", "Longitude        "};
+  std::vector<std::string> bare = {"Dream",
+                                   "Software Version 2.2",
+                                   "Starttime (UTC)  2026-03-02 06:00:00",
+                                   "Frequency        ",
+                                   "Latitude         ",
+                                   "Longitude        "};
   for (const char* f : kFillerLines) bare.push_back(f);
   bare.push_back("MINUTE  SNR     SYNC    AUDIO     TYPE");
-  auto r = ReadLogRecord(Library(bare), 1);
+  auto r = ReadLogRecord(testing::QuotedLines(bare), 1);
   ASSERT_TRUE(r);
   EXPECT_EQ(r->FrequencyText, "0000 kHz");
   EXPECT_EQ(r->Label, "(Missing)");
@@ -76,7 +75,7 @@ TEST(LogRecord, BlocksAreCountedAndNumberedInFileOrder) {
     lines.push_back("");
     lines.push_back("<<<<");
   }
-  std::string lib = Library(lines);
+  std::string lib = testing::QuotedLines(lines);
   EXPECT_EQ(CountLogs(lib), 3);
   EXPECT_EQ(ReadLogRecord(lib, 2)->FrequencyText, "9670 kHz");
   EXPECT_EQ(ReadLogRecord(lib, 3)->FrequencyText, "26060 kHz");
@@ -101,9 +100,9 @@ TEST(LogRecord, FramesCodeAndRecordFromTheLibraryFolder) {
   testing::TempFolder dir;
   std::vector<std::string> two = kFullBlock;
   two.insert(two.end(), kFullBlock.begin(), kFullBlock.end());
-  dir.Write("DreamLogHeaders.txt", Library(two));
+  dir.Write("DreamLogHeaders.txt", testing::QuotedLines(two));
   dir.Write("bitrate_log.txt",
-            Library({"2026-03-01", "18:00:05", "10", "2026-03-02", "06:00:00", "05"}));
+            testing::QuotedLines({"2026-03-01", "18:00:05", "10", "2026-03-02", "06:00:00", "05"}));
   auto r = ReadLogRecord(AppFolder(dir.path()), 2);
   ASSERT_TRUE(r);
   EXPECT_EQ(r->LowOrHigh, "05");

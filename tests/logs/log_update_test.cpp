@@ -8,6 +8,7 @@
 #include "logs/field_list.h"
 #include "logs/log_record.h"
 #include "logs/sample_row.h"
+#include "support/field_text.h"
 #include "support/temp_folder.h"
 
 namespace kestrin {
@@ -19,14 +20,6 @@ using testing::TempFolder;
 const fs::path kReceiver = fs::path(KESTRIN_FIXTURES) / "receiver";
 
 std::string Fixture(const char* name) { return *ReadWholeFile(kReceiver / name); }
-
-std::vector<std::string> Values(std::string_view text) {
-  FieldListReader r(text);
-  std::vector<std::string> out;
-  std::string_view v;
-  while (r.Next(&v)) out.emplace_back(v);
-  return out;
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> out;
@@ -46,7 +39,8 @@ std::string HeaderFile(const std::vector<std::pair<std::string, std::vector<std:
     out += "Starttime (UTC)  2026-03-0" + std::to_string(++k) + " 18:00:05" + eol;
     out += std::string("Frequency        7440 kHz") + eol + "Label            X" + eol;
     out += "Bitrate          " + bitrate + eol + "Mode             A" + eol;
-    out += std::string("Bandwidth        10 kHz") + eol + eol + "MINUTE  SNR     SYNC    AUDIO" + eol;
+    out +=
+        std::string("Bandwidth        10 kHz") + eol + eol + "MINUTE  SNR     SYNC    AUDIO" + eol;
     int m = 0;
     for (const std::string& c : codes) {
       char row[64];
@@ -62,7 +56,7 @@ TEST(HeaderExtraction, KeepsTheHeaderLinesOfEveryLogAndFillsBareBlocks) {
   HeaderExtraction h = ExtractHeaders(Fixture("DreamLog.txt"));
   EXPECT_EQ(h.minute_lines, 3);
   EXPECT_FALSE(h.missing_coordinates);  // the bare block has no position lines at all
-  std::vector<std::string> v = Values(h.library_text);
+  std::vector<std::string> v = testing::FieldValues(h.library_text);
   EXPECT_EQ(v[0], ">>>>");
   EXPECT_EQ(v[1], "Dream");
   EXPECT_EQ(std::count(v.begin(), v.end(), ">>>>"), 1);
@@ -109,14 +103,13 @@ TEST(BitrateLog, FramesCodesFollowTheRowsAndTheBitrate) {
     std::vector<std::string> codes;
     const char* expected;
   } cases[] = {
-      {"18.56 kbps", {"00", "10", "10"}, "10"},
-      {"11.64 kbps", {"08", "08", "08"}, "05"},
-      {"(Missing)", {"08", "08", "08"}, "10"},
-      {"18.56 kbps", {"05", "05", "00"}, "05"},
+      {"18.56 kbps", {"00", "10", "10"}, "10"}, {"11.64 kbps", {"08", "08", "08"}, "05"},
+      {"(Missing)", {"08", "08", "08"}, "10"},  {"18.56 kbps", {"05", "05", "00"}, "05"},
       {"13.00 kbps", {"07", "07", "07"}, "10"},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> v = Values(BuildBitrateLog(HeaderFile({{c.bitrate, c.codes}})));
+    std::vector<std::string> v =
+        testing::FieldValues(BuildBitrateLog(HeaderFile({{c.bitrate, c.codes}})));
     ASSERT_EQ(v.size(), 3u) << c.bitrate;
     EXPECT_EQ(v[0], "2026-03-01");
     EXPECT_EQ(v[1], "18:00:05");
@@ -125,7 +118,7 @@ TEST(BitrateLog, FramesCodesFollowTheRowsAndTheBitrate) {
 }
 
 TEST(BitrateLog, ReceiverFixtureAndOtherReceivers) {
-  EXPECT_EQ(Values(BuildBitrateLog(Fixture("DreamLog.txt"))),
+  EXPECT_EQ(testing::FieldValues(BuildBitrateLog(Fixture("DreamLog.txt"))),
             (std::vector<std::string>{"2026-03-01", "18:00:05", "10", "2026-03-01", "19:10:00",
                                       "05", "2026-03-02", "06:30:00", "05"}));
   // A GR-216 file names no "Dream" or "DR111" receiver: no triples.
@@ -135,8 +128,9 @@ TEST(BitrateLog, ReceiverFixtureAndOtherReceivers) {
   }
   EXPECT_EQ(BuildBitrateLog(gr216), "");
   // A block cut off at the end of the file, without its closing empty line.
-  EXPECT_EQ(Values(BuildBitrateLog("Dream\nv 1\nStarttime (UTC)  2026-03-01 18:00:05\n"
-                                   "Frequency        7440 kHz\nBitrate          18.56 kbps")),
+  EXPECT_EQ(testing::FieldValues(
+                BuildBitrateLog("Dream\nv 1\nStarttime (UTC)  2026-03-01 18:00:05\n"
+                                "Frequency        7440 kHz\nBitrate          18.56 kbps")),
             (std::vector<std::string>{"2026-03-01", "18:00:05", "00"}));
 }
 
@@ -188,11 +182,12 @@ TEST(LongLogImport, CancelAndUnreadableFiles) {
   std::string many;
   for (int i = 0; i < 100; ++i) many += big;
   dir.Write("many.csv", many);
-  LongLogImport r = ImportLongLog(dir / "many.csv", dir / "c.txt", [&](std::uint64_t rows, std::uint64_t) {
-    ++calls;
-    EXPECT_EQ(rows % 101, 0u);
-    return calls < 3;
-  });
+  LongLogImport r =
+      ImportLongLog(dir / "many.csv", dir / "c.txt", [&](std::uint64_t rows, std::uint64_t) {
+        ++calls;
+        EXPECT_EQ(rows % 101, 0u);
+        return calls < 3;
+      });
   EXPECT_TRUE(r.cancelled);
   EXPECT_EQ(calls, 3);
   EXPECT_FALSE(ImportLongLog(dir / "missing.csv", dir / "d.txt").opened);
@@ -228,7 +223,7 @@ TEST(LibraryUpdate, PutsTheFilesInPlaceTogetherOrNotAtAll) {
   ASSERT_TRUE(u.StageLongLog(kReceiver / "DreamLogLong.csv").opened);
   ASSERT_TRUE(u.Commit());
   EXPECT_EQ(CountLogs(dir.Read("DreamLogHeaders.txt")), 3);
-  EXPECT_EQ(Values(dir.Read("bitrate_log.txt")).size(), 9u);
+  EXPECT_EQ(testing::FieldValues(dir.Read("bitrate_log.txt")).size(), 9u);
   EXPECT_EQ(dir.Read("radline.txt"), "23\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 4);
 }
@@ -244,9 +239,10 @@ TEST(LogUpdateTexts, SizesAndOtherReceiversEntries) {
   EXPECT_DOUBLE_EQ(d.remaining_mb(), 0);
   EXPECT_EQ(SoDiRaListEntry("/home/l/SoDiRa_Log_2026_03_01_18-00-00 7325 kHz.dat"),
             "7325 kHz 2026-03-01 18:00");
-  EXPECT_EQ(StarttimeListEntries("Starttime (UTC)  2026-03-01 18:00:05\r\nFrequency   7440 kHz\r\n"
-                                 "x\r\nStarttime (UTC)  2026-03-02 06:00:00\r\nFreq 26060 kHz\r\n"),
-            (std::vector<std::string>{"26060 kHz 2026-03-02 06:00:00", "7440 kHz 2026-03-01 18:00:05"}));
+  EXPECT_EQ(
+      StarttimeListEntries("Starttime (UTC)  2026-03-01 18:00:05\r\nFrequency   7440 kHz\r\n"
+                           "x\r\nStarttime (UTC)  2026-03-02 06:00:00\r\nFreq 26060 kHz\r\n"),
+      (std::vector<std::string>{"26060 kHz 2026-03-02 06:00:00", "7440 kHz 2026-03-01 18:00:05"}));
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST(MainPlot, OneDecibelRowsDrawNothingAndDeadRowsDropUnseen) {
   EXPECT_EQ(red.size(), 240u - 2 + 1 + 1);
   auto hidden = LinesIn(c, Rgb{20, 20, 20});
   ASSERT_EQ(hidden.size(), 1u);
-  EXPECT_DOUBLE_EQ(hidden[0].y2, 5900);  // the dead row at 0 dB in the background colour
+  EXPECT_DOUBLE_EQ(hidden[0].y2, 5900);        // the dead row at 0 dB in the background colour
   EXPECT_DOUBLE_EQ(red[20].x1, hidden[0].x2);  // the next live row climbs back in red
   EXPECT_DOUBLE_EQ(red[20].y2, 5900 - 2000);
 }
@@ -171,9 +171,9 @@ TEST(NumberFormat, TwoDecimalsRoundHalvesAwayFromZero) {
   struct Case {
     double v;
     const char* text;
-  } cases[] = {{2.675, "2.68"}, {0.125, "0.13"}, {1.005, "1.01"}, {15.08, "15.08"},
+  } cases[] = {{2.675, "2.68"},  {0.125, "0.13"}, {1.005, "1.01"},   {15.08, "15.08"},
                {9.999, "10.00"}, {0, "0.00"},     {-2.675, "-2.68"}, {100, "100.00"},
-               {0.004, "0.00"}, {-0.004, "0.00"}};
+               {0.004, "0.00"},  {-0.004, "0.00"}};
   for (const Case& k : cases) EXPECT_EQ(FormatTwoDecimals(k.v), k.text) << k.v;
 }
 

@@ -45,9 +45,9 @@ TEST(TimeAxis, LongLogsGetSixteenthsAndMinuteToolTips) {
 }
 
 TEST(TimeAxis, RuntimeRoundsHalfMinutesToEven) {
-  EXPECT_EQ(RuntimeOfRows(90).minutes, 2);    // 1.5 -> 2
-  EXPECT_EQ(RuntimeOfRows(150).minutes, 2);   // 2.5 -> 2
-  EXPECT_EQ(RuntimeOfRows(3599).hours, 1);    // 59.98 -> 60 -> 1 h 0 min
+  EXPECT_EQ(RuntimeOfRows(90).minutes, 2);   // 1.5 -> 2
+  EXPECT_EQ(RuntimeOfRows(150).minutes, 2);  // 2.5 -> 2
+  EXPECT_EQ(RuntimeOfRows(3599).hours, 1);   // 59.98 -> 60 -> 1 h 0 min
   EXPECT_EQ(RuntimeOfRows(3599).minutes, 0);
   EXPECT_EQ(AddMinutes("23:50", 20, false), "24:10");
   EXPECT_EQ(AddMinutes("23:50", 20, true), "00:10");

@@ -26,8 +26,7 @@ bool ScriptedUi::AskWindowToQuit(const std::string& title) {
   return windows.erase(title) > 0;
 }
 
-bool ScriptedUi::StartProgram(const std::string& program,
-                              const std::vector<std::string>& arguments,
+bool ScriptedUi::StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                               const std::string& folder) {
   starts.push_back({program, arguments, folder});
   return start_succeeds;

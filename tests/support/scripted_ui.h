@@ -31,8 +31,8 @@ class ScriptedUi : public UiServices {
   // file dialog is cancelled.
   std::deque<MsgAnswer> message_answers;
   std::deque<std::string> file_answers;
-  std::set<std::string> windows;        // titles of the windows that "exist"
-  std::set<std::string> held_locks;     // lock files another copy holds
+  std::set<std::string> windows;     // titles of the windows that "exist"
+  std::set<std::string> held_locks;  // lock files another copy holds
   bool folder_writable = true;
   bool start_succeeds = true;
   LocalTime now;

@@ -1,3 +1,5 @@
+#include "logs/log_list.h"
+
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
@@ -8,7 +10,6 @@
 #include "app/file_util.h"
 #include "app/ui/main_window.h"
 #include "logs/field_list.h"
-#include "logs/log_list.h"
 #include "logs/log_update.h"
 #include "logs/sample_row.h"
 #include "logs/ui/log_list_handler.h"
@@ -34,9 +35,10 @@ void WriteLibrary(const TempFolder& dir, int logs, int rows) {
     char start[64];
     std::snprintf(start, sizeof start, "Starttime (UTC)  2026-03-%02d %02d:%02d:00", 1 + k / 60,
                   k / 60 % 24, k % 60);
-    for (std::string l : {std::string("Dream"), std::string("Software Version 2.1.1"),
-                          std::string(start), "Frequency        " + std::to_string(5000 + k) + " kHz",
-                          std::string("Label            X"), std::string("MINUTE")}) {
+    for (std::string l :
+         {std::string("Dream"), std::string("Software Version 2.1.1"), std::string(start),
+          "Frequency        " + std::to_string(5000 + k) + " kHz",
+          std::string("Label            X"), std::string("MINUTE")}) {
       h.TextLine(l);
     }
     FieldListWriter c(&compress);
@@ -85,7 +87,8 @@ class LogListTest : public ::testing::Test {
 
 TEST_F(LogListTest, ShowsTheLogsNewestFirstAndAClickCopiesThatLog) {
   Start();
-  ui.file_answers = {(kReceiver / "DreamLog.txt").string(), (kReceiver / "DreamLogLong.csv").string()};
+  ui.file_answers = {(kReceiver / "DreamLog.txt").string(),
+                     (kReceiver / "DreamLogLong.csv").string()};
   window->findChild<QPushButton*>("Command12")->click();  // the update presses Show Logs
   ASSERT_EQ(list->count(), 3);
   EXPECT_EQ(list->item(0)->text(), "26060 kHz  2026-03-02   06:30");

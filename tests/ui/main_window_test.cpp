@@ -50,14 +50,14 @@ TEST(MainWindow, FirstStartInAnEmptyFolder) {
   w.show();
   w.StartUp();
 
-  for (const char* f : {"kestrin.ini", "dream_settings.txt", "profiles.txt", "compress.txt",
-                        "DreamLogHeaders.txt", "bitrate_log.txt", "MyLocations.txt",
-                        "drmtransmittersites.txt", "twitteraddress.txt", "winradio.txt",
-                        "_mainlbl.tmp", "drmplot.txt", "rxlevel.txt", "radline.txt"}) {
+  for (const char* f :
+       {"kestrin.ini", "dream_settings.txt", "profiles.txt", "compress.txt", "DreamLogHeaders.txt",
+        "bitrate_log.txt", "MyLocations.txt", "drmtransmittersites.txt", "twitteraddress.txt",
+        "winradio.txt", "_mainlbl.tmp", "drmplot.txt", "rxlevel.txt", "radline.txt"}) {
     EXPECT_TRUE(fs::is_regular_file(dir / f)) << f;
   }
-  for (const char* d : {"screenshots", "screenshots/history", "help", "logfiles", "summaryfiles",
-                        "Tweets"}) {
+  for (const char* d :
+       {"screenshots", "screenshots/history", "help", "logfiles", "summaryfiles", "Tweets"}) {
     EXPECT_TRUE(fs::is_directory(dir / d)) << d;
   }
   EXPECT_EQ(ValueCount(dir.Read("kestrin.ini")), 48u);
@@ -86,10 +86,10 @@ TEST(MainWindow, HasTheNamedControlsWithTheirCaptions) {
   ASSERT_TRUE(w.Load());
   EXPECT_EQ(w.size(), QSize(989, 566));  // 14835 x 7215 plot units
   const std::map<QString, QString> buttons = {
-      {"Command2", "Close"},         {"Command3", "Sho&w Logs"}, {"Command12", "&Update"},
-      {"Command14", "TX &Sites"},    {"Command15", "Su&mmary"},  {"Command16", "S&creenshot"},
-      {"Command24", "Co&mp. Log"},   {"Command27", "Main Log"},  {"Command7", "&Zoom in"},
-      {"Command23", "Auto Plot"},    {"Command1", "Plot"},       {"Command4", "Get Site"}};
+      {"Command2", "Close"},       {"Command3", "Sho&w Logs"}, {"Command12", "&Update"},
+      {"Command14", "TX &Sites"},  {"Command15", "Su&mmary"},  {"Command16", "S&creenshot"},
+      {"Command24", "Co&mp. Log"}, {"Command27", "Main Log"},  {"Command7", "&Zoom in"},
+      {"Command23", "Auto Plot"},  {"Command1", "Plot"},       {"Command4", "Get Site"}};
   for (const auto& [name, caption] : buttons) {
     auto* b = w.findChild<QPushButton*>(name);
     ASSERT_NE(b, nullptr) << name.toStdString();
@@ -105,8 +105,8 @@ TEST(MainWindow, HasTheNamedControlsWithTheirCaptions) {
   EXPECT_EQ(w.findChild<QLabel*>("Label83")->toolTip(),
             "RED = No Files, YELLOW = Previous loaded files, GREEN = Updated");
   // Buttons that need a log start disabled.
-  for (const char* name : {"Command4", "Command5", "Command7", "Command8", "Command15",
-                           "Command16", "Command17", "Command19", "Command24", "Command27"}) {
+  for (const char* name : {"Command4", "Command5", "Command7", "Command8", "Command15", "Command16",
+                           "Command17", "Command19", "Command24", "Command27"}) {
     EXPECT_FALSE(w.findChild<QPushButton*>(name)->isEnabled()) << name;
   }
   // Every tool button sits in the strip a cropped screenshot cuts off (x >= 13800 twips).

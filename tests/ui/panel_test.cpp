@@ -24,12 +24,12 @@ using testing::TempFolder;
 void WriteLog(const TempFolder& dir, const std::string& software_line) {
   std::string headers;
   FieldListWriter h(&headers);
-  for (std::string l : {std::string(">>>>"), software_line, std::string("Software Version 2.1.1"),
-                        std::string("Starttime (UTC)  2026-03-01 18:00:00"),
-                        std::string("Frequency        7440 kHz"),
-                        std::string("Label            RRI & Friends"),
-                        std::string("Bitrate          18.56 kbps"), std::string("Mode             B"),
-                        std::string("Bandwidth        10 kHz"), std::string("MINUTE")}) {
+  for (std::string l :
+       {std::string(">>>>"), software_line, std::string("Software Version 2.1.1"),
+        std::string("Starttime (UTC)  2026-03-01 18:00:00"),
+        std::string("Frequency        7440 kHz"), std::string("Label            RRI & Friends"),
+        std::string("Bitrate          18.56 kbps"), std::string("Mode             B"),
+        std::string("Bandwidth        10 kHz"), std::string("MINUTE")}) {
     h.TextLine(l);
   }
   std::string compress = "\"FREQ/MODE/QAM PL:ABH\",\"DATE\",\"TIME\"\r\n";
@@ -141,7 +141,8 @@ TEST_F(PanelTest, OtherReceiversGreyTheDreamOnlyRows) {
   EXPECT_FALSE(w->findChild<QLabel*>("Label24")->isEnabled());
   EXPECT_FALSE(w->findChild<QCheckBox*>("Check1")->isEnabled());
   EXPECT_FALSE(w->findChild<QCheckBox*>("Check2")->isEnabled());
-  EXPECT_EQ(w->findChild<QGroupBox*>("Frame5")->toolTip(), "Compare is not possible in this version");
+  EXPECT_EQ(w->findChild<QGroupBox*>("Frame5")->toolTip(),
+            "Compare is not possible in this version");
   EXPECT_EQ(w->findChild<QGroupBox*>("Frame10")->title(), "DRM SWR Log Runtime");
   EXPECT_EQ(Text("Label102"), "CDT:");
   w->settings().SetNumber(Settings::kLogSource, 0);

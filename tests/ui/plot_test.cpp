@@ -31,8 +31,9 @@ void WriteOneLog(const TempFolder& dir) {
                         "Bandwidth        10 kHz", "MINUTE  SNR     SYNC    AUDIO     TYPE"}) {
     h.TextLine(l);
   }
-  std::string compress = "\"FREQ/MODE/QAM PL:ABH\",\"DATE\",\"TIME\",\"SNR\",\"SYNC\",\"FAC\","
-                         "\"MSC\",\"AUDIO\",\"AUDIOOK\",\"DOPPLER\",\"DELAY\"\r\n";
+  std::string compress =
+      "\"FREQ/MODE/QAM PL:ABH\",\"DATE\",\"TIME\",\"SNR\",\"SYNC\",\"FAC\","
+      "\"MSC\",\"AUDIO\",\"AUDIOOK\",\"DOPPLER\",\"DELAY\"\r\n";
   for (int i = 0; i < 1800; ++i) {
     SampleRow r;
     r.FreqMode = i < 900 ? "7440/A0010" : "7440/B3110";
@@ -91,12 +92,12 @@ TEST(PlotWindow, ASelectedLogIsDrawnWithItsFigures) {
   EXPECT_EQ(dir.Read("runtime.txt").substr(0, 18), "\"18:00\"\r\n\"18:01\"\r\n");
 
   ImageCanvas& canvas = w.plot_area()->canvas();
-  const double mid = 400 + 6400;  // halfway along the time axis
-  EXPECT_TRUE(Near(canvas, mid, 5900 - 2500, QColor(255, 0, 0)));        // SNR 25 dB
-  EXPECT_TRUE(Near(canvas, mid, 5900 - 200, QColor(153, 102, 0)));       // delay 2 ms
-  EXPECT_TRUE(Near(canvas, mid, 3900, QColor(0, 196, 0)));               // Doppler 1 Hz
-  EXPECT_TRUE(Near(canvas, mid + 400, 4900, QColor(20, 20, 20)));        // the black field
-  EXPECT_TRUE(Near(canvas, mid, 1410, QColor(0, 153, 255)));             // audio at full scale
+  const double mid = 400 + 6400;                                    // halfway along the time axis
+  EXPECT_TRUE(Near(canvas, mid, 5900 - 2500, QColor(255, 0, 0)));   // SNR 25 dB
+  EXPECT_TRUE(Near(canvas, mid, 5900 - 200, QColor(153, 102, 0)));  // delay 2 ms
+  EXPECT_TRUE(Near(canvas, mid, 3900, QColor(0, 196, 0)));          // Doppler 1 Hz
+  EXPECT_TRUE(Near(canvas, mid + 400, 4900, QColor(20, 20, 20)));   // the black field
+  EXPECT_TRUE(Near(canvas, mid, 1410, QColor(0, 153, 255)));        // audio at full scale
   w.grab().save(QStringLiteral(KESTRIN_TEST_OUTPUT "/main_plot.png"));
 }
 

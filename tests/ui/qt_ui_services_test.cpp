@@ -13,8 +13,12 @@ namespace kestrin {
 namespace {
 
 TEST(QtUiServices, DisplayTextReadsUtf8AndFallsBackToWindows1252) {
-  EXPECT_EQ(DisplayText("52\xC2\xB0" "31'N"), QString::fromUtf8("52°31'N"));
-  EXPECT_EQ(DisplayText("52\xB0" "31'N"), QString::fromUtf8("52°31'N"));
+  EXPECT_EQ(DisplayText("52\xC2\xB0"
+                        "31'N"),
+            QString::fromUtf8("52°31'N"));
+  EXPECT_EQ(DisplayText("52\xB0"
+                        "31'N"),
+            QString::fromUtf8("52°31'N"));
   EXPECT_EQ(DisplayText("Radio \x93X\x94"), QString::fromUtf8("Radio “X”"));
   EXPECT_EQ(ProgramText(QString::fromUtf8("Zürich")), "Z\xC3\xBCrich");
 }

@@ -49,7 +49,8 @@ class UpdateTest : public ::testing::Test {
 };
 
 TEST_F(UpdateTest, ImportsAReceiverPairIntoTheLibrary) {
-  ui.file_answers = {(kReceiver / "DreamLog.txt").string(), (kReceiver / "DreamLogLong.csv").string()};
+  ui.file_answers = {(kReceiver / "DreamLog.txt").string(),
+                     (kReceiver / "DreamLogLong.csv").string()};
   PressUpdate();
   EXPECT_TRUE(ui.messages.empty());
   ASSERT_EQ(ui.file_dialogs.size(), 2u);
@@ -85,7 +86,8 @@ TEST_F(UpdateTest, ImportsAReceiverPairIntoTheLibrary) {
 TEST_F(UpdateTest, ALongLogWithOneLogFewerIsImportedAndReported) {
   std::string csv = *ReadWholeFile(kReceiver / "DreamLogLong.csv");
   receiver.Write("DreamLogLong.csv", csv.substr(0, csv.rfind("FREQ/MODE")));
-  ui.file_answers = {(kReceiver / "DreamLog.txt").string(), (receiver / "DreamLogLong.csv").string()};
+  ui.file_answers = {(kReceiver / "DreamLog.txt").string(),
+                     (receiver / "DreamLogLong.csv").string()};
   PressUpdate();
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text,
@@ -109,7 +111,8 @@ TEST_F(UpdateTest, CancellingTheLongLogKeepsTheWholeOldLibrary) {
 TEST_F(UpdateTest, BadFilesGetAMessageAndLeaveTheLibraryAsItWas) {
   receiver.Write("binary.txt", std::string("\x00\x01\x02\xff\xfe MINUTx\r\n\x00", 17));
   receiver.Write("empty.txt", "");
-  receiver.Write("DreamLogLong.csv", "just,some\r\ncsv,values,1,2,3,4,5,6,7,8,9\r\nand,more,1,2,3,4,5,6,7,8,9\r\n");
+  receiver.Write("DreamLogLong.csv",
+                 "just,some\r\ncsv,values,1,2,3,4,5,6,7,8,9\r\nand,more,1,2,3,4,5,6,7,8,9\r\n");
   struct Case {
     const char* name;
     std::vector<std::string> answers;
@@ -118,9 +121,11 @@ TEST_F(UpdateTest, BadFilesGetAMessageAndLeaveTheLibraryAsItWas) {
       {"binary header file", {(receiver / "binary.txt").string()}, "no receiver logs"},
       {"empty header file", {(receiver / "empty.txt").string()}, "no receiver logs"},
       {"header file gone", {(receiver / "gone.txt").string()}, "could not be read"},
-      {"long log without heading", {(kReceiver / "DreamLog.txt").string(), (receiver / "DreamLogLong.csv").string()},
+      {"long log without heading",
+       {(kReceiver / "DreamLog.txt").string(), (receiver / "DreamLogLong.csv").string()},
        "no long log"},
-      {"long log gone", {(kReceiver / "DreamLog.txt").string(), (receiver / "vanished.csv").string()},
+      {"long log gone",
+       {(kReceiver / "DreamLog.txt").string(), (receiver / "vanished.csv").string()},
        "could not be read"},
   };
   for (const Case& c : cases) {
@@ -150,12 +155,15 @@ TEST_F(UpdateTest, AHeaderFileOfTooManyLinesStopsWithNoSuchFile) {
 
 TEST_F(UpdateTest, CoordinateWarningOnlyWhenSwitchedOn) {
   std::string header = *ReadWholeFile(kReceiver / "DreamLog.txt");
-  header.replace(header.find("Latitude         52\xB0" "31'N"), 24, "Latitude         ");
+  header.replace(header.find("Latitude         52\xB0"
+                             "31'N"),
+                 24, "Latitude         ");
   receiver.Write("DreamLog.txt", header);
   for (int off : {1, 0}) {
     ui.messages.clear();
     window->settings().SetNumber(Settings::kLatLongWarningOff, off);
-    ui.file_answers = {(receiver / "DreamLog.txt").string(), (kReceiver / "DreamLogLong.csv").string()};
+    ui.file_answers = {(receiver / "DreamLog.txt").string(),
+                       (kReceiver / "DreamLogLong.csv").string()};
     PressUpdate();
     if (off == 1) {
       EXPECT_TRUE(ui.messages.empty());

@@ -40,9 +40,9 @@ int ButtonStrip::LayOut(int top) {
   const int height = 19;
   const int pitch = 20;
   int y = top;
-  for (QPushButton* b : {tx_sites, summary, screenshot, edit_png, publish, s_levels, add_text,
-                         compare_log, main_log, save_log, load_log, print_plot, set_event, set_up,
-                         help, close}) {
+  for (QPushButton* b :
+       {tx_sites, summary, screenshot, edit_png, publish, s_levels, add_text, compare_log, main_log,
+        save_log, load_log, print_plot, set_event, set_up, help, close}) {
     b->setGeometry(0, y, width(), height);
     y += pitch;
   }

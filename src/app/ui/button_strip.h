@@ -33,10 +33,10 @@ class ButtonStrip : public QWidget {
   QPushButton* close;        // Command2
 
   // Hidden: pressed by other steps.
-  QPushButton* plot;      // Command1
-  QPushButton* get_site;  // Command4
-  QPushButton* clean_up;  // Command13
-  QPushButton* miles;     // Command29
+  QPushButton* plot;            // Command1
+  QPushButton* get_site;        // Command4
+  QPushButton* clean_up;        // Command13
+  QPushButton* miles;           // Command29
   QPushButton* setup_shortcut;  // Command30 "&B"
   QPushButton* purge_dumps;     // Command26 "&J"
 };

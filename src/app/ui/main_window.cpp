@@ -22,8 +22,8 @@
 #include "plot/ui/info_panel.h"
 #include "plot/ui/modes_frame.h"
 #include "plot/ui/panel_handler.h"
-#include "plot/ui/plot_handler.h"
 #include "plot/ui/plot_area.h"
+#include "plot/ui/plot_handler.h"
 #include "plot/ui/trace_options.h"
 #include "plot/ui/zoom_frame.h"
 #include "schedule/dream_interface.h"
@@ -109,8 +109,9 @@ bool MainWindow::Load() {
   // be written. A refused copy touches nothing.
   InstanceLock lock = ui_.AcquireInstanceLock(folder_.Path(fn::kInstanceLock).string());
   if (lock == InstanceLock::kAnotherCopyRuns) {
-    ui_.MessageBox("A version of Kestrin is already running!\r\nYou can not run two Kestrins at once",
-                   " WARNING", MsgButtons::kOk, MsgIcon::kWarning);
+    ui_.MessageBox(
+        "A version of Kestrin is already running!\r\nYou can not run two Kestrins at once",
+        " WARNING", MsgButtons::kOk, MsgIcon::kWarning);
     return false;
   }
   if (lock == InstanceLock::kFolderNotWritable || !FolderIsWritable(folder_)) {
@@ -168,8 +169,8 @@ void MainWindow::RunLoadSequence(bool first_pass) {
   }
   misc_frame_->distance_unit->setText(settings_.UsesMiles() ? "miles" : "km");
   if (windowTitle().size() < 40) {
-    setWindowTitle(QString::fromStdString(
-        TitleInPlotter(settings_.LogSource(), settings_.ReceiverVariant())));
+    setWindowTitle(
+        QString::fromStdString(TitleInPlotter(settings_.LogSource(), settings_.ReceiverVariant())));
     if (settings_.LogSource() == 0) {
       info_panel_->fac_caption->setToolTip("Click to see an Error Summary");
       findChild<QLabel*>("Label45")->setToolTip("Click to see an Audio Error Summary");
@@ -181,15 +182,12 @@ void MainWindow::RunLoadSequence(bool first_pass) {
 void MainWindow::SetUpPanelForLogSource() { panel_handler_->StellendeKnappen(); }
 
 void MainWindow::DisableUntilALogIsLoaded() {
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{buttons_->get_site, buttons_->save_log,
-                                       zoom_frame_->zoom_in, trace_options_->thick,
-                                       trace_options_->thin, trace_options_->rough,
-                                       trace_options_->smooth, update_frame_->loglong_button,
-                                       buttons_->summary, buttons_->screenshot,
-                                       buttons_->s_levels, buttons_->add_text,
-                                       buttons_->compare_log, buttons_->main_log,
-                                       zoom_frame_->start, zoom_frame_->stop}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           buttons_->get_site, buttons_->save_log, zoom_frame_->zoom_in, trace_options_->thick,
+           trace_options_->thin, trace_options_->rough, trace_options_->smooth,
+           update_frame_->loglong_button, buttons_->summary, buttons_->screenshot,
+           buttons_->s_levels, buttons_->add_text, buttons_->compare_log, buttons_->main_log,
+           zoom_frame_->start, zoom_frame_->stop}) {
     w->setEnabled(false);
   }
   if (!auto_plot_frame_->running()) zoom_frame_->restore->setEnabled(false);

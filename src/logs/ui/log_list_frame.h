@@ -16,7 +16,7 @@ class LogListFrame : public QGroupBox {
   // Mirrors the main window's mode: "Select Main Log" or "Select a Log to Compare".
   void SetCompareMode(bool compare);
 
-  QListWidget* list;             // List1
+  QListWidget* list;              // List1
   QPushButton* show_logs_button;  // Command3
 };
 

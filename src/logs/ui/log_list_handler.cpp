@@ -75,9 +75,9 @@ void LogListHandler::ShowLogs() {
   }
   w_.SetCompareMode(st.compare_mode);
 
-  for (QWidget* c : std::initializer_list<QWidget*>{w_.buttons()->get_site, w_.buttons()->save_log,
-                                                    w_.zoom_frame()->zoom_in,
-                                                    w_.buttons()->s_levels}) {
+  for (QWidget* c :
+       std::initializer_list<QWidget*>{w_.buttons()->get_site, w_.buttons()->save_log,
+                                       w_.zoom_frame()->zoom_in, w_.buttons()->s_levels}) {
     c->setEnabled(false);
   }
   w_.buttons()->load_log->setEnabled(true);
@@ -175,9 +175,9 @@ void LogListHandler::SelectDreamLog(int row) {
   zoom->trim_ends->setEnabled(true);
   if (auto_plot) st.DennaLogg = 1;
   if (st.DennaLogg > 1) w_.auto_plot_frame()->button->setEnabled(false);
-  for (QWidget* c : std::initializer_list<QWidget*>{b->plot, w_.log_list_frame()->show_logs_button,
-                                                    b->get_site, b->save_log, b->load_log,
-                                                    zoom->zoom_in}) {
+  for (QWidget* c :
+       std::initializer_list<QWidget*>{b->plot, w_.log_list_frame()->show_logs_button, b->get_site,
+                                       b->save_log, b->load_log, zoom->zoom_in}) {
     c->setEnabled(false);
   }
   zoom->stop->clear();
@@ -198,9 +198,9 @@ void LogListHandler::SelectDreamLog(int row) {
   if (entry.endsWith(".log")) {
     w_.ui().MessageBox("File already selected!\r\nPlease select Site and Plot",
                        "LOG ALREADY SELECTED", MsgButtons::kOk, MsgIcon::kWarning);
-    for (QWidget* c : std::initializer_list<QWidget*>{w_.log_list_frame()->show_logs_button,
-                                                      b->get_site, b->save_log, b->load_log,
-                                                      b->plot}) {
+    for (QWidget* c :
+         std::initializer_list<QWidget*>{w_.log_list_frame()->show_logs_button, b->get_site,
+                                         b->save_log, b->load_log, b->plot}) {
       c->setEnabled(true);
     }
     return;
@@ -230,12 +230,11 @@ void LogListHandler::SelectDreamLog(int row) {
     RemoveFileIfPresent(folder.Path(fn::kDrmCompare));
     TouchFile(folder.Path(fn::kDrmCompare));
   }
-  RowCopy copy = CopyLogRows(folder.Path(fn::kCompress), target, st.DennaLogg, st.AllLogs,
-                             [&](std::uint64_t rows) {
-                               f->progress->setValue(static_cast<int>(
-                                   std::min<double>(2675, 2675.0 * rows / count)));
-                               w_.ui().Yield();
-                             });
+  RowCopy copy = CopyLogRows(
+      folder.Path(fn::kCompress), target, st.DennaLogg, st.AllLogs, [&](std::uint64_t rows) {
+        f->progress->setValue(static_cast<int>(std::min<double>(2675, 2675.0 * rows / count)));
+        w_.ui().Yield();
+      });
   st.selecting = false;
   QApplication::restoreOverrideCursor();
   {
@@ -249,9 +248,9 @@ void LogListHandler::SelectDreamLog(int row) {
     st.CompLogDat = copy.first_date;
   }
   if (!copy.opened || copy.write_failed) {
-    w_.ui().MessageBox("The log could not be copied from the library:\r\n" +
-                           folder.Path(fn::kCompress).string(),
-                       "  Select Log", MsgButtons::kOk, MsgIcon::kWarning);
+    w_.ui().MessageBox(
+        "The log could not be copied from the library:\r\n" + folder.Path(fn::kCompress).string(),
+        "  Select Log", MsgButtons::kOk, MsgIcon::kWarning);
   }
   f->progress->setValue(2675);
   f->progress->hide();
@@ -259,10 +258,9 @@ void LogListHandler::SelectDreamLog(int row) {
     auto rows = ReadWholeFile(folder.Path(fn::kDrmPlot));
     if (rows) WriteFileAtomic(folder.Path(fn::kDrmPlotCopy), *rows);
   }
-  for (QWidget* c : std::initializer_list<QWidget*>{b->plot, w_.log_list_frame()->show_logs_button,
-                                                    b->get_site, b->save_log, b->load_log,
-                                                    w_.trace_options()->rough,
-                                                    w_.trace_options()->smooth}) {
+  for (QWidget* c : std::initializer_list<QWidget*>{
+           b->plot, w_.log_list_frame()->show_logs_button, b->get_site, b->save_log, b->load_log,
+           w_.trace_options()->rough, w_.trace_options()->smooth}) {
     c->setEnabled(true);
   }
   plot->loading->hide();

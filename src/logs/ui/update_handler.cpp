@@ -79,7 +79,8 @@ void UpdateHandler::Update() {
     w_.buttons()->publish->setEnabled(false);
   }
   int variant = w_.settings().ReceiverVariant();
-  if (variant == 4 || variant == 216) filter = HeaderFileFilter(ReceiverVariantFromSetting(variant));
+  if (variant == 4 || variant == 216)
+    filter = HeaderFileFilter(ReceiverVariantFromSetting(variant));
   std::string path = w_.ui().OpenFileDialog(filter, "  Open the Receiver's Log File");
   if (path.empty()) {
     w_.log_list_frame()->show_logs_button->setEnabled(true);
@@ -236,8 +237,10 @@ void UpdateHandler::LogLong() {
     problem = "Kestrin could not write its log library in\r\n" + w_.folder().Root().string() +
               "\r\nIs the disk full?";
   } else if (!r.cancelled && r.heading_rows == 0) {
-    problem = "This is no long log of the receiver (it has no \"FREQ/MODE/QAM PL:ABH\" "
-              "heading row):\r\n" + path;
+    problem =
+        "This is no long log of the receiver (it has no \"FREQ/MODE/QAM PL:ABH\" "
+        "heading row):\r\n" +
+        path;
   }
   if (!problem.empty() || r.cancelled || !pending_->Commit()) {
     if (!problem.empty()) Message(problem + "\r\nYour log library is as it was.");

@@ -26,8 +26,8 @@ AutoPlotFrame::AutoPlotFrame(QWidget* parent) : QGroupBox(parent) {
   SetRunning(false);
 
   // Hidden starter that arms the auto-plot timer.
-  auto* starter = ui::MakeButton(this, "Command21", "Auto Plot",
-                                 "Auto Plot possible when Dream is logging");
+  auto* starter =
+      ui::MakeButton(this, "Command21", "Auto Plot", "Auto Plot possible when Dream is logging");
   starter->hide();
 }
 

@@ -56,7 +56,9 @@ void ImageCanvas::DrawSegment(double x1, double y1, double x2, double y2, Rgb co
   cy_ = y2;
 }
 
-void ImageCanvas::DrawLineTo(double x, double y, Rgb colour) { DrawSegment(cx_, cy_, x, y, colour); }
+void ImageCanvas::DrawLineTo(double x, double y, Rgb colour) {
+  DrawSegment(cx_, cy_, x, y, colour);
+}
 
 void ImageCanvas::DrawDot(double x, double y, Rgb colour) {
   QPainter& p = Painter();

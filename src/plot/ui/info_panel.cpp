@@ -60,12 +60,13 @@ InfoPanel::InfoPanel(QWidget* parent) : QGroupBox(parent) {
   protection = Caption(this, "Label132", "PL", 5160, 3, 780);
   Caption(this, "Label133", "(Start)", 5940, 3, 480)->hide();
 
-  QLabel* audio_caption =
-      Caption(this, "Label45", "Decoded Audio:", 6450, 0, 1260, "Click to see an Audio Error Summary");
+  QLabel* audio_caption = Caption(this, "Label45", "Decoded Audio:", 6450, 0, 1260,
+                                  "Click to see an Audio Error Summary");
   audio_percent = Caption(this, "Label46", "audio", 7710, 0, 900);
   SetForeColour(audio_caption, kAudioColour);
   SetForeColour(audio_percent, QColor(55, 46, 255));
-  fac_caption = Caption(this, "Label102", "FAC  CRC:", 6450, 1, 1260, "Click to see an Error Summary");
+  fac_caption =
+      Caption(this, "Label102", "FAC  CRC:", 6450, 1, 1260, "Click to see an Error Summary");
   fac_percent = Caption(this, "Label103", "sfm", 7710, 1, 900, "Click to see Error Summary");
   start_caption = Caption(this, "Label107", "Log Start:", 6450, 2, 1260);
   start_time = Caption(this, "Label106", "time ", 7710, 2, 900);
@@ -81,8 +82,8 @@ InfoPanel::InfoPanel(QWidget* parent) : QGroupBox(parent) {
   const Column snr{8640, 840, 510, kSnrColour, "dB"};
   const Column delay{10260, 930, 450, kDelayColour, "ms"};
   const Column doppler{11880, 1050, 450, kDopplerColour, "Hz"};
-  auto row = [&](const Column& c, int r, const char* cap_name, const char* cap, const char* val_name,
-                 const char* placeholder, const QString& cap_tip = {}) {
+  auto row = [&](const Column& c, int r, const char* cap_name, const char* cap,
+                 const char* val_name, const char* placeholder, const QString& cap_tip = {}) {
     QLabel* k = Caption(this, cap_name, cap, c.x, r, c.caption_w, cap_tip);
     QLabel* v = Caption(this, val_name, placeholder, c.x + c.caption_w, r, c.value_w);
     QLabel* u = MakeLabel(this, QString(val_name) + "Unit", c.unit);
@@ -90,9 +91,12 @@ InfoPanel::InfoPanel(QWidget* parent) : QGroupBox(parent) {
     for (QLabel* l : {k, v, u}) SetForeColour(l, c.colour);
     return v;
   };
-  snr_max = row(snr, 0, "Label9", "SNR Max.:", "Label10", "sma", "Click to show SNR Max in the Plot");
-  snr_min = row(snr, 1, "Label12", "SNR Min.:", "Label13", "smi", "Click to show SNR Min in the Plot");
-  snr_avg = row(snr, 2, "Label97", "Average:", "Label104", "avg", "Click to show Mean SNR in the Plot");
+  snr_max =
+      row(snr, 0, "Label9", "SNR Max.:", "Label10", "sma", "Click to show SNR Max in the Plot");
+  snr_min =
+      row(snr, 1, "Label12", "SNR Min.:", "Label13", "smi", "Click to show SNR Min in the Plot");
+  snr_avg =
+      row(snr, 2, "Label97", "Average:", "Label104", "avg", "Click to show Mean SNR in the Plot");
   delay_max = row(delay, 0, "Label18", "Delay Max.:", "Label19", "dma");
   delay_min = row(delay, 1, "Label15", "Delay Min.:", "Label16", "dmi");
   delay_avg = row(delay, 2, "Label98", "Average:", "Label100", "dev");
@@ -163,11 +167,14 @@ MiscFrame::MiscFrame(QWidget* parent) : QGroupBox(parent) {
     PlaceTw(l, x, kMiscRow[r], w, kMiscRowHeight);
     return l;
   };
-  location = place(MakeLabel(this, "Label70", "Logging location:", "Your own Coordinates"), 45, 0, 2850);
+  location =
+      place(MakeLabel(this, "Label70", "Logging location:", "Your own Coordinates"), 45, 0, 2850);
   place(MakeLabel(this, "LabelLatitudeCaption", "Latitude:"), 45, 1, 660);
-  latitude = place(MakeLabel(this, "Label76", "lat", "Click to set up a different location"), 705, 1, 690);
+  latitude =
+      place(MakeLabel(this, "Label76", "lat", "Click to set up a different location"), 705, 1, 690);
   place(MakeLabel(this, "LabelLongitudeCaption", "Longitude:"), 1410, 1, 810);
-  longitude = place(MakeLabel(this, "Label78", "long", "Click to set up a different location"), 2220, 1, 690);
+  longitude = place(MakeLabel(this, "Label78", "long", "Click to set up a different location"),
+                    2220, 1, 690);
   distance_caption = place(MakeLabel(this, "Label26", "Distance to TX site:"), 45, 2, 1440);
   distance = place(MakeLabel(this, "Label92", "dist"), 1485, 2, 690);
   distance_unit = place(MakeLabel(this, "Label91", "km"), 2175, 2, 600);

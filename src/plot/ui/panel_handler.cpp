@@ -34,26 +34,40 @@ std::string P(const QString& s) { return ProgramText(s); }
 
 // The value labels of the panel that a saved file fills, in the file's order (items 1 to 26).
 const char* const kMainItems[26] = {
-    "Label59", "Label3",  "Label60", "Label7",  "Label72",  "Label67", "Label66",
-    "Label132", "Label46", "Label103", "Label10", "Label13", "Label104", "Label19",
-    "Label16", "Label100", "Label24", "Label23", "Label101", "Label78", "Label76",
-    "Label60", "Label92", "Label91", "Label153", "Label113"};
+    "Label59",  "Label3",   "Label60",  "Label7",   "Label72",  "Label67",  "Label66",
+    "Label132", "Label46",  "Label103", "Label10",  "Label13",  "Label104", "Label19",
+    "Label16",  "Label100", "Label24",  "Label23",  "Label101", "Label78",  "Label76",
+    "Label60",  "Label92",  "Label91",  "Label153", "Label113"};
 // The same for the compare figures (_complbl.tmp).
 const char* const kCompareItems[26] = {
-    "Label59", "Label3",  "Label60", "Label7",  "Label72",  "Label67", "Label86",
-    "Label132", "Label46", "Label103", "Label10", "Label13", "Label104", "Label19",
-    "Label16", "Label100", "Label24", "Label23", "Label101", "Label78", "Label76",
-    "Label80", "Label92", "Label91", "Label153", "Label113"};
+    "Label59",  "Label3",   "Label60",  "Label7",   "Label72",  "Label67",  "Label86",
+    "Label132", "Label46",  "Label103", "Label10",  "Label13",  "Label104", "Label19",
+    "Label16",  "Label100", "Label24",  "Label23",  "Label101", "Label78",  "Label76",
+    "Label80",  "Label92",  "Label91",  "Label153", "Label113"};
 // Labels whose tool tips hold the times of the extremes, as the files keep them.
-const std::vector<std::vector<const char*>> kTimeTips = {
-    {"Label10"}, {"Label13"}, {"Label18", "Label19"}, {"Label15", "Label16"},
-    {"Label22", "Label24"}, {"Label21", "Label23"}};
+const std::vector<std::vector<const char*>> kTimeTips = {{"Label10"},
+                                                         {"Label13"},
+                                                         {"Label18", "Label19"},
+                                                         {"Label15", "Label16"},
+                                                         {"Label22", "Label24"},
+                                                         {"Label21", "Label23"}};
 
-const char* const kSnrLabels[] = {"Label9",  "Label12", "Label97", "Label10",
-                                  "Label13", "Label104", "Label10Unit", "Label13Unit",
-                                  "Label104Unit"};
+const char* const kSnrLabels[] = {"Label9",      "Label12",     "Label97",
+                                  "Label10",     "Label13",     "Label104",
+                                  "Label10Unit", "Label13Unit", "Label104Unit"};
 
 }  // namespace
+
+void PanelHandler::RestoreTimesAndModes(const std::vector<std::string>& items) {
+  for (size_t i = 0; i < kTimeTips.size(); ++i) {
+    for (const char* n : kTimeTips[i]) w_.findChild<QLabel*>(n)->setToolTip(Q(items[26 + i]));
+  }
+  QListWidget* modes = w_.modes_frame()->list;
+  modes->clear();
+  for (size_t i = 32; i < 36; ++i) {
+    if (!items[i].empty()) modes->addItem(Q(items[i]));
+  }
+}
 
 PanelHandler::PanelHandler(MainWindow& window) : QObject(&window), w_(window) {
   w_.info_panel()->installEventFilter(this);
@@ -89,9 +103,9 @@ void PanelHandler::StellendeKnappen() {
 
   const char* const msc_rows[] = {"Label85", "Label86", "Label131", "Label132"};
   const char* const delay_doppler[] = {
-      "Label18", "Label19", "Label19Unit", "Label15", "Label16", "Label16Unit", "Label98",
-      "Label100", "Label100Unit", "Label22", "Label24", "Label24Unit", "Label21", "Label23",
-      "Label23Unit", "Label99", "Label101", "Label101Unit"};
+      "Label18", "Label19",  "Label19Unit",  "Label15", "Label16",  "Label16Unit",
+      "Label98", "Label100", "Label100Unit", "Label22", "Label24",  "Label24Unit",
+      "Label21", "Label23",  "Label23Unit",  "Label99", "Label101", "Label101Unit"};
   const bool dream = source == 0;
   for (const char* n : msc_rows) label(n)->setEnabled(dream);
   for (const char* n : delay_doppler) label(n)->setEnabled(dream);
@@ -131,7 +145,8 @@ void PanelHandler::StellendeKnappen() {
     panel->audio_sframes->setVisible(source == 1);
     panel->audio_sframes_value->setVisible(source == 1);
     for (int i = 1; i <= 17; ++i) {
-      if (QLabel* l = label(QStringLiteral("Label129(%1)").arg(i).toLatin1().constData())) l->clear();
+      if (QLabel* l = label(QStringLiteral("Label129(%1)").arg(i).toLatin1().constData()))
+        l->clear();
     }
     if (QLabel* l = label("Label149")) l->clear();
   } else {
@@ -257,14 +272,7 @@ void PanelHandler::LoadMainLog2Frame5() {
   if (!text) return;
   std::vector<std::string> items = ReadPanelFile(*text, kMainPanelItems);
   for (size_t i = 0; i < 26; ++i) w_.findChild<QLabel*>(kMainItems[i])->setText(Q(items[i]));
-  for (size_t i = 0; i < kTimeTips.size(); ++i) {
-    for (const char* n : kTimeTips[i]) w_.findChild<QLabel*>(n)->setToolTip(Q(items[26 + i]));
-  }
-  QListWidget* modes = w_.modes_frame()->list;
-  modes->clear();
-  for (size_t i = 32; i < 36; ++i) {
-    if (!items[i].empty()) modes->addItem(Q(items[i]));
-  }
+  RestoreTimesAndModes(items);
   w_.modes_frame()->runtime->setToolTip(Q(items[36]));
   w_.info_panel()->qam->setText(Q(items[37]));
   w_.misc_frame()->location->setText(Q(items[38]));
@@ -306,7 +314,8 @@ void PanelHandler::Frame5Click() {
     auto text = ReadWholeFile(w_.folder().Path(fn::kCompareLabels)).value_or("");
     if (text.empty()) return;
     panel->setTitle("Second Log");
-    for (const char* n : kSnrLabels) ui::SetForeColour(w_.findChild<QLabel*>(n), QColor(255, 128, 0));
+    for (const char* n : kSnrLabels)
+      ui::SetForeColour(w_.findChild<QLabel*>(n), QColor(255, 128, 0));
     std::vector<std::string> items = ReadPanelFile(text, 40);
     for (size_t i = 0; i < 26; ++i) w_.findChild<QLabel*>(kCompareItems[i])->setText(Q(items[i]));
     std::string runtime = items[25];
@@ -318,14 +327,7 @@ void PanelHandler::Frame5Click() {
     }
     w_.modes_frame()->runtime->setToolTip(tip);
     w_.modes_frame()->runtime_caption->setToolTip(tip);
-    for (size_t i = 0; i < kTimeTips.size(); ++i) {
-      for (const char* n : kTimeTips[i]) w_.findChild<QLabel*>(n)->setToolTip(Q(items[26 + i]));
-    }
-    QListWidget* modes = w_.modes_frame()->list;
-    modes->clear();
-    for (size_t i = 32; i < 36; ++i) {
-      if (!items[i].empty()) modes->addItem(Q(items[i]));
-    }
+    RestoreTimesAndModes(items);
     panel->start_caption->setText("Comp. Start:");
     panel->end_caption->setText("Comp. End:");
     panel->end_time->hide();

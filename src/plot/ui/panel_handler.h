@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <string>
+#include <vector>
 
 namespace kestrin {
 
@@ -30,6 +31,9 @@ class PanelHandler : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The times of the extremes (tool tips) and the modes list from a saved panel file.
+  void RestoreTimesAndModes(const std::vector<std::string>& items);
+
   MainWindow& w_;
 };
 

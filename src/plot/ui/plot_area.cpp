@@ -1,7 +1,7 @@
 #include "plot/ui/plot_area.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include "app/ui/controls.h"
 
@@ -45,9 +45,8 @@ PlotArea::PlotArea(QWidget* parent) : QWidget(parent) {
   const double delay_left[] = {120, 120, 60, 75};
   const double delay_top[] = {5813, 5303, 4997, 4793};
   for (int i = 0; i < 4; ++i) {
-    delay_labels[static_cast<size_t>(i)] = PlotLabel(this, ui::ArrayName("Label29", i),
-                                                     delay_captions[i], delay_left[i],
-                                                     delay_top[i], delay);
+    delay_labels[static_cast<size_t>(i)] = PlotLabel(
+        this, ui::ArrayName("Label29", i), delay_captions[i], delay_left[i], delay_top[i], delay);
   }
   PlotLabel(this, "Label56", "Frames", 13110, 1122, audio);
   audio_full = PlotLabel(this, "Label114", "1500", 13365, 1326, audio);
@@ -71,8 +70,9 @@ PlotArea::PlotArea(QWidget* parent) : QWidget(parent) {
   }
   time_labels[17]->hide();
 
-  nickname_bar = MakeLabel(this, "Label105", QString(),
-                           "Your Nickname and  Receiver Information. Click to select a new profile.");
+  nickname_bar =
+      MakeLabel(this, "Label105", QString(),
+                "Your Nickname and  Receiver Information. Click to select a new profile.");
   nickname_bar->setAlignment(Qt::AlignCenter);
   nickname_bar->setGeometry(ui::PxX(1500), ui::PxY(1030), ui::PxX(11700), ui::PxY(330));
 

@@ -35,19 +35,19 @@ class PlotArea : public QWidget {
   // "1500"/"1125"/"750"/"0") and the short marks that go with the Double amplitude.
   void SetAudioAmplitudeLabels(int audio_amplitude);
 
-  QLabel* nickname_bar;                 // Label105
-  std::array<QLabel*, 7> snr_labels{};  // Label116, 33, 117, 32, 118, 31, 119
-  std::array<QLabel*, 4> delay_labels{};  // Label29(0..3)
-  QLabel* audio_full;                   // Label114
-  QLabel* audio_half;                   // Label57
-  QLabel* audio_zero;                   // Label58
-  QLabel* audio_zero_double;            // Label35
+  QLabel* nickname_bar;                      // Label105
+  std::array<QLabel*, 7> snr_labels{};       // Label116, 33, 117, 32, 118, 31, 119
+  std::array<QLabel*, 4> delay_labels{};     // Label29(0..3)
+  QLabel* audio_full;                        // Label114
+  QLabel* audio_half;                        // Label57
+  QLabel* audio_zero;                        // Label58
+  QLabel* audio_zero_double;                 // Label35
   std::array<QLabel*, 19> doppler_labels{};  // Label34(0..18)
   std::array<QLabel*, 18> time_labels{};     // Label6(0..17)
-  QLabel* loading;                      // Label115
-  QLabel* progress_text;                // Label134
-  QLabel* main_legend;                  // Label25
-  QLabel* compare_legend;               // Label147
+  QLabel* loading;                           // Label115
+  QLabel* progress_text;                     // Label134
+  QLabel* main_legend;                       // Label25
+  QLabel* compare_legend;                    // Label147
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -18,8 +18,8 @@
 #include "logs/ui/log_list_frame.h"
 #include "plot/plot_background.h"
 #include "plot/ui/auto_plot_frame.h"
-#include "plot/ui/info_panel.h"
 #include "plot/ui/image_canvas.h"
+#include "plot/ui/info_panel.h"
 #include "plot/ui/modes_frame.h"
 #include "plot/ui/panel_handler.h"
 #include "plot/ui/plot_area.h"
@@ -118,28 +118,28 @@ bool PlotHandler::eventFilter(QObject* watched, QEvent* event) {
   auto show = [&](const char* picture, bool on) {
     if (auto* p = panel->findChild<QLabel*>(picture)) p->setVisible(on);
   };
-  if (name == "Label9") {
-    st.ShowMax = 1;
-    show("Picture2", true);
-  } else if (name == "Label12") {
-    if (panel->snr_min->text().toDouble() <= 0) return false;
-    st.ShowMin = 1;
-    show("Picture3", true);
-  } else if (name == "Label97") {
-    st.ShowAvg = 1;
-    show("Picture8", true);
-  } else if (name == "Picture2") {
-    st.ShowMax = 0;
-    show("Picture2", false);
-  } else if (name == "Picture3") {
-    st.ShowMin = 0;
-    show("Picture3", false);
-  } else if (name == "Picture8") {
-    st.ShowAvg = 0;
-    show("Picture8", false);
-  } else {
-    return false;
+  // A figure's label shows its marker on the plot; the marker's picture takes it away.
+  struct Marker {
+    const char* label;
+    const char* picture;
+    int MainWindowState::*flag;
+  };
+  static const Marker kMarkers[] = {{"Label9", "Picture2", &MainWindowState::ShowMax},
+                                    {"Label12", "Picture3", &MainWindowState::ShowMin},
+                                    {"Label97", "Picture8", &MainWindowState::ShowAvg}};
+  const Marker* hit = nullptr;
+  bool on = false;
+  for (const Marker& m : kMarkers) {
+    if (name == m.label || name == m.picture) {
+      hit = &m;
+      on = name == m.label;
+    }
   }
+  if (!hit) return false;
+  // The minimum is marked only where there is one.
+  if (on && name == "Label12" && panel->snr_min->text().toDouble() <= 0) return false;
+  st.*(hit->flag) = on ? 1 : 0;
+  show(hit->picture, on);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   if (w_.settings().LogSource() == 0) Plot();
   QApplication::restoreOverrideCursor();

@@ -14,16 +14,16 @@ class TraceOptions : public QWidget {
  public:
   explicit TraceOptions(QWidget* parent);
 
-  QCheckBox* snr;       // Check3
-  QCheckBox* delay;     // Check1
-  QCheckBox* doppler;   // Check2
-  QCheckBox* audio;     // Check4
-  QRadioButton* thick;  // Option1
-  QRadioButton* thin;   // Option2
-  QRadioButton* rough;  // Option3
-  QRadioButton* smooth; // Option4
-  QLabel* thin_width;   // Label181
-  QLabel* thick_width;  // Label182
+  QCheckBox* snr;        // Check3
+  QCheckBox* delay;      // Check1
+  QCheckBox* doppler;    // Check2
+  QCheckBox* audio;      // Check4
+  QRadioButton* thick;   // Option1
+  QRadioButton* thin;    // Option2
+  QRadioButton* rough;   // Option3
+  QRadioButton* smooth;  // Option4
+  QLabel* thin_width;    // Label181
+  QLabel* thick_width;   // Label182
 };
 
 }  // namespace kestrin

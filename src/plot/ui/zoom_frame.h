@@ -11,11 +11,11 @@ class ZoomFrame : public QGroupBox {
   Q_OBJECT
  public:
   explicit ZoomFrame(QWidget* parent);
-  QLineEdit* start;          // Text2
-  QLineEdit* stop;           // Text3
-  QPushButton* zoom_in;      // Command7
-  QPushButton* restore;      // Command8
-  QPushButton* trim_ends;    // Command10
+  QLineEdit* start;        // Text2
+  QLineEdit* stop;         // Text3
+  QPushButton* zoom_in;    // Command7
+  QPushButton* restore;    // Command8
+  QPushButton* trim_ends;  // Command10
 };
 
 }  // namespace kestrin
