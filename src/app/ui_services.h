@@ -58,6 +58,11 @@ class UiServices {
   // apart another running copy holding it and a folder where no lock can be written.
   virtual InstanceLock AcquireInstanceLock(const std::string& lock_path) = 0;
 
+  // Downloads one http or https address to a file, with a time limit and a size limit. False,
+  // and no file, unless the server answered 200 with at most `max_bytes`.
+  virtual bool DownloadToFile(const std::string& url, const std::string& path,
+                              unsigned long long max_bytes) = 0;
+
   virtual LocalTime Now() = 0;
   // Today's date in the user's short date form, for "Last used on: ".
   virtual std::string ShortDateToday() = 0;

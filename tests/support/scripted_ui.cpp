@@ -1,5 +1,7 @@
 #include "support/scripted_ui.h"
 
+#include <cstdio>
+
 namespace kestrin::testing {
 
 MsgAnswer ScriptedUi::MessageBox(const std::string& text, const std::string& title,
@@ -30,6 +32,18 @@ bool ScriptedUi::StartProgram(const std::string& program, const std::vector<std:
                               const std::string& folder) {
   starts.push_back({program, arguments, folder});
   return start_succeeds;
+}
+
+bool ScriptedUi::DownloadToFile(const std::string& url, const std::string& path,
+                                unsigned long long max_bytes) {
+  downloads.push_back(url);
+  auto it = web.find(url);
+  if (it == web.end() || it->second.size() > max_bytes) return false;
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  std::fwrite(it->second.data(), 1, it->second.size(), f);
+  std::fclose(f);
+  return true;
 }
 
 InstanceLock ScriptedUi::AcquireInstanceLock(const std::string& lock_path) {

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <filesystem>
 
 #include "support/temp_folder.h"
@@ -47,6 +49,54 @@ TEST(QtUiServices, OneInstanceLockPerFolder) {
   EXPECT_EQ(second.AcquireInstanceLock(lock), InstanceLock::kAnotherCopyRuns);
   EXPECT_EQ(second.AcquireInstanceLock((dir / "no/such/folder/kestrin.lock").string()),
             InstanceLock::kFolderNotWritable);
+}
+
+// A web server of the test's own on the loopback address, answering every request alike.
+class LoopbackServer {
+ public:
+  explicit LoopbackServer(QByteArray response) : response_(std::move(response)) {
+    server_.listen(QHostAddress::LocalHost, 0);
+    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+      QTcpSocket* s = server_.nextPendingConnection();
+      QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+        s->readAll();
+        s->write(response_);
+        s->disconnectFromHost();
+      });
+    });
+  }
+  std::string Url(const char* path) const {
+    return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + path;
+  }
+
+ private:
+  QTcpServer server_;
+  QByteArray response_;
+};
+
+QByteArray Http(int status, const QByteArray& body) {
+  return "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: " +
+         QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+TEST(QtUiServices, DownloadsOnlyWholeAnswersOfTheWeb) {
+  testing::TempFolder dir;
+  QtUiServices ui;
+  ui.SetDownloadTimeout(3000);
+  std::string target = (dir / "list.txt").string();
+
+  LoopbackServer good(Http(200, "\"15-11-05\"\r\n"));
+  EXPECT_TRUE(ui.DownloadToFile(good.Url("/kestrin/drmtransmittersites.txt"), target, 1000));
+  EXPECT_EQ(dir.Read("list.txt"), "\"15-11-05\"\r\n");
+
+  std::filesystem::remove(dir / "list.txt");
+  LoopbackServer missing(Http(404, "not here"));
+  EXPECT_FALSE(ui.DownloadToFile(missing.Url("/x"), target, 1000));
+  LoopbackServer big(Http(200, QByteArray(5000, 'x')));
+  EXPECT_FALSE(ui.DownloadToFile(big.Url("/x"), target, 1000));
+  EXPECT_FALSE(ui.DownloadToFile("file:///etc/passwd", target, 1000));
+  EXPECT_FALSE(ui.DownloadToFile("ftp://127.0.0.1/x", target, 1000));
+  EXPECT_FALSE(std::filesystem::exists(dir / "list.txt"));
 }
 
 }  // namespace

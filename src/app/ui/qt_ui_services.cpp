@@ -6,13 +6,20 @@
 #include <QFileDialog>
 #include <QLocale>
 #include <QLockFile>
+#include <QEventLoop>
 #include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
 #include <QProcess>
 #include <QStringConverter>
 #include <QStringDecoder>
 #include <QWidget>
 
 #include "app/dialog_filter.h"
+#include "app/file_util.h"
 #include "app/ui/x11_windows.h"
 
 namespace kestrin {
@@ -135,6 +142,41 @@ InstanceLock QtUiServices::AcquireInstanceLock(const std::string& lock_path) {
   }
   lock_ = std::move(lock);
   return InstanceLock::kAcquired;
+}
+
+bool QtUiServices::DownloadToFile(const std::string& url, const std::string& path,
+                                  unsigned long long max_bytes) {
+  QUrl address(QString::fromStdString(url));
+  // Only the web's own schemes: an address from a settings file must not read local files.
+  if (!address.isValid() || (address.scheme() != "https" && address.scheme() != "http")) {
+    return false;
+  }
+  QNetworkAccessManager manager;
+  QNetworkRequest request(address);
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                       QNetworkRequest::NoLessSafeRedirectPolicy);
+  request.setTransferTimeout(download_timeout_ms_);
+  QNetworkReply* reply = manager.get(request);
+  QByteArray body;
+  bool too_big = false;
+  QEventLoop loop;
+  QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+    body += reply->readAll();
+    if (static_cast<unsigned long long>(body.size()) > max_bytes) {
+      too_big = true;
+      reply->abort();
+    }
+  });
+  QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+  QTimer::singleShot(download_timeout_ms_ + 1000, &loop, [&] { reply->abort(); });
+  loop.exec();
+  body += reply->readAll();
+  int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  bool ok = reply->error() == QNetworkReply::NoError && status == 200 && !too_big &&
+            static_cast<unsigned long long>(body.size()) <= max_bytes;
+  reply->deleteLater();
+  if (!ok) return false;
+  return WriteFileAtomic(path, std::string_view(body.constData(), static_cast<size_t>(body.size())));
 }
 
 LocalTime QtUiServices::Now() {

@@ -36,12 +36,18 @@ class QtUiServices : public UiServices {
                     const std::string& folder) override;
   void SetAlwaysOnTop(const std::string& form_name, bool on_top) override;
   InstanceLock AcquireInstanceLock(const std::string& lock_path) override;
+  bool DownloadToFile(const std::string& url, const std::string& path,
+                      unsigned long long max_bytes) override;
   LocalTime Now() override;
+
+  // The time a download may take, in milliseconds.
+  void SetDownloadTimeout(int ms) { download_timeout_ms_ = ms; }
   std::string ShortDateToday() override;
 
  private:
   QWidget* parent_;
   std::unique_ptr<QLockFile> lock_;
+  int download_timeout_ms_ = 20000;
 };
 
 }  // namespace kestrin
