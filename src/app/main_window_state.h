@@ -68,6 +68,13 @@ struct MainWindowState {
   std::string Version;  // receiver program version of the plotted log
   bool plotting = false;
   AudioState audio;
+
+  // Geography: the receiver and the current site, the azimuths and the distances shown.
+  double rrlat = 0, rRlon = 0, rtlat = 0, rTlon = 0;
+  int Tx2Rx = 0, Rx2Tx = 0;
+  std::string TxDistance;  // whole km, "Error", "" or "-1"
+  long long MainKm = 0, MainMiles = 0, CompKm = 0, CompMiles = 0;
+  int anzahlsites = 0;     // sites that matched the log's frequency
   bool selecting = false;  // rows are being copied: further clicks wait their turn
   int ModesCount = 0;
   // A long import runs (and yields to other events); a close waits for it to stop.

@@ -47,7 +47,8 @@ AzimuthDistance CalcAZandDist(double rrlat, double rRlon, double rtlat, double r
     const double phi_b = static_cast<float>(lat_b * kDeg2Rad);
     double delta = static_cast<float>(lon_a * kDeg2Rad - lon_b * kDeg2Rad);
     if (std::fabs(delta) > kPi) delta = static_cast<float>(delta - Sign(delta) * kTwoPi);
-    double q = std::sin(phi_a) * std::sin(phi_b) + std::cos(phi_a) * std::cos(phi_b) * std::cos(delta);
+    double q =
+        std::sin(phi_a) * std::sin(phi_b) + std::cos(phi_a) * std::cos(phi_b) * std::cos(delta);
     if (std::fabs(q) > 1) q = Sign(q);
     double d = Acos(static_cast<float>(q));
     if (d < kEpsilon) d = kEpsilon;
@@ -56,7 +57,8 @@ AzimuthDistance CalcAZandDist(double rrlat, double rRlon, double rtlat, double r
     if (std::cos(phi_a) <= kEpsilon) {
       alpha = phi_a <= 0 ? 0 : kPi;  // A at a pole
     } else {
-      double p = (std::sin(phi_b) - std::sin(phi_a) * std::cos(d)) / (std::cos(phi_a) * std::sin(d));
+      double p =
+          (std::sin(phi_b) - std::sin(phi_a) * std::cos(d)) / (std::cos(phi_a) * std::sin(d));
       if (std::fabs(p) > 1) p = Sign(p);
       alpha = Acos(static_cast<float>(p));
     }
@@ -87,7 +89,9 @@ long long ShownDistanceKm(long long d) { return d < 0 ? d + 20018 : d; }
 
 long long KmToMiles(double km) { return Nearest(km / kKmPerMile); }
 long long ShownMilesToKm(double miles) { return Nearest(miles * kKmPerMile); }
-long long ShownKmToMiles(double km) { return Nearest(static_cast<double>(Nearest(km)) / kKmPerMile); }
+long long ShownKmToMiles(double km) {
+  return Nearest(static_cast<double>(Nearest(km)) / kKmPerMile);
+}
 
 long long LongPath(double d, bool miles) { return Nearest((miles ? 24877.2 : 40036.0) - d + 1); }
 

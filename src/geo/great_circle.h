@@ -23,8 +23,8 @@ std::string SignText(long long n);
 float Acos(float x);
 
 struct AzimuthDistance {
-  int Tx2Rx = 0;  // at the transmitter towards the receiver, 0 to 360
-  int Rx2Tx = 0;  // at the receiver towards the transmitter, 0 to 360
+  int Tx2Rx = 0;             // at the transmitter towards the receiver, 0 to 360
+  int Rx2Tx = 0;             // at the receiver towards the transmitter, 0 to 360
   long long TxDistance = 0;  // km, law of cosines
 };
 
@@ -40,9 +40,9 @@ std::optional<long long> GetDistance(double rx_lat, double rx_lon, double tx_lat
 // The distance as shown: a negative one made whole by adding 20018 km.
 long long ShownDistanceKm(long long get_distance);
 
-long long KmToMiles(double km);               // nearest(km / 1.609343)
-long long ShownMilesToKm(double miles);       // the set-up dialog's switch to km
-long long ShownKmToMiles(double km);          // the set-up dialog's switch to miles
+long long KmToMiles(double km);          // nearest(km / 1.609343)
+long long ShownMilesToKm(double miles);  // the set-up dialog's switch to km
+long long ShownKmToMiles(double km);     // the set-up dialog's switch to miles
 // The long path for a shown distance d: C - d + 1 with C 40036 km or 24877.2 miles; applying it
 // twice gives the short path back.
 long long LongPath(double d, bool miles);

@@ -37,9 +37,9 @@ class ScriptedUi : public UiServices {
   bool start_succeeds = true;
   LocalTime now;
   std::string short_date = "12/12/2026";
-  std::function<void()> on_yield;  // what the user does while the logic yields
+  std::function<void()> on_yield;          // what the user does while the logic yields
   std::map<std::string, std::string> web;  // what each address serves; others fail
-  std::vector<std::string> downloads;       // the addresses asked for
+  std::vector<std::string> downloads;      // the addresses asked for
 
   // What the logic asked for.
   std::vector<MessageCall> messages;

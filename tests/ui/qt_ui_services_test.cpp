@@ -75,8 +75,9 @@ class LoopbackServer {
 };
 
 QByteArray Http(int status, const QByteArray& body) {
-  return "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: " +
-         QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+  return "HTTP/1.1 " + QByteArray::number(status) +
+         " X\r\nContent-Length: " + QByteArray::number(body.size()) +
+         "\r\nConnection: close\r\n\r\n" + body;
 }
 
 TEST(QtUiServices, DownloadsOnlyWholeAnswersOfTheWeb) {

@@ -12,7 +12,9 @@
 #include "app/ui/splash_window.h"
 #include "app/ui_services.h"
 #include "app/version.h"
+#include "geo/ui/geo_handler.h"
 #include "geo/ui/site_frame.h"
+#include "geo/ui/site_manager.h"
 #include "logs/ui/log_list_frame.h"
 #include "logs/ui/log_list_handler.h"
 #include "logs/ui/update_frame.h"
@@ -47,6 +49,9 @@ MainWindow::MainWindow(AppFolder folder, UiServices& ui, std::string home)
   log_list_handler_ = new LogListHandler(*this);
   plot_handler_ = new PlotHandler(*this);
   panel_handler_ = new PanelHandler(*this);
+  geo_handler_ = new GeoHandler(*this);
+  site_manager_ = new SiteManager(*this);
+  connect(buttons_->tx_sites, &QPushButton::clicked, site_manager_, &SiteManager::Open);
 }
 
 MainWindow::~MainWindow() = default;
@@ -151,6 +156,8 @@ void MainWindow::RunLoadSequence(bool first_pass) {
     EnsureSettingsFile(folder_);
     settings_ = LoadSettings(folder_);
     ShowListenerPosition();
+    state_.rrlat = settings_.LatitudeDegrees();
+    state_.rRlon = settings_.LongitudeDegrees();
     settings_.SetNumber(Settings::kSplashCounter, SplashCounterAtStart(settings_.SplashCounter()));
     state_.settings_read = true;
     RunLoadSequence(false);

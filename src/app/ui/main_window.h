@@ -30,6 +30,8 @@ class UpdateHandler;
 class LogListHandler;
 class PlotHandler;
 class PanelHandler;
+class GeoHandler;
+class SiteManager;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -71,6 +73,8 @@ class MainWindow : public QWidget {
   LogListFrame* log_list_frame() const { return log_list_frame_; }
   LogListHandler* log_list_handler() const { return log_list_handler_; }
   PanelHandler* panel_handler() const { return panel_handler_; }
+  GeoHandler* geo_handler() const { return geo_handler_; }
+  SiteManager* site_manager() const { return site_manager_; }
   SiteFrame* site_frame() const { return site_frame_; }
   ModesFrame* modes_frame() const { return modes_frame_; }
   TraceOptions* trace_options() const { return trace_options_; }
@@ -122,6 +126,8 @@ class MainWindow : public QWidget {
   LogListHandler* log_list_handler_ = nullptr;
   PlotHandler* plot_handler_ = nullptr;
   PanelHandler* panel_handler_ = nullptr;
+  GeoHandler* geo_handler_ = nullptr;
+  SiteManager* site_manager_ = nullptr;
   QTimer timer1_;
   QTimer timer2_;
   bool exited_ = false;

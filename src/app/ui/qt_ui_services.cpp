@@ -3,19 +3,19 @@
 #include <QApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QLocale>
 #include <QLockFile>
-#include <QEventLoop>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTimer>
-#include <QUrl>
 #include <QProcess>
 #include <QStringConverter>
 #include <QStringDecoder>
+#include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
 #include "app/dialog_filter.h"
@@ -176,7 +176,8 @@ bool QtUiServices::DownloadToFile(const std::string& url, const std::string& pat
             static_cast<unsigned long long>(body.size()) <= max_bytes;
   reply->deleteLater();
   if (!ok) return false;
-  return WriteFileAtomic(path, std::string_view(body.constData(), static_cast<size_t>(body.size())));
+  return WriteFileAtomic(path,
+                         std::string_view(body.constData(), static_cast<size_t>(body.size())));
 }
 
 LocalTime QtUiServices::Now() {

@@ -11,6 +11,7 @@
 #include "app/ui/qt_ui_services.h"
 #include "app/ui/splash_window.h"
 #include "app/ui_services.h"
+#include "geo/ui/geo_handler.h"
 #include "geo/ui/site_frame.h"
 #include "logs/log_list.h"
 #include "logs/ui/log_list_frame.h"
@@ -283,6 +284,7 @@ void LogListHandler::SelectDreamLog(int row) {
       w_.settings().ReceiverVariant() != 4 && w_.settings().ReceiverVariant() != 216) {
     w_.auto_plot_frame()->button->setEnabled(true);
   }
+  w_.geo_handler()->GetAZfromVintor();
   if (!auto_plot && w_.settings().MultipleSitesAlert() == 1 && st.sites_found > 1) {
     w_.ui().MessageBox("Please select one of the " + CountWord(w_.site_frame()->list->count()) +
                            " TX Sites in the TX Sites box below",
