@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <algorithm>
+
 #include "app/ui/main_window.h"
+#include "app/ui/qt_ui_services.h"
 #include "geo/sites_list.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
@@ -136,6 +141,70 @@ TEST_F(SiteManagerTest, ASelectedSiteShowsDistanceAndAzimuths) {
   EXPECT_TRUE(m->Label17->text().endsWith(" km"));
   EXPECT_TRUE(m->Label24->text().endsWith("   deg."));
   EXPECT_FALSE(std::filesystem::exists(dir / "siteman_az.txt"));
+}
+
+TEST_F(SiteManagerTest, SearchListsTheFrequenciesTyped) {
+  Start(SitesListText(TwoSites()));
+  m->Text10->setText("73");
+  m->SearchChanged();
+  EXPECT_EQ(m->sites_show()->list->count(), 2);
+  EXPECT_EQ(m->Label20->text(), " 2 Sites");
+  m->Text10->setText("73x");
+  m->SearchChanged();  // a letter empties the field
+  EXPECT_EQ(m->Text10->text(), "");
+  EXPECT_EQ(m->sites_show()->list->count(), 0);
+  EXPECT_EQ(m->Label20->text(), "0 Sites");
+}
+
+// The web update end to end: the program's own download from a server on the loopback address.
+class AnsweringUi : public QtUiServices {
+ public:
+  MsgAnswer MessageBox(const std::string& text, const std::string&, MsgButtons buttons,
+                       MsgIcon) override {
+    texts.push_back(text);
+    return buttons == MsgButtons::kYesNo ? MsgAnswer::kYes : MsgAnswer::kOk;
+  }
+  InstanceLock AcquireInstanceLock(const std::string&) override { return InstanceLock::kAcquired; }
+  std::vector<std::string> texts;
+};
+
+TEST(SiteManagerWeb, MergesFromALoopbackServerAndRefusesAMalformedList) {
+  TempFolder dir;
+  dir.Write("drmtransmittersites.txt", SitesListText(TwoSites()));
+  SitesList web = TwoSites();
+  web.date_stamp = "26-12-01";
+  web.records.push_back({"26060 kHz DRM Test", "4", "-20", "51", "10", "Test Site (XYZ)"});
+  QByteArray body = QByteArray::fromStdString(SitesListText(web));
+  for (QByteArray served : {QByteArray("<html>gone</html>"), body}) {
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+      QTcpSocket* s = server.nextPendingConnection();
+      QObject::connect(s, &QTcpSocket::readyRead, s, [s, served] {
+        s->readAll();
+        s->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(served.size()) +
+                 "\r\nConnection: close\r\n\r\n" + served);
+        s->disconnectFromHost();
+      });
+    });
+    AnsweringUi ui;
+    ui.SetDownloadTimeout(3000);
+    MainWindow w(AppFolder(dir.path()), ui, "/home/x");
+    ASSERT_TRUE(w.Load());
+    w.settings().Set(Settings::kUpdateUrl,
+                     "http://127.0.0.1:" + std::to_string(server.serverPort()), true);
+    std::string before = dir.Read("drmtransmittersites.txt");
+    w.site_manager()->WebUpdate();
+    std::string after = dir.Read("drmtransmittersites.txt");
+    if (served == body) {
+      EXPECT_EQ(Frequencies(after).size(), 3u);
+    } else {
+      EXPECT_EQ(after, before);
+      EXPECT_NE(std::find(ui.texts.begin(), ui.texts.end(), "No connection to the Internet..."),
+                ui.texts.end());
+    }
+    w.state().close_confirmed = true;
+  }
 }
 
 }  // namespace
