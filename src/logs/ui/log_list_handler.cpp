@@ -33,13 +33,14 @@ LogListHandler::LogListHandler(MainWindow& window) : QObject(&window), w_(window
   QListWidget* list = w_.log_list_frame()->list;
   connect(w_.log_list_frame()->show_logs_button, &QPushButton::clicked, this,
           &LogListHandler::ShowLogs);
-  // A new current entry (mouse or keyboard) selects it; a click on the entry already current
-  // selects it again.
-  connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row < 0) return;
+  // A newly selected entry (mouse, keyboard or code) is loaded; a click on the entry already
+  // selected loads it again. Only a selection counts: the list taking the focus moves its
+  // current entry without selecting it, and that loads nothing.
+  connect(list, &QListWidget::itemSelectionChanged, this, [this, list] {
+    if (list->selectedItems().isEmpty()) return;
     select_pending_from_click_ = true;
     QTimer::singleShot(0, this, [this] { select_pending_from_click_ = false; });
-    Select(row);
+    Select(list->row(list->selectedItems().front()));
   });
   connect(list, &QListWidget::itemClicked, this, [this, list](QListWidgetItem* item) {
     if (select_pending_from_click_) return;
