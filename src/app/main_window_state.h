@@ -38,7 +38,6 @@ struct MainWindowState {
   std::string other_log_folder;
   std::string other_rx_software;  // DRM Software Radio: the file's line 3 and line 4
   std::string other_rx_version;
-  int sites_found = 0;
 
   // Log list and selection.
   int AllLogs = 0;
@@ -74,7 +73,11 @@ struct MainWindowState {
   int Tx2Rx = 0, Rx2Tx = 0;
   std::string TxDistance;  // whole km, "Error", "" or "-1"
   long long MainKm = 0, MainMiles = 0, CompKm = 0, CompMiles = 0;
-  int anzahlsites = 0;     // sites that matched the log's frequency
+  int anzahlsites = 0;  // sites that matched the log's frequency
+  int Pflagg = 0;       // 88 just after a site was chosen, 99 after the update was declined
+  int DontAsk4Updates = 0;
+  int RememberMe = 0;
+  int SiteReplotSkip = 0;
   bool selecting = false;  // rows are being copied: further clicks wait their turn
   int ModesCount = 0;
   // A long import runs (and yields to other events); a close waits for it to stop.

@@ -77,6 +77,8 @@ class LogListTest : public ::testing::Test {
   void Start() {
     window = std::make_unique<MainWindow>(AppFolder(dir.path()), ui, "/home/x");
     ASSERT_TRUE(window->Load());
+    // These logs' frequencies are in no sites list: the update is not offered.
+    window->state().DontAsk4Updates = 1;
     list = window->findChild<QListWidget*>("List1");
   }
   TempFolder dir;

@@ -57,6 +57,7 @@ class PanelTest : public ::testing::Test {
     WriteLog(dir, software);
     w = std::make_unique<MainWindow>(AppFolder(dir.path()), ui, "/home/x");
     ASSERT_TRUE(w->Load());
+    w->state().DontAsk4Updates = 1;  // no sites list here
     w->show();
     w->ShowLogs();
     w->findChild<QListWidget*>("List1")->setCurrentRow(0);

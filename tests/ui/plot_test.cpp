@@ -67,6 +67,7 @@ TEST(PlotWindow, ASelectedLogIsDrawnWithItsFigures) {
   ScriptedUi ui;
   MainWindow w(AppFolder(dir.path()), ui, "/home/x");
   ASSERT_TRUE(w.Load());
+  w.state().DontAsk4Updates = 1;  // no sites list here
   w.show();
   w.ShowLogs();
   w.findChild<QListWidget*>("List1")->setCurrentRow(0);

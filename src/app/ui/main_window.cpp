@@ -14,6 +14,7 @@
 #include "app/version.h"
 #include "geo/ui/geo_handler.h"
 #include "geo/ui/site_frame.h"
+#include "geo/ui/site_lookup_handler.h"
 #include "geo/ui/site_manager.h"
 #include "logs/ui/log_list_frame.h"
 #include "logs/ui/log_list_handler.h"
@@ -51,6 +52,7 @@ MainWindow::MainWindow(AppFolder folder, UiServices& ui, std::string home)
   panel_handler_ = new PanelHandler(*this);
   geo_handler_ = new GeoHandler(*this);
   site_manager_ = new SiteManager(*this);
+  site_lookup_handler_ = new SiteLookupHandler(*this);
   connect(buttons_->tx_sites, &QPushButton::clicked, site_manager_, &SiteManager::Open);
 }
 
@@ -95,12 +97,15 @@ void MainWindow::BuildWindow() {
   long_log_path_label_ = ui::MakeLabel(this, "Label143", QString());
   long_log_path_label_->hide();
   // Hidden labels that carry values between the plot and the other features.
-  for (const char* name : {"Label110", "Label121", "Label87", "Label74", "Label108", "Label109"}) {
+  for (const char* name :
+       {"Label110", "Label121", "Label87", "Label74", "Label108", "Label109", "Label68"}) {
     ui::MakeLabel(this, name, QString())->hide();
   }
 }
 
 void MainWindow::PressPlot() { plot_handler_->Plot(); }
+
+void MainWindow::PressGetSite() { site_lookup_handler_->GetSite(); }
 
 void MainWindow::ShowLogs() { log_list_handler_->ShowLogs(); }
 

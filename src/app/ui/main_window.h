@@ -32,6 +32,7 @@ class PlotHandler;
 class PanelHandler;
 class GeoHandler;
 class SiteManager;
+class SiteLookupHandler;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -56,7 +57,7 @@ class MainWindow : public QWidget {
   void SetCompareMode(bool compare);
   // Hooks pressed by the selection; each is filled in by the feature that owns it.
   void PressPlot();
-  void PressGetSite() {}
+  void PressGetSite();
   void RunDecodingErrorAnalysis() {}
 
   const AppFolder& folder() const { return folder_; }
@@ -128,6 +129,7 @@ class MainWindow : public QWidget {
   PanelHandler* panel_handler_ = nullptr;
   GeoHandler* geo_handler_ = nullptr;
   SiteManager* site_manager_ = nullptr;
+  SiteLookupHandler* site_lookup_handler_ = nullptr;
   QTimer timer1_;
   QTimer timer2_;
   bool exited_ = false;

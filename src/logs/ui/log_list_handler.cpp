@@ -286,7 +286,7 @@ void LogListHandler::SelectDreamLog(int row) {
     w_.auto_plot_frame()->button->setEnabled(true);
   }
   w_.geo_handler()->GetAZfromVintor();
-  if (!auto_plot && w_.settings().MultipleSitesAlert() == 1 && st.sites_found > 1) {
+  if (!auto_plot && w_.settings().MultipleSitesAlert() == 1 && st.anzahlsites > 1) {
     w_.ui().MessageBox("Please select one of the " + CountWord(w_.site_frame()->list->count()) +
                            " TX Sites in the TX Sites box below",
                        "  Multiple Sites", MsgButtons::kOk, MsgIcon::kInformation);

@@ -64,7 +64,7 @@ void UpdateHandler::Prepare() {
            Find(w_, "LabelLogsCaption")}) {
     c->setEnabled(false);
   }
-  w_.state().sites_found = 0;
+  w_.state().anzahlsites = 0;
 }
 
 void UpdateHandler::Update() {
