@@ -70,8 +70,8 @@ std::string LocationsText(const std::vector<Location>& locations) {
   std::string out;
   FieldListWriter w(&out);
   for (const Location& l : locations) {
-    for (const std::string* item : {&l.name, &l.lat_deg, &l.lat_min, &l.lat_hemi, &l.lon_deg,
-                                    &l.lon_min, &l.lon_hemi}) {
+    for (const std::string* item :
+         {&l.name, &l.lat_deg, &l.lat_min, &l.lat_hemi, &l.lon_deg, &l.lon_min, &l.lon_hemi}) {
       w.TextLine(*item);
     }
   }
@@ -82,14 +82,19 @@ Location MakeLocation(const std::string& name, const std::string& lat_deg,
                       const std::string& lat_min, const std::string& lat_hemi,
                       const std::string& lon_deg, const std::string& lon_min,
                       const std::string& lon_hemi) {
-  return {name, TwoDigits(lat_deg), TwoDigits(lat_min), lat_hemi, TwoDigits(lon_deg),
-          TwoDigits(lon_min), lon_hemi};
+  return {name,     TwoDigits(lat_deg), TwoDigits(lat_min),
+          lat_hemi, TwoDigits(lon_deg), TwoDigits(lon_min),
+          lon_hemi};
 }
 
 std::optional<MaidenheadPosition> FromMaidenhead(std::string_view text) {
   if (text.size() != 6) return std::nullopt;
-  auto upper = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
-  auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+  auto upper = [](char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  };
+  auto lower = [](char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  };
   char f1 = upper(text[0]), f2 = upper(text[1]);
   char s1 = lower(text[4]), s2 = lower(text[5]);
   // Field letters run A to R, sub-square letters a to x: anything else is no locator.

@@ -33,11 +33,21 @@ TEST(Locations, MaidenheadLocatorsToTheCentreOfTheirSubSquare) {
 }
 
 TEST(Locations, PositionTextsReadAsDecimalDegrees) {
-  EXPECT_NEAR(LatitudeFromText("46\xC2\xB0" "57'N"), 46.95, 1e-9);
-  EXPECT_NEAR(LatitudeFromText("5\xB0" "3'N"), 5.05, 1e-9);
-  EXPECT_NEAR(LongitudeFromText("118\xC2\xB0" "04'W"), -118.0667, 1e-4);
-  EXPECT_NEAR(LongitudeFromText("7\xC2\xB0" "26'E"), 7.4333, 1e-4);
-  EXPECT_NEAR(LatitudeFromText("33\xC2\xB0" "51'S"), -33.85, 1e-9);
+  EXPECT_NEAR(LatitudeFromText("46\xC2\xB0"
+                               "57'N"),
+              46.95, 1e-9);
+  EXPECT_NEAR(LatitudeFromText("5\xB0"
+                               "3'N"),
+              5.05, 1e-9);
+  EXPECT_NEAR(LongitudeFromText("118\xC2\xB0"
+                                "04'W"),
+              -118.0667, 1e-4);
+  EXPECT_NEAR(LongitudeFromText("7\xC2\xB0"
+                                "26'E"),
+              7.4333, 1e-4);
+  EXPECT_NEAR(LatitudeFromText("33\xC2\xB0"
+                               "51'S"),
+              -33.85, 1e-9);
   EXPECT_EQ(LatitudeFromText(""), 0);
 }
 

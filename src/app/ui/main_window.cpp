@@ -12,7 +12,9 @@
 #include "app/ui/splash_window.h"
 #include "app/ui_services.h"
 #include "app/version.h"
+#include "geo/locations.h"
 #include "geo/ui/geo_handler.h"
+#include "geo/ui/my_locations.h"
 #include "geo/ui/site_frame.h"
 #include "geo/ui/site_lookup_handler.h"
 #include "geo/ui/site_manager.h"
@@ -53,6 +55,10 @@ MainWindow::MainWindow(AppFolder folder, UiServices& ui, std::string home)
   geo_handler_ = new GeoHandler(*this);
   site_manager_ = new SiteManager(*this);
   site_lookup_handler_ = new SiteLookupHandler(*this);
+  my_locations_ = new MyLocations(*this);
+  for (QLabel* position : {misc_frame_->latitude, misc_frame_->longitude, misc_frame_->location}) {
+    position->installEventFilter(this);
+  }
   connect(buttons_->tx_sites, &QPushButton::clicked, site_manager_, &SiteManager::Open);
 }
 
@@ -161,8 +167,6 @@ void MainWindow::RunLoadSequence(bool first_pass) {
     EnsureSettingsFile(folder_);
     settings_ = LoadSettings(folder_);
     ShowListenerPosition();
-    state_.rrlat = settings_.LatitudeDegrees();
-    state_.rRlon = settings_.LongitudeDegrees();
     settings_.SetNumber(Settings::kSplashCounter, SplashCounterAtStart(settings_.SplashCounter()));
     state_.settings_read = true;
     RunLoadSequence(false);
@@ -209,6 +213,29 @@ void MainWindow::DisableUntilALogIsLoaded() {
 void MainWindow::ShowListenerPosition() {
   misc_frame_->latitude->setText(QString::fromStdString(settings_.LatitudeText()));
   misc_frame_->longitude->setText(QString::fromStdString(settings_.LongitudeText()));
+  state_.rrlat = LatitudeFromText(settings_.LatitudeText());
+  state_.rRlon = LongitudeFromText(settings_.LongitudeText());
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease &&
+      (watched == misc_frame_->latitude || watched == misc_frame_->longitude)) {
+    my_locations_->LoadLocations();
+    return true;
+  }
+  if (event->type() == QEvent::MouseButtonDblClick && watched == misc_frame_->location) {
+    QString shown = misc_frame_->location->text();
+    if (shown == "Logging location:") return true;
+    if (ui_.MessageBox("Do you really want to delete \"" + ProgramText(shown) +
+                           "\"\r\nand  replace  it  with  \"Logging  location\"  instead?",
+                       "  Delete Location Name?", MsgButtons::kOkCancel,
+                       MsgIcon::kQuestion) == MsgAnswer::kOk) {
+      RemoveFileIfPresent(folder_.Path(fn::kLocation));
+      misc_frame_->location->setText("Logging location:");
+    }
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::StartUp() {

@@ -33,6 +33,7 @@ class PanelHandler;
 class GeoHandler;
 class SiteManager;
 class SiteLookupHandler;
+class MyLocations;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -76,6 +77,9 @@ class MainWindow : public QWidget {
   PanelHandler* panel_handler() const { return panel_handler_; }
   GeoHandler* geo_handler() const { return geo_handler_; }
   SiteManager* site_manager() const { return site_manager_; }
+  MyLocations* my_locations() const { return my_locations_; }
+  // The listener's position from the settings, on the panel and for the azimuths.
+  void ShowListenerPosition();
   SiteFrame* site_frame() const { return site_frame_; }
   ModesFrame* modes_frame() const { return modes_frame_; }
   TraceOptions* trace_options() const { return trace_options_; }
@@ -89,12 +93,12 @@ class MainWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildWindow();
   void RunLoadSequence(bool first_pass);
   void DisableUntilALogIsLoaded();
-  void ShowListenerPosition();
   // Hook: sets the information panel up for the log source (filled in with the panel's
   // per-source captions).
   void SetUpPanelForLogSource();
@@ -130,6 +134,7 @@ class MainWindow : public QWidget {
   GeoHandler* geo_handler_ = nullptr;
   SiteManager* site_manager_ = nullptr;
   SiteLookupHandler* site_lookup_handler_ = nullptr;
+  MyLocations* my_locations_ = nullptr;
   QTimer timer1_;
   QTimer timer2_;
   bool exited_ = false;

@@ -1,0 +1,60 @@
+#pragma once
+// "   My Locations": the listener's saved positions, chosen, added (also from a Maidenhead
+// locator) and removed; the chosen one becomes the receiver position of the settings.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QWidget>
+
+#include "geo/locations.h"
+
+namespace kestrin {
+
+class MainWindow;
+
+class MyLocations : public QWidget {
+  Q_OBJECT
+ public:
+  explicit MyLocations(MainWindow& main);
+
+  void LoadLocations();
+  void Pick();     // a click in the list
+  void Select();   // Command1
+  void Add();      // Command2
+  void Remove();   // Command4
+  void Convert();  // Command6
+  void ClearFields();
+  void ShowInPlotterToggled(bool ticked);
+
+  QListWidget* List1;
+  QLineEdit* Text1;  // name
+  QLineEdit* Text2;  // latitude degrees
+  QLineEdit* Text3;  // latitude minutes
+  QLineEdit* Text4;  // N/S
+  QLineEdit* Text5;  // longitude degrees
+  QLineEdit* Text6;  // longitude minutes
+  QLineEdit* Text7;  // E/W
+  QLabel* Label7;    // "Maidenhead"
+  QPushButton* Command1;
+  QPushButton* Command2;
+  QPushButton* Command4;
+  QPushButton* Command6;
+  QCheckBox* Check1;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  std::vector<Location> Read() const;
+  bool Write(const std::vector<Location>& locations);
+  void SetShownLocation(const std::string& name);
+  void NameEdited();
+
+  MainWindow& main_;
+};
+
+}  // namespace kestrin
