@@ -13,7 +13,7 @@ namespace kestrin {
 
 inline constexpr double kKmPerMile = 1.609343;
 
-// Rounds half to even, as a 16-bit or 32-bit integer of the original figures would hold it.
+// Rounds half to even, the rounding every whole-number figure of the program uses.
 long long Nearest(double x);
 
 // A number as text with one blank before it when it is not negative ("-" otherwise).
