@@ -14,6 +14,7 @@
 #include "logs/sample_row.h"
 #include "logs/ui/log_list_handler.h"
 #include "logs/ui/update_frame.h"
+#include "support/sample_rows.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
 
@@ -48,12 +49,7 @@ void WriteLibrary(const TempFolder& dir, int logs, int rows) {
     }
     c.EndRecord();
     for (int r = 0; r < rows; ++r) {
-      SampleRow s;
-      s.FreqMode = std::to_string(5000 + k) + "/A0010";
-      s.SampleDate = "2026-03-01";
-      char t[16];
-      std::snprintf(t, sizeof t, "18:%02d:%02d", r / 60 % 60, r % 60);
-      s.SampleTime = t;
+      SampleRow s = testing::SecondRow(r, std::to_string(5000 + k) + "/A0010");
       s.SNR = k;
       AppendSampleRow(&compress, s);
     }

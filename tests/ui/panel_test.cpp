@@ -12,6 +12,7 @@
 #include "logs/sample_row.h"
 #include "plot/panel_file.h"
 #include "plot/ui/panel_handler.h"
+#include "support/sample_rows.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
 
@@ -34,16 +35,8 @@ void WriteLog(const TempFolder& dir, const std::string& software_line) {
   }
   std::string compress = "\"FREQ/MODE/QAM PL:ABH\",\"DATE\",\"TIME\"\r\n";
   for (int i = 0; i < 1200; ++i) {
-    SampleRow r;
-    r.FreqMode = "7440/B0010";
-    r.SampleDate = "2026-03-01";
-    char t[16];
-    std::snprintf(t, sizeof t, "18:%02d:%02d", i / 60, i % 60);
-    r.SampleTime = t;
+    SampleRow r = testing::SecondRow(i, "7440/B0010");
     r.SNR = 20 + i % 7;
-    r.SyncOK = r.FacOK = r.MscOK = 1;
-    r.AudioFrames = r.AudioOK = 25;
-    r.Doppler = 0.5;
     r.Delay = 1;
     AppendSampleRow(&compress, r);
   }

@@ -11,6 +11,7 @@
 #include "logs/sample_row.h"
 #include "plot/ui/image_canvas.h"
 #include "plot/ui/plot_area.h"
+#include "support/sample_rows.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
 
@@ -35,15 +36,8 @@ void WriteOneLog(const TempFolder& dir) {
       "\"FREQ/MODE/QAM PL:ABH\",\"DATE\",\"TIME\",\"SNR\",\"SYNC\",\"FAC\","
       "\"MSC\",\"AUDIO\",\"AUDIOOK\",\"DOPPLER\",\"DELAY\"\r\n";
   for (int i = 0; i < 1800; ++i) {
-    SampleRow r;
-    r.FreqMode = i < 900 ? "7440/A0010" : "7440/B3110";
-    r.SampleDate = "2026-03-01";
-    char t[16];
-    std::snprintf(t, sizeof t, "18:%02d:%02d", i / 60, i % 60);
-    r.SampleTime = t;
+    SampleRow r = testing::SecondRow(i, i < 900 ? "7440/A0010" : "7440/B3110");
     r.SNR = i == 0 ? 10 : 25;
-    r.SyncOK = r.FacOK = r.MscOK = 1;
-    r.AudioFrames = r.AudioOK = 25;
     r.Doppler = 1;
     r.Delay = 2;
     AppendSampleRow(&compress, r);

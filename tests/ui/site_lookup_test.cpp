@@ -9,6 +9,7 @@
 #include "geo/sites_list.h"
 #include "logs/field_list.h"
 #include "logs/sample_row.h"
+#include "support/sample_rows.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
 
@@ -29,16 +30,7 @@ void WriteLibrary(const TempFolder& dir, const std::string& frequency) {
   }
   std::string compress = "\"FREQ/MODE/QAM PL:ABH\",\"DATE\",\"TIME\"\r\n";
   for (int i = 0; i < 1200; ++i) {
-    SampleRow r;
-    r.FreqMode = frequency + "/A0010";
-    r.SampleDate = "2026-03-01";
-    char t[16];
-    std::snprintf(t, sizeof t, "18:%02d:%02d", i / 60, i % 60);
-    r.SampleTime = t;
-    r.SNR = 20;
-    r.SyncOK = r.FacOK = r.MscOK = 1;
-    r.AudioFrames = r.AudioOK = 25;
-    AppendSampleRow(&compress, r);
+    AppendSampleRow(&compress, testing::SecondRow(i, frequency + "/A0010"));
   }
   dir.Write("DreamLogHeaders.txt", headers);
   dir.Write("compress.txt", compress);

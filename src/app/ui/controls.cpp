@@ -53,6 +53,20 @@ QListWidget* MakeList(QWidget* parent, const QString& name, const QString& toolt
   return Named(new QListWidget(parent), name, tooltip);
 }
 
+QLineEdit* MakeTextBox(QWidget* parent, const QString& name, int max_length,
+                       const QString& tooltip) {
+  auto* e = Named(new QLineEdit(parent), name, tooltip);
+  if (max_length > 0) e->setMaxLength(max_length);
+  return e;
+}
+
+void CentreOver(QWidget* window, const QWidget* over) {
+  if (!over) return;
+  QRect m = over->frameGeometry();
+  window->move(m.left() + (m.width() - window->width()) / 2,
+               m.top() + (m.height() - window->height()) / 2);
+}
+
 void SetForeColour(QWidget* w, QColor c) {
   QPalette p = w->palette();
   p.setColor(QPalette::WindowText, c);

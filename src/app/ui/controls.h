@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,6 +35,11 @@ QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& ca
 QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption,
                      const QString& tooltip = {});
 QListWidget* MakeList(QWidget* parent, const QString& name, const QString& tooltip = {});
+QLineEdit* MakeTextBox(QWidget* parent, const QString& name, int max_length = 0,
+                       const QString& tooltip = {});
+
+// Places a window centred over another (the main window), as the program's windows open.
+void CentreOver(QWidget* window, const QWidget* over);
 
 void SetForeColour(QWidget* w, QColor c);
 void SetBackColour(QWidget* w, QColor c);

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
+#include "app/ui/controls.h"
 #include "app/version.h"
 
 namespace kestrin {
@@ -64,10 +65,7 @@ SplashWindow::SplashWindow(QWidget* main_window, const QString& picture_path)
   setFixedWidth(400);
   adjustSize();
   // Centred over the main window.
-  if (main_window) {
-    QRect m = main_window->frameGeometry();
-    move(m.left() + (m.width() - width()) / 2, m.top() + (m.height() - height()) / 2);
-  }
+  ui::CentreOver(this, main_window);
 }
 
 QString SplashWindow::IdentificationText() {

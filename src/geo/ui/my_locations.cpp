@@ -22,13 +22,6 @@ QString Q(const std::string& s) { return DisplayText(s); }
 std::string P(const QString& s) { return ProgramText(s); }
 const char kNewLocation[] = "Write a new location";
 
-QLineEdit* Field(QWidget* parent, const char* name, int max_length, const QString& tip = {}) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
-  if (max_length > 0) e->setMaxLength(max_length);
-  if (!tip.isEmpty()) e->setToolTip(tip);
-  return e;
-}
 }  // namespace
 
 MyLocations::MyLocations(MainWindow& main) : QWidget(&main, Qt::Window), main_(main) {
@@ -39,21 +32,22 @@ MyLocations::MyLocations(MainWindow& main) : QWidget(&main, Qt::Window), main_(m
                        "Click \"Select\" or double-click in the list to switch locations");
   List1->setSortingEnabled(true);
   PlaceTw(List1, 120, 120, 2700, 3300);
-  Text1 = Field(this, "Text1", 0, "A new Location must begin with a letter (not a number)");
+  Text1 =
+      ui::MakeTextBox(this, "Text1", 0, "A new Location must begin with a letter (not a number)");
   PlaceTw(Text1, 3000, 120, 3450, 300);
   PlaceTw(ui::MakeLabel(this, "Label1", "Latitude:"), 3000, 600, 1000, 250);
-  Text2 = Field(this, "Text2", 2);
+  Text2 = ui::MakeTextBox(this, "Text2", 2);
   PlaceTw(Text2, 4050, 570, 500, 300);
-  Text3 = Field(this, "Text3", 2);
+  Text3 = ui::MakeTextBox(this, "Text3", 2);
   PlaceTw(Text3, 4620, 570, 500, 300);
-  Text4 = Field(this, "Text4", 1);
+  Text4 = ui::MakeTextBox(this, "Text4", 1);
   PlaceTw(Text4, 5190, 570, 400, 300);
   PlaceTw(ui::MakeLabel(this, "Label2", "Longitude:"), 3000, 990, 1000, 250);
-  Text5 = Field(this, "Text5", 3);
+  Text5 = ui::MakeTextBox(this, "Text5", 3);
   PlaceTw(Text5, 4050, 960, 500, 300);
-  Text6 = Field(this, "Text6", 2);
+  Text6 = ui::MakeTextBox(this, "Text6", 2);
   PlaceTw(Text6, 4620, 960, 500, 300);
-  Text7 = Field(this, "Text7", 1);
+  Text7 = ui::MakeTextBox(this, "Text7", 1);
   PlaceTw(Text7, 5190, 960, 400, 300);
   Label7 = ui::MakeLabel(this, "Label7", "Maidenhead");
   PlaceTw(Label7, 3000, 1440, 1200, 250);
@@ -126,8 +120,7 @@ void MyLocations::LoadLocations() {
   List1->clear();
   Text1->setText(kNewLocation);
   if (main_.misc_frame()->location->text() != "Logging location:") Check1->setChecked(true);
-  QRect m = main_.frameGeometry();
-  move(m.left() + (m.width() - width()) / 2, m.top() + (m.height() - height()) / 2);
+  ui::CentreOver(this, &main_);
   show();
   for (const Location& l : Read()) {
     if (l.name.size() > 1 && static_cast<unsigned char>(l.name[0]) > 64) List1->addItem(Q(l.name));

@@ -27,14 +27,6 @@ namespace {
 QString Q(const std::string& s) { return DisplayText(s); }
 std::string P(const QString& s) { return ProgramText(s); }
 
-QLineEdit* Field(QWidget* parent, const char* name, int max_length, const QString& tip = {}) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
-  if (max_length > 0) e->setMaxLength(max_length);
-  if (!tip.isEmpty()) e->setToolTip(tip);
-  return e;
-}
-
 bool Digit(QChar c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
@@ -55,36 +47,36 @@ SiteManager::SiteManager(MainWindow& main) : QWidget(&main, Qt::Window), main_(m
   auto* site = ui::MakeFrame(this, "Frame3", "Transmitter Site");
   PlaceTw(site, 120, 90, 4800, 6150);
   PlaceTw(MakeLabel(site, "Label1", "Service Name"), 120, 300, 1500, 250);
-  Text1 = Field(site, "Text1", 0);
+  Text1 = ui::MakeTextBox(site, "Text1", 0);
   PlaceTw(Text1, 1650, 270, 3000, 300);
   PlaceTw(MakeLabel(site, "Label2", "TX  Location"), 120, 690, 1500, 250);
-  Text2 = Field(site, "Text2", 0);
+  Text2 = ui::MakeTextBox(site, "Text2", 0);
   PlaceTw(Text2, 1650, 660, 3000, 300);
   PlaceTw(MakeLabel(site, "Label3", "Frequency"), 120, 1080, 1500, 250);
-  Text3 = Field(site, "Text3", 7);
+  Text3 = ui::MakeTextBox(site, "Text3", 7);
   PlaceTw(Text3, 1650, 1050, 1050, 300);
   PlaceTw(MakeLabel(site, "Label4", "kHz"), 2760, 1080, 500, 250);
   PlaceTw(MakeLabel(site, "Label13", "Site Coordinates",
                     "Hover over \"Lat.:\" and \"Long.:\" to see the decimal values"),
           120, 1530, 2400, 250);
   PlaceTw(MakeLabel(site, "Label15", "Lat.:"), 120, 1920, 700, 250);
-  Text4 = Field(site, "Text4", 3);
+  Text4 = ui::MakeTextBox(site, "Text4", 3);
   PlaceTw(Text4, 840, 1890, 600, 300);
   PlaceTw(MakeLabel(site, "Label5", "Deg."), 1470, 1920, 500, 250);
-  Text5 = Field(site, "Text5", 2);
+  Text5 = ui::MakeTextBox(site, "Text5", 2);
   PlaceTw(Text5, 1980, 1890, 500, 300);
   PlaceTw(MakeLabel(site, "Label6", "Min."), 2510, 1920, 500, 250);
-  Text6 = Field(site, "Text6", 1, "Type N or S");
+  Text6 = ui::MakeTextBox(site, "Text6", 1, "Type N or S");
   PlaceTw(Text6, 3060, 1890, 400, 300);
   PlaceTw(MakeLabel(site, "Label7", "(N/S)"), 3500, 1920, 700, 250);
   PlaceTw(MakeLabel(site, "Label16", "Long.:"), 120, 2310, 700, 250);
-  Text7 = Field(site, "Text7", 3);
+  Text7 = ui::MakeTextBox(site, "Text7", 3);
   PlaceTw(Text7, 840, 2280, 600, 300);
   PlaceTw(MakeLabel(site, "Label8", "Deg."), 1470, 2310, 500, 250);
-  Text8 = Field(site, "Text8", 2);
+  Text8 = ui::MakeTextBox(site, "Text8", 2);
   PlaceTw(Text8, 1980, 2280, 500, 300);
   PlaceTw(MakeLabel(site, "Label9", "Min."), 2510, 2310, 500, 250);
-  Text9 = Field(site, "Text9", 1, "Type E or W");
+  Text9 = ui::MakeTextBox(site, "Text9", 1, "Type E or W");
   PlaceTw(Text9, 3060, 2280, 400, 300);
   PlaceTw(MakeLabel(site, "Label10", "(E/W)"), 3500, 2310, 700, 250);
   Command1 = MakeButton(site, "Command1", "Add Site", "Save the new or edited Site");
@@ -122,7 +114,7 @@ SiteManager::SiteManager(MainWindow& main) : QWidget(&main, Qt::Window), main_(m
   PlaceTw(Label21, 120, 4680, 700, 250);
   PlaceTw(MakeLabel(sites, "Label22", "sites in the list"), 840, 4680, 1800, 250);
   PlaceTw(MakeLabel(sites, "Label19", "Find QRG"), 3540, 4350, 1000, 250);
-  Text10 = Field(sites, "Text10", 5, "Search for Frequencies in the TX Sites List");
+  Text10 = ui::MakeTextBox(sites, "Text10", 5, "Search for Frequencies in the TX Sites List");
   PlaceTw(Text10, 4560, 4320, 900, 300);
   Label20 = MakeLabel(sites, "Label20", QString());
   PlaceTw(Label20, 5490, 4350, 800, 250);
@@ -221,8 +213,7 @@ void SiteManager::Open() {
   if (main_.settings().LogSource() == 0) main_.ShowLogs();
   AddSite();
   // Centred on the main window.
-  QRect m = main_.frameGeometry();
-  move(m.left() + (m.width() - width()) / 2, m.top() + (m.height() - height()) / 2);
+  ui::CentreOver(this, &main_);
   show();
   raise();
 }

@@ -46,15 +46,7 @@ PlotHandler::PlotHandler(MainWindow& window) : QObject(&window), w_(window) {
   for (QCheckBox* box : {t->snr, t->delay, t->doppler, t->audio}) {
     connect(box, &QCheckBox::clicked, this, &PlotHandler::CheckBoxClicked);
   }
-  auto replot_with_notice = [this] {
-    PlotArea* plot = w_.plot_area();
-    plot->loading->setText("Loading file . . . ");
-    plot->loading->show();
-    if (w_.settings().LogSource() == 0) Plot();
-    AudioZeroLine(plot->canvas(), w_.settings().AudioAmplitude());
-    plot->update();
-    plot->loading->hide();
-  };
+  auto replot_with_notice = [this] { ReplotWithNotice(); };
   connect(t->thick, &QRadioButton::clicked, this, replot_with_notice);
   connect(t->thin, &QRadioButton::clicked, this, replot_with_notice);
   connect(t->rough, &QRadioButton::clicked, this, [this, replot_with_notice] {
@@ -84,6 +76,10 @@ void PlotHandler::CheckBoxClicked() {
   st.PlotDelay = t->delay->isChecked();
   st.PlottDoppler = t->doppler->isChecked();
   w_.modes_frame()->list->clear();
+  ReplotWithNotice();
+}
+
+void PlotHandler::ReplotWithNotice() {
   PlotArea* plot = w_.plot_area();
   plot->loading->setText("Loading file . . . ");
   plot->loading->show();

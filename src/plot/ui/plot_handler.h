@@ -22,6 +22,8 @@ class PlotHandler : public QObject {
 
  private:
   void CheckBoxClicked();
+  // Plots again with "Loading file . . . " on the field meanwhile.
+  void ReplotWithNotice();
   void Apply(const PlotResult& r);
 
   MainWindow& w_;

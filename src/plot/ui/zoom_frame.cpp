@@ -12,16 +12,10 @@ ZoomFrame::ZoomFrame(QWidget* parent) : QGroupBox(parent) {
   setToolTip("Zoom In or Out");
   const QString tip = "Format hh:mm or  hhmm";
   PlaceTw(ui::MakeLabel(this, "Label89", "Start:", tip), 45, 210, 420, 240);
-  start = new QLineEdit(this);
-  start->setObjectName("Text2");
-  start->setToolTip(tip);
-  start->setMaxLength(5);
+  start = ui::MakeTextBox(this, "Text2", 5, tip);
   PlaceTw(start, 465, 195, 450, 270);
   PlaceTw(ui::MakeLabel(this, "Label88", "Stop:", tip), 45, 495, 420, 240);
-  stop = new QLineEdit(this);
-  stop->setObjectName("Text3");
-  stop->setToolTip(tip);
-  stop->setMaxLength(5);
+  stop = ui::MakeTextBox(this, "Text3", 5, tip);
   PlaceTw(stop, 465, 480, 450, 270);
   zoom_in = ui::MakeButton(this, "Command7", "&Zoom in", "Zoom In or press Enter");
   PlaceTw(zoom_in, 30, 780, 885, 285);
