@@ -39,16 +39,17 @@ UpdateFrame::UpdateFrame(QWidget* parent) : QGroupBox(parent) {
   loglong_lamp_label = MakeLabel(this, "Label84", QString(), kLampTip);
   PlaceTw(loglong_lamp_label, 1620, 430, 150, 150);
 
+  // Three short rows under the lamps: the counts, the size, and the bar while importing.
   PlaceTw(MakeLabel(this, "LabelLogsCaption", "Logs:"), 60, 600, 420, 190);
   logs_count = MakeLabel(this, "LabelLogsCount", QString());
-  PlaceTw(logs_count, 480, 600, 420, 190);
-  PlaceTw(MakeLabel(this, "LabelSizeCaption", "Size:"), 960, 600, 300, 190);
-  size_value = MakeLabel(this, "LabelSizeValue", QString());
-  PlaceTw(size_value, 1260, 600, 570, 190);
+  PlaceTw(logs_count, 480, 600, 390, 190);
   file_size = MakeLabel(this, "LabelFileSize", QString());
-  PlaceTw(file_size, 60, 790, 900, 190);
+  PlaceTw(file_size, 870, 600, 930, 190);
+  PlaceTw(MakeLabel(this, "LabelSizeCaption", "Size:"), 60, 780, 390, 190);
+  size_value = MakeLabel(this, "LabelSizeValue", QString());
+  PlaceTw(size_value, 450, 780, 780, 190);
   remaining_mb = MakeLabel(this, "LabelRemainingMb", QString());
-  PlaceTw(remaining_mb, 960, 790, 840, 190);
+  PlaceTw(remaining_mb, 1290, 780, 510, 190);
   QLabel* kb = MakeLabel(this, "Label47", "kb");
   PlaceTw(kb, 1800, 600, 0, 0);
   kb->hide();
@@ -56,7 +57,7 @@ UpdateFrame::UpdateFrame(QWidget* parent) : QGroupBox(parent) {
   progress = new QProgressBar(this);
   progress->setObjectName("ProgressImport");
   progress->setTextVisible(false);
-  PlaceTw(progress, 60, 980, 1680, 120);
+  PlaceTw(progress, 60, 990, 1680, 110);
   progress->hide();
 
   SetHeadersLamp(Lamp::kRed);

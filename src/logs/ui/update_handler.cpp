@@ -219,7 +219,7 @@ void UpdateHandler::LogLong() {
     // The display follows every 101 rows; other events get their turn every 2,020.
     if (++calls % 20 == 0) {
       f->progress->setValue(static_cast<int>(display.bar()));
-      f->remaining_mb->setText(QString::number(display.remaining_mb(), 'f', 1) + " MB");
+      f->remaining_mb->setText(QString::number(display.remaining_mb(), 'f', 0) + " MB");
       w_.ui().Yield();
     }
     return !st.cancel_import;
