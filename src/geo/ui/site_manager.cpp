@@ -496,8 +496,11 @@ void SiteManager::WebUpdate() {
 }
 
 void SiteManager::CloseWindow() {
-  main_.settings().SetNumber(Settings::kSitesWindowTop, sites_show_->y() * 15);
-  main_.settings().SetNumber(Settings::kSitesWindowLeft, sites_show_->x() * 15);
+  // Where the listed frequencies stood, when they were shown, is kept for the next time.
+  if (sites_show_->isVisible()) {
+    main_.settings().SetNumber(Settings::kSitesWindowTop, sites_show_->y() * 15);
+    main_.settings().SetNumber(Settings::kSitesWindowLeft, sites_show_->x() * 15);
+  }
   sites_show_->close();
   close();
 }
