@@ -496,7 +496,7 @@ void SiteManager::WebUpdate() {
 }
 
 void SiteManager::CloseWindow() {
-  // Where the listed frequencies stood, when they were shown, is kept for the next time.
+  // Where the listed frequencies stood, when they were shown, is kept in the settings.
   if (sites_show_->isVisible()) {
     main_.settings().SetNumber(Settings::kSitesWindowTop, sites_show_->y() * 15);
     main_.settings().SetNumber(Settings::kSitesWindowLeft, sites_show_->x() * 15);
