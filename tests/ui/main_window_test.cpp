@@ -251,7 +251,7 @@ TEST(MainWindow, TickingTheSplashBoxKeepsItAwayFromTheNextStarts) {
 
 TEST(MainWindow, ANonsenseSettingsFileStartsWithFallbacksAndIsRepaired) {
   TempFolder dir;
-  dir.Write("kestrin.ini", std::string("\x00\xff\x01garbage\r\n\"\r\n,,,\xfe", 20));
+  dir.Write("kestrin.ini", std::string("\x00\xff\x01garbage\r\n\"\r\n,,,\xfe", 19));
   ScriptedUi ui;
   MainWindow w(AppFolder(dir.path()), ui, "/home/x");
   ASSERT_TRUE(w.Load());

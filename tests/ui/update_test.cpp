@@ -109,7 +109,7 @@ TEST_F(UpdateTest, CancellingTheLongLogKeepsTheWholeOldLibrary) {
 }
 
 TEST_F(UpdateTest, BadFilesGetAMessageAndLeaveTheLibraryAsItWas) {
-  receiver.Write("binary.txt", std::string("\x00\x01\x02\xff\xfe MINUTx\r\n\x00", 17));
+  receiver.Write("binary.txt", std::string("\x00\x01\x02\xff\xfe MINUTx\r\n\x00", 15));
   receiver.Write("empty.txt", "");
   receiver.Write("DreamLogLong.csv",
                  "just,some\r\ncsv,values,1,2,3,4,5,6,7,8,9\r\nand,more,1,2,3,4,5,6,7,8,9\r\n");
