@@ -181,6 +181,7 @@ void PanelHandler::HeaderLookup(const SampleRow& first_row, bool zoomed) {
   if (st.AllLogs > 0) {
     record = ReadLogRecord(w_.folder(), LogNumberForListPosition(st.DennaLogg, st.AllLogs));
   }
+  if (record) st.Version = record->Version;
   if (!st.compare_mode) {
     if (record) {
       panel->label_value->setText(Q(record->Label));

@@ -222,13 +222,10 @@ void PlotHandler::Plot() {
     auto runtime = ReadWholeFile(folder.Path(fn::kRuntime)).value_or("");
     in.runtime_file_lines = static_cast<size_t>(std::count(runtime.begin(), runtime.end(), '\n'));
   }
-  // The receiver's version decides whether rows after a zero delay count (Dream 1.13, 1.14).
-  int log_number = LogNumberForListPosition(st.DennaLogg, st.AllLogs);
-  if (auto record = ReadLogRecord(folder, log_number)) st.Version = record->Version;
-  in.Version = st.Version;
-
-  // Zoom extraction hooks in here.
+  // Zoom extraction hooks in here. The header lookup also tells the receiver's version, which
+  // decides whether rows after a zero delay count (Dream 1.13, 1.14).
   if (!in.rows.empty()) w_.panel_handler()->HeaderLookup(in.rows.front(), false);
+  in.Version = st.Version;
   w_.modes_frame()->list->clear();
   st.DeadSyncCount = st.DeadFacCount = st.DeadMscCount = 0;
   for (int i = 0; i < 18; ++i) {
