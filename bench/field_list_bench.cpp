@@ -5,9 +5,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "base/field_list.h"
+#include "base/line_reader.h"
 #include "log_generator.h"
-#include "logs/field_list.h"
-#include "logs/line_reader.h"
 #include "logs/sample_row.h"
 
 namespace {

@@ -2,10 +2,10 @@
 #include <QApplication>
 #include <QDir>
 
-#include "app/app_folder.h"
 #include "app/ui/app_font.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_ui_services.h"
+#include "base/app_folder.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

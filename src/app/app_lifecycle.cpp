@@ -2,10 +2,10 @@
 
 #include <system_error>
 
-#include "app/app_folder.h"
-#include "app/file_util.h"
-#include "app/ui_services.h"
-#include "logs/field_list.h"
+#include "base/app_folder.h"
+#include "base/field_list.h"
+#include "base/file_util.h"
+#include "base/ui_services.h"
 #include "schedule/dream_interface.h"
 
 namespace kestrin {

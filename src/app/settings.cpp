@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/app_folder.h"
-#include "app/file_util.h"
-#include "logs/field_list.h"
+#include "base/app_folder.h"
+#include "base/field_list.h"
+#include "base/file_util.h"
 
 namespace kestrin {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "logs/field_list.h"
-#include "logs/text_util.h"
+#include "base/field_list.h"
+#include "base/text_util.h"
 
 namespace kestrin {
 

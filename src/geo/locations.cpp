@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "logs/field_list.h"
+#include "base/field_list.h"
 
 namespace kestrin {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/field_list.h"
 #include "geo/great_circle.h"
-#include "logs/field_list.h"
 
 namespace kestrin {
 

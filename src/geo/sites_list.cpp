@@ -6,8 +6,8 @@
 #include <set>
 #include <unordered_set>
 
-#include "logs/field_list.h"
-#include "logs/text_util.h"
+#include "base/field_list.h"
+#include "base/text_util.h"
 
 namespace kestrin {
 

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "app/file_util.h"
-#include "logs/field_list.h"
-#include "logs/line_reader.h"
+#include "base/field_list.h"
+#include "base/file_util.h"
+#include "base/line_reader.h"
+#include "base/text_util.h"
 #include "logs/log_record.h"
-#include "logs/text_util.h"
 
 namespace kestrin {
 

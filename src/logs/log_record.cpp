@@ -1,9 +1,9 @@
 #include "logs/log_record.h"
 
-#include "app/app_folder.h"
-#include "app/file_util.h"
-#include "logs/field_list.h"
-#include "logs/text_util.h"
+#include "base/app_folder.h"
+#include "base/field_list.h"
+#include "base/file_util.h"
+#include "base/text_util.h"
 
 namespace kestrin {
 

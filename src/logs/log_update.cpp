@@ -6,12 +6,12 @@
 #include <system_error>
 #include <vector>
 
-#include "app/file_util.h"
-#include "logs/field_list.h"
-#include "logs/line_reader.h"
+#include "base/field_list.h"
+#include "base/file_util.h"
+#include "base/line_reader.h"
+#include "base/text_util.h"
 #include "logs/log_record.h"
 #include "logs/sample_row.h"
-#include "logs/text_util.h"
 
 namespace kestrin {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app_folder.h"
+#include "base/app_folder.h"
 
 namespace kestrin {
 

@@ -1,7 +1,7 @@
 #include "logs/sample_row.h"
 
-#include "logs/field_list.h"
-#include "logs/line_reader.h"
+#include "base/field_list.h"
+#include "base/line_reader.h"
 
 namespace kestrin {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "logs/field_list.h"
+#include "base/field_list.h"
 #include "plot/number_format.h"
 
 namespace kestrin {

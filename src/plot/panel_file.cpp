@@ -1,6 +1,6 @@
 #include "plot/panel_file.h"
 
-#include "logs/field_list.h"
+#include "base/field_list.h"
 
 namespace kestrin {
 

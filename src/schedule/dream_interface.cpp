@@ -2,11 +2,11 @@
 
 #include <system_error>
 
-#include "app/app_folder.h"
-#include "app/file_util.h"
-#include "app/ui_services.h"
-#include "logs/field_list.h"
-#include "logs/text_util.h"
+#include "base/app_folder.h"
+#include "base/field_list.h"
+#include "base/file_util.h"
+#include "base/text_util.h"
+#include "base/ui_services.h"
 
 namespace kestrin {
 

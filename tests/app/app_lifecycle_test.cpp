@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <set>
 
-#include "app/app_folder.h"
+#include "base/app_folder.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
 

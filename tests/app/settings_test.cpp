@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "app/app_folder.h"
-#include "logs/field_list.h"
+#include "base/app_folder.h"
+#include "base/field_list.h"
 #include "support/field_text.h"
 #include "support/temp_folder.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/file_util.h"
+#include "base/file_util.h"
 #include "support/field_text.h"
 
 namespace kestrin {

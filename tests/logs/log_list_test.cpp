@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "logs/field_list.h"
+#include "base/field_list.h"
 #include "logs/log_update.h"
 #include "logs/sample_row.h"
 #include "support/field_text.h"

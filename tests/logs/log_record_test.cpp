@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app_folder.h"
-#include "logs/field_list.h"
+#include "base/app_folder.h"
+#include "base/field_list.h"
 #include "logs/receiver_files.h"
 #include "support/field_text.h"
 #include "support/temp_folder.h"

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "app/file_util.h"
-#include "logs/field_list.h"
+#include "base/field_list.h"
+#include "base/file_util.h"
 #include "logs/log_record.h"
 #include "logs/sample_row.h"
 #include "support/field_text.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "logs/line_reader.h"
+#include "base/line_reader.h"
 #include "support/temp_folder.h"
 
 namespace kestrin {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "logs/field_list.h"
+#include "base/field_list.h"
 #include "plot/recording_canvas.h"
 
 namespace kestrin {

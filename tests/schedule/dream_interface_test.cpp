@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/app_folder.h"
+#include "base/app_folder.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
 

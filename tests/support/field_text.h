@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "logs/field_list.h"
+#include "base/field_list.h"
 
 namespace kestrin::testing {
 

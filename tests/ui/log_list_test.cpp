@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "app/file_util.h"
 #include "app/ui/main_window.h"
-#include "logs/field_list.h"
+#include "base/field_list.h"
+#include "base/file_util.h"
 #include "logs/log_update.h"
 #include "logs/sample_row.h"
 #include "logs/ui/log_list_handler.h"

@@ -13,7 +13,7 @@
 #include <map>
 
 #include "app/ui/splash_window.h"
-#include "logs/field_list.h"
+#include "base/field_list.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
 

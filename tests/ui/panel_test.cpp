@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "app/ui/main_window.h"
-#include "logs/field_list.h"
+#include "base/field_list.h"
 #include "logs/sample_row.h"
 #include "plot/panel_file.h"
 #include "plot/ui/panel_handler.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "app/ui/main_window.h"
-#include "logs/field_list.h"
+#include "base/field_list.h"
 #include "logs/sample_row.h"
 #include "plot/ui/image_canvas.h"
 #include "plot/ui/plot_area.h"

@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "app/ui/main_window.h"
+#include "base/field_list.h"
 #include "geo/sites_list.h"
-#include "logs/field_list.h"
 #include "logs/sample_row.h"
 #include "support/sample_rows.h"
 #include "support/scripted_ui.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <map>
 
-#include "app/file_util.h"
 #include "app/ui/main_window.h"
+#include "base/file_util.h"
 #include "logs/log_update.h"
 #include "logs/ui/update_frame.h"
 #include "support/scripted_ui.h"

@@ -1,6 +1,6 @@
 #include "app/ui/button_strip.h"
 
-#include "app/ui/controls.h"
+#include "base/ui/controls.h"
 
 namespace kestrin {
 

@@ -5,13 +5,13 @@
 #include <QScreen>
 
 #include "app/app_lifecycle.h"
-#include "app/file_util.h"
 #include "app/ui/button_strip.h"
-#include "app/ui/controls.h"
 #include "app/ui/qt_ui_services.h"
 #include "app/ui/splash_window.h"
-#include "app/ui_services.h"
 #include "app/version.h"
+#include "base/file_util.h"
+#include "base/ui/controls.h"
+#include "base/ui_services.h"
 #include "geo/locations.h"
 #include "geo/ui/geo_handler.h"
 #include "geo/ui/my_locations.h"

@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "app/app_folder.h"
 #include "app/main_window_state.h"
 #include "app/settings.h"
+#include "base/app_folder.h"
 
 namespace kestrin {
 

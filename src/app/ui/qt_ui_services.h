@@ -5,18 +5,13 @@
 #include <QString>
 #include <memory>
 
-#include "app/ui_services.h"
+#include "base/ui/display_text.h"
+#include "base/ui_services.h"
 
 class QLockFile;
 class QWidget;
 
 namespace kestrin {
-
-// Bytes as the program holds them, for display: valid UTF-8 is shown as UTF-8, anything else
-// as Windows-1252 (older receivers write Latin-1, e.g. the degree sign as byte 0xB0).
-QString DisplayText(const std::string& bytes);
-// Text from a control back to the program's bytes (UTF-8).
-std::string ProgramText(const QString& text);
 
 class QtUiServices : public UiServices {
  public:

@@ -5,8 +5,8 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
-#include "app/ui/controls.h"
 #include "app/version.h"
+#include "base/ui/controls.h"
 
 namespace kestrin {
 

@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/file_util.h"
 #include "app/ui/button_strip.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_ui_services.h"
+#include "base/file_util.h"
 #include "geo/great_circle.h"
 #include "geo/sites_list.h"
 #include "plot/ui/info_panel.h"

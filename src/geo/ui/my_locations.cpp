@@ -2,14 +2,14 @@
 
 #include <QKeyEvent>
 
-#include "app/file_util.h"
 #include "app/ui/button_strip.h"
-#include "app/ui/controls.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_ui_services.h"
-#include "app/ui_services.h"
+#include "base/field_list.h"
+#include "base/file_util.h"
+#include "base/ui/controls.h"
+#include "base/ui_services.h"
 #include "geo/ui/site_frame.h"
-#include "logs/field_list.h"
 #include "plot/ui/info_panel.h"
 
 namespace kestrin {

@@ -5,17 +5,17 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/file_util.h"
 #include "app/ui/button_strip.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_ui_services.h"
-#include "app/ui_services.h"
+#include "base/field_list.h"
+#include "base/file_util.h"
+#include "base/ui_services.h"
 #include "geo/great_circle.h"
 #include "geo/site_lookup.h"
 #include "geo/ui/geo_handler.h"
 #include "geo/ui/site_frame.h"
 #include "geo/ui/site_manager.h"
-#include "logs/field_list.h"
 #include "logs/sample_row.h"
 #include "plot/ui/auto_plot_frame.h"
 #include "plot/ui/info_panel.h"

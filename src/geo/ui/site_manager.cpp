@@ -5,12 +5,12 @@
 #include <QKeyEvent>
 #include <cmath>
 
-#include "app/file_util.h"
 #include "app/ui/button_strip.h"
-#include "app/ui/controls.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_ui_services.h"
-#include "app/ui_services.h"
+#include "base/file_util.h"
+#include "base/ui/controls.h"
+#include "base/ui_services.h"
 #include "geo/great_circle.h"
 #include "geo/ui/geo_handler.h"
 #include "logs/ui/log_list_frame.h"

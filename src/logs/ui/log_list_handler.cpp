@@ -5,12 +5,12 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "app/file_util.h"
 #include "app/ui/button_strip.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_ui_services.h"
 #include "app/ui/splash_window.h"
-#include "app/ui_services.h"
+#include "base/file_util.h"
+#include "base/ui_services.h"
 #include "geo/ui/geo_handler.h"
 #include "geo/ui/site_frame.h"
 #include "logs/log_list.h"

@@ -1,6 +1,6 @@
 #include "logs/ui/update_frame.h"
 
-#include "app/ui/controls.h"
+#include "base/ui/controls.h"
 
 namespace kestrin {
 

@@ -3,14 +3,14 @@
 #include <QApplication>
 #include <filesystem>
 
-#include "app/file_util.h"
 #include "app/ui/button_strip.h"
-#include "app/ui/controls.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_ui_services.h"
-#include "app/ui_services.h"
+#include "base/field_list.h"
+#include "base/file_util.h"
+#include "base/ui/controls.h"
+#include "base/ui_services.h"
 #include "geo/ui/site_frame.h"
-#include "logs/field_list.h"
 #include "logs/receiver_files.h"
 #include "logs/ui/log_list_frame.h"
 #include "plot/ui/auto_plot_frame.h"

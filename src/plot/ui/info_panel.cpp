@@ -1,6 +1,6 @@
 #include "plot/ui/info_panel.h"
 
-#include "app/ui/controls.h"
+#include "base/ui/controls.h"
 
 namespace kestrin {
 

@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <optional>
 
-#include "app/file_util.h"
 #include "app/ui/button_strip.h"
-#include "app/ui/controls.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_ui_services.h"
+#include "base/file_util.h"
+#include "base/ui/controls.h"
 #include "logs/log_record.h"
 #include "logs/sample_row.h"
 #include "logs/ui/log_list_frame.h"

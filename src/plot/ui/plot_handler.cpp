@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/file_util.h"
 #include "app/ui/button_strip.h"
-#include "app/ui/controls.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_ui_services.h"
-#include "app/ui_services.h"
-#include "logs/field_list.h"
+#include "base/field_list.h"
+#include "base/file_util.h"
+#include "base/ui/controls.h"
+#include "base/ui_services.h"
 #include "logs/log_record.h"
 #include "logs/ui/log_list_frame.h"
 #include "plot/plot_background.h"

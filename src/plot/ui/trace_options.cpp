@@ -2,7 +2,7 @@
 
 #include <QButtonGroup>
 
-#include "app/ui/controls.h"
+#include "base/ui/controls.h"
 
 namespace kestrin {
 

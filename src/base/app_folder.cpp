@@ -1,8 +1,8 @@
-#include "app/app_folder.h"
+#include "base/app_folder.h"
 
 #include <system_error>
 
-#include "app/file_util.h"
+#include "base/file_util.h"
 
 namespace kestrin {
 

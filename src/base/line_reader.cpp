@@ -1,4 +1,4 @@
-#include "logs/line_reader.h"
+#include "base/line_reader.h"
 
 #include <cstring>
 

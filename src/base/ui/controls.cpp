@@ -1,4 +1,4 @@
-#include "app/ui/controls.h"
+#include "base/ui/controls.h"
 
 #include <QPalette>
 

@@ -1,4 +1,4 @@
-#include "logs/field_list.h"
+#include "base/field_list.h"
 
 #include <charconv>
 #include <cmath>
