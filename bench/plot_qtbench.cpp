@@ -1,12 +1,14 @@
-// Everything the Plot procedure does for a Dream log on the program's canvas: reading
-// drmplot.txt, the passes over its rows, and the drawing on an ImageCanvas.
+// Everything the Plot procedure does for a Dream log on the program's canvas: taking the rows
+// of drmplot.txt, the passes over them, and the drawing on an ImageCanvas.
 // Run: build/bench/plot_qtbench
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <filesystem>
 
+#include "base/app_folder.h"
 #include "log_generator.h"
+#include "logs/sample_files.h"
 #include "logs/sample_row.h"
 #include "plot/main_plot.h"
 #include "plot/ui/image_canvas.h"
@@ -34,15 +36,23 @@ fs::path SampleFileOf(long long rows) {
   return p;
 }
 
-// As the program plots a log again (a trace switched, a marker shown, auto plot): the rows'
-// storage from the plot before is read into anew.
+// An application folder whose drmplot.txt holds `rows` rows.
+kestrin::AppFolder FolderWithRows(long long rows) {
+  fs::path folder = kestrin::bench::BenchFolder() / ("plotfolder-" + std::to_string(rows));
+  fs::create_directories(folder);
+  fs::copy_file(SampleFileOf(rows), folder / "drmplot.txt", fs::copy_options::overwrite_existing);
+  return kestrin::AppFolder(folder);
+}
+
+// As the program plots a log again (a trace switched, a marker shown): the sample files hold
+// the rows the selection handed over, and only look whether the file changed since.
 void BM_PlotLog(benchmark::State& state) {
-  fs::path file = SampleFileOf(state.range(0));
+  kestrin::AppFolder folder = FolderWithRows(state.range(0));
+  kestrin::SampleFiles samples(folder);
   kestrin::ImageCanvas canvas(989, 566, 1.0, QColor(240, 240, 240));
-  kestrin::PlotInput in;
   for (auto _ : state) {
-    kestrin::ReadSampleFile(file, &in.rows);
-    in.start_label = in.end_label = "time ";
+    kestrin::PlotRequest in;
+    in.rows = samples.Rows(kestrin::SampleFile::kMain);
     kestrin::PlotResult r = kestrin::PlotDreamLog(canvas, in);
     benchmark::DoNotOptimize(r.rows);
     benchmark::DoNotOptimize(canvas.image().constBits());  // finish the painting
@@ -51,14 +61,14 @@ void BM_PlotLog(benchmark::State& state) {
 }
 BENCHMARK(BM_PlotLog)->Arg(3600)->Arg(86400)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The first plot of a newly selected log: its rows' storage is new.
+// A plot of drmplot.txt that nobody handed over: read and parsed from the file first.
 void BM_PlotNewLog(benchmark::State& state) {
-  fs::path file = SampleFileOf(state.range(0));
+  kestrin::AppFolder folder = FolderWithRows(state.range(0));
   kestrin::ImageCanvas canvas(989, 566, 1.0, QColor(240, 240, 240));
   for (auto _ : state) {
-    kestrin::PlotInput in;
-    kestrin::ReadSampleFile(file, &in.rows);
-    in.start_label = in.end_label = "time ";
+    kestrin::SampleFiles samples(folder);
+    kestrin::PlotRequest in;
+    in.rows = samples.Rows(kestrin::SampleFile::kMain);
     kestrin::PlotResult r = kestrin::PlotDreamLog(canvas, in);
     benchmark::DoNotOptimize(canvas.image().constBits());
   }
@@ -67,12 +77,13 @@ BENCHMARK(BM_PlotNewLog)->Arg(3600)->Arg(86400)->Unit(benchmark::kMillisecond)->
 
 void BM_PlotPassesOnly(benchmark::State& state) {
   fs::path file = SampleFileOf(state.range(0));
-  kestrin::PlotInput in;
+  std::vector<kestrin::SampleRow> rows;
   kestrin::ForEachSampleRow(file, [&](const kestrin::SampleRow& r) {
-    in.rows.push_back(r);
+    rows.push_back(r);
     return true;
   });
-  in.start_label = in.end_label = "time ";
+  kestrin::PlotRequest in;
+  in.rows = &rows;
   kestrin::ImageCanvas canvas(989, 566, 1.0, QColor(240, 240, 240));
   for (auto _ : state) {
     kestrin::PlotResult r = kestrin::PlotDreamLog(canvas, in);

@@ -136,9 +136,24 @@ int Settings::TimeZone() const {
   return IntOr(kTimeZone, 0);
 }
 
-int Settings::ReceiverVariant() const {
-  int v = IntOr(kReceiverVariant, 0);
-  return (v == 4 || v == 216) ? v : 0;
+ReceiverVariant ReceiverVariantFromSetting(int value) {
+  switch (value) {
+    case 4:
+      return ReceiverVariant::kDr111;
+    case 216:
+      return ReceiverVariant::kGr216;
+    default:
+      return ReceiverVariant::kDream;
+  }
+}
+
+ReceiverVariant Settings::ReceiverVariant() const {
+  return ReceiverVariantFromSetting(IntOr(kReceiverVariant, 0));
+}
+
+LogSource Settings::LogSource() const {
+  int v = IntOr(kLogSource, 0);
+  return v >= 0 && v <= 3 ? static_cast<enum LogSource>(v) : LogSource::kDream;
 }
 
 int Settings::DopplerLimit() const {

@@ -18,6 +18,16 @@ struct SettingValue {
   bool present = false;  // false: not in the file (or not readable as its kind)
 };
 
+// Where the logs come from (setting 13). Values outside the list mean Dream.
+enum class LogSource { kDream = 0, kSoDiRa = 1, kDrmSoftwareRadio = 2, kDrmCalc = 3 };
+
+// The receivers whose logs share Dream's layout (setting 20). Anything but 4 and 216 means
+// Dream.
+enum class ReceiverVariant { kDream = 0, kDr111 = 4, kGr216 = 216 };
+ReceiverVariant ReceiverVariantFromSetting(int value);
+
+enum class DistanceUnit { kKilometre, kMiles };
+
 // The maker's web site, base of the sites-list update and the help page.
 inline constexpr char kDefaultUpdateUrl[] = "https://www.kestrin-radio.org";
 
@@ -70,7 +80,12 @@ class Settings {
   void Clear(int position) { values_.at(position - 1) = SettingValue{}; }
 
   // Typed views with the program's fallbacks.
-  std::string DistanceUnit() const { return Value(kDistanceUnit).text; }
+  // The unit as most steps read it: anything but "kilometer" means miles.
+  enum DistanceUnit DistanceUnit() const {
+    return Value(kDistanceUnit).text == "kilometer" ? DistanceUnit::kKilometre
+                                                    : DistanceUnit::kMiles;
+  }
+  // The unit label at start-up reads it the other way round: only "miles" means miles.
   bool UsesMiles() const { return Value(kDistanceUnit).text == "miles"; }
   int WarnOnExit() const { return IntOr(kWarnOnExit, 1); }
   int ScreenshotAlerts() const { return IntOr(kScreenshotAlerts, 1); }
@@ -83,14 +98,14 @@ class Settings {
   std::string RxLongHemi() const { return Value(kRxLongHemi).text; }
   std::string Nickname() const { return Value(kNickname).text; }
   std::string ReceiverInfo() const { return Value(kReceiverInfo).text; }
-  int LogSource() const { return IntOr(kLogSource, 0); }
+  enum LogSource LogSource() const;
   int SplashCounter() const { return IntOr(kSplashCounter, 8); }
   int LatLongWarningOff() const { return IntOr(kLatLongWarningOff, 1); }
   int MultipleSitesAlert() const { return IntOr(kMultipleSitesAlert, 1); }
   int ForumStartPage() const { return IntOr(kForumStartPage, 0); }
   int AudioAmplitude() const;
   int TimeZone() const;
-  int ReceiverVariant() const;
+  enum ReceiverVariant ReceiverVariant() const;
   int PublishTarget() const { return IntOr(kPublishTarget, 3); }
   int TwitterAlertsOff() const { return IntOr(kTwitterAlertsOff, 1); }
   int AudioAlwaysThin() const { return IntOr(kAudioAlwaysThin, 0); }

@@ -46,6 +46,8 @@ inline constexpr char kClickSound[] = "click.wav";
 inline constexpr char kDreamSettings[] = "dream_settings.txt";
 inline constexpr char kWinradio[] = "winradio.txt";
 inline constexpr char kAboutPicture[] = "kestrin_about.png";
+inline constexpr char kXhePercentRecord[] = "record-xHE-AACpercent.txt";
+inline constexpr char kSitesDownload[] = "_neues.tmp";
 
 inline constexpr char kScreenshotsDir[] = "screenshots";
 inline constexpr char kScreenshotHistoryDir[] = "screenshots/history";

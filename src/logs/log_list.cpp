@@ -101,8 +101,10 @@ long long RadlineCount(std::string_view radline_text) {
 }
 
 RowCopy CopyLogRows(const fs::path& compress, const fs::path& target, int list_position,
-                    int all_logs, const std::function<void(std::uint64_t)>& progress) {
+                    int all_logs, const std::function<void(std::uint64_t)>& progress,
+                    std::vector<SampleRow>* rows) {
   RowCopy r;
+  size_t parsed = 0;
   ChunkedLineReader in(compress);
   std::FILE* out = std::fopen(target.c_str(), "wb");
   if (!in.IsOpen() || !out) {
@@ -137,6 +139,10 @@ RowCopy CopyLogRows(const fs::path& compress, const fs::path& target, int list_p
     }
     last_line.assign(line);
     ++r.rows;
+    if (rows) {
+      if (parsed == rows->size()) rows->emplace_back();
+      if (ParseSampleRow(line, &(*rows)[parsed])) ++parsed;
+    }
     if (buf.size() >= (size_t{1} << 20)) {
       if (std::fwrite(buf.data(), 1, buf.size(), out) != buf.size()) r.write_failed = true;
       buf.clear();
@@ -149,6 +155,7 @@ RowCopy CopyLogRows(const fs::path& compress, const fs::path& target, int list_p
     r.write_failed = true;
   }
   if (std::fclose(out) != 0) r.write_failed = true;
+  if (rows) rows->resize(parsed);
   return r;
 }
 

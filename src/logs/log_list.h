@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "logs/sample_row.h"
+
 namespace kestrin {
 
 // Beyond this many logs the library gets unwieldy; the list warns while 20 or fewer remain.
@@ -44,10 +46,12 @@ struct RowCopy {
 
 // Copies the data rows of the log at list position `list_position` (1 = newest of `all_logs`)
 // from compress.txt to `target`, unchanged, in one pass over compress.txt. `progress` is called
-// every few thousand rows with the rows read so far.
+// every few thousand rows with the rows read so far. With `rows`, the copied rows that are
+// sample rows are also parsed into it (its storage is reused).
 RowCopy CopyLogRows(const std::filesystem::path& compress, const std::filesystem::path& target,
                     int list_position, int all_logs,
-                    const std::function<void(std::uint64_t rows_read)>& progress = {});
+                    const std::function<void(std::uint64_t rows_read)>& progress = {},
+                    std::vector<SampleRow>* rows = nullptr);
 
 // "two" to "six", or the digits.
 std::string CountWord(int n);

@@ -125,18 +125,28 @@ std::optional<LogRecord> ReadLogRecord(std::string_view headers_text, int log_nu
   return found;
 }
 
-std::string FramesCodeOf(std::string_view bitrate_log_text, int log_number) {
-  if (log_number < 1) return {};
+std::vector<FramesCodeEntry> ReadFramesCodes(std::string_view bitrate_log_text) {
+  std::vector<FramesCodeEntry> out;
   FieldListReader reader(bitrate_log_text);
   std::string_view v;
-  // Value 3k is the frames code of log k; empty lines do not count as values here.
-  long long wanted = 3LL * log_number;
-  long long index = 0;
+  std::string values[3];
+  int have = 0;
   while (reader.Next(&v)) {
     if (RightTrim(v).empty()) continue;
-    if (++index == wanted) return std::string(v);
+    values[have++] = std::string(v);
+    if (have < 3) continue;
+    out.push_back({std::move(values[0]), std::move(values[1]), std::move(values[2])});
+    have = 0;
   }
-  return {};
+  return out;
+}
+
+std::string FramesCodeOf(std::string_view bitrate_log_text, int log_number) {
+  if (log_number < 1) return {};
+  // Triple k is log k's.
+  std::vector<FramesCodeEntry> codes = ReadFramesCodes(bitrate_log_text);
+  if (static_cast<size_t>(log_number) > codes.size()) return {};
+  return codes[static_cast<size_t>(log_number) - 1].code;
 }
 
 std::optional<LogRecord> ReadLogRecord(const AppFolder& folder, int log_number) {

@@ -48,6 +48,15 @@ int CountLogs(std::string_view headers_text);
 // The record of log k (1-based), without its LowOrHigh; nothing when there is no log k.
 std::optional<LogRecord> ReadLogRecord(std::string_view headers_text, int log_number);
 
+// One log's triple of bitrate_log.txt: its start date and time and its audio-frames code.
+struct FramesCodeEntry {
+  std::string date;
+  std::string time;
+  std::string code;
+};
+// The triples of bitrate_log.txt in file order; empty values (blank lines) do not count.
+std::vector<FramesCodeEntry> ReadFramesCodes(std::string_view bitrate_log_text);
+
 // The frames code of log k from bitrate_log.txt (the third of the k-th triple); "" if absent.
 std::string FramesCodeOf(std::string_view bitrate_log_text, int log_number);
 

@@ -2,17 +2,6 @@
 
 namespace kestrin {
 
-ReceiverVariant ReceiverVariantFromSetting(int value) {
-  switch (value) {
-    case 4:
-      return ReceiverVariant::kDr111;
-    case 216:
-      return ReceiverVariant::kGr216;
-    default:
-      return ReceiverVariant::kDream;
-  }
-}
-
 std::string HeaderFileFilter(ReceiverVariant variant) {
   switch (variant) {
     case ReceiverVariant::kDr111:

@@ -5,12 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/settings.h"
+
 namespace kestrin {
-
-enum class ReceiverVariant { kDream = 0, kDr111 = 4, kGr216 = 216 };
-
-// Anything but 4 and 216 means Dream.
-ReceiverVariant ReceiverVariantFromSetting(int value);
 
 // "description|pattern|description|pattern..." for the header file (DreamLog.txt) and the
 // long-log file (DreamLogLong.csv) of the variant.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "base/field_list.h"
+#include "logs/log_record.h"
 #include "plot/number_format.h"
 
 namespace kestrin {
@@ -123,22 +124,14 @@ void SevenFifty_or_FifteenHundred(const AudioInput& in, AudioState& s) {
     start = &in.compare_start;
     code_of = &s.LowOrHighCompare;
   }
-  FieldListReader reader(in.bitrate_log);
-  std::string_view v;
-  std::vector<std::string> record;
-  while (reader.Next(&v)) {
-    if (v.empty() && record.empty()) continue;
-    record.emplace_back(v);
-    if (record.size() < 3) continue;
-    s.LowOrHigh = record[2];
-    bool match =
-        date && record[0] == *date && std::abs(MinutesOf(record[1]) - MinutesOf(*start)) <= 2;
+  for (const FramesCodeEntry& e : ReadFramesCodes(in.bitrate_log)) {
+    s.LowOrHigh = e.code;
+    bool match = date && e.date == *date && std::abs(MinutesOf(e.time) - MinutesOf(*start)) <= 2;
     if (match) {
       s.Relative = (s.LowOrHigh == "05" || s.LowOrHigh == "00") ? 2 : 1;
       *code_of = s.LowOrHigh;
       break;
     }
-    record.clear();
   }
   s.xHE = 1;
   StellenDeLabelsRight(in, s);

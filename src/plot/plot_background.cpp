@@ -33,7 +33,7 @@ void AudioZeroLine(PlotCanvas& c, int audio_amplitude) {
 
 void DrawDopplerScale(PlotCanvas& c, const BackgroundSettings& s, BackgroundResult* out) {
   static const double kValues[19] = {1, 1.5, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1.5, 2, 3, 4, 5, 6, 7, 8};
-  Rgb colour = s.log_source == 0 ? colours::kDopplerTickGreen : c.FaceColour();
+  Rgb colour = s.doppler_ticks ? colours::kDopplerTickGreen : c.FaceColour();
   int limit = s.doppler_limit < 0 ? 0 : (s.doppler_limit > 18 ? 18 : s.doppler_limit);
   for (int i = 0; i <= limit; ++i) {
     double base = i <= 10 ? 5900 : 3900;

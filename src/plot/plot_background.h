@@ -19,10 +19,10 @@ struct BackgroundResult {
 };
 
 struct BackgroundSettings {
-  int plot_background = 20;  // 20 black, 255 white
-  int audio_amplitude = 1;   // 1 Classic, 2 Double
-  int doppler_limit = 10;    // highest Doppler label index placed
-  int log_source = 0;        // 0 Dream-type
+  int plot_background = 20;   // 20 black, 255 white
+  int audio_amplitude = 1;    // 1 Classic, 2 Double
+  int doppler_limit = 10;     // highest Doppler label index placed
+  bool doppler_ticks = true;  // the Doppler scale's ticks: Dream-type logs have a Doppler
 };
 
 // Clears the plot field and draws the grid, the axes and the fixed scales.

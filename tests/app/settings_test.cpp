@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/settings_store.h"
 #include "base/app_folder.h"
 #include "base/field_list.h"
 #include "support/field_text.h"
@@ -33,7 +34,7 @@ TEST(Settings, NewFileHoldsFortyEightValuesAndReadsAsTheDefaults) {
             "26'E");
   EXPECT_NEAR(s.LatitudeDegrees(), 46.95, 1e-9);
   EXPECT_EQ(s.PlotBackground(), 20);
-  EXPECT_EQ(s.LogSource(), 0);
+  EXPECT_EQ(s.LogSource(), LogSource::kDream);
   EXPECT_EQ(s.SplashCounter(), 8);
   EXPECT_EQ(s.MainWindowLeft(), 99);
   EXPECT_EQ(s.MainWindowTop(), 99);
@@ -151,7 +152,45 @@ TEST(Settings, LoadTimeFallbacks) {
   EXPECT_EQ(l.DopplerLimit(), 10);  // reset with the automatic limit
   EXPECT_EQ(l.TimeZone(), 0);       // longer than 3 characters
   EXPECT_EQ(l.UpdateUrl(), kDefaultUpdateUrl);
-  EXPECT_FALSE(l.UsesMiles());  // only "miles" means miles
+  EXPECT_FALSE(l.UsesMiles());                        // only "miles" means miles
+  EXPECT_EQ(l.DistanceUnit(), DistanceUnit::kMiles);  // elsewhere: not "kilometer" means miles
+}
+
+TEST(Settings, MagicNumbersReadAsTheirKinds) {
+  Settings s = Settings::Defaults();
+  const std::pair<const char*, LogSource> sources[] = {
+      {"0", LogSource::kDream},   {"1", LogSource::kSoDiRa}, {"2", LogSource::kDrmSoftwareRadio},
+      {"3", LogSource::kDrmCalc}, {"7", LogSource::kDream},  {"-1", LogSource::kDream}};
+  for (const auto& [text, source] : sources) {
+    s.Set(Settings::kLogSource, text, false);
+    EXPECT_EQ(s.LogSource(), source) << text;
+  }
+  const std::pair<const char*, ReceiverVariant> variants[] = {{"0", ReceiverVariant::kDream},
+                                                              {"4", ReceiverVariant::kDr111},
+                                                              {"216", ReceiverVariant::kGr216},
+                                                              {"44", ReceiverVariant::kDream}};
+  for (const auto& [text, variant] : variants) {
+    s.Set(Settings::kReceiverVariant, text, false);
+    EXPECT_EQ(s.ReceiverVariant(), variant) << text;
+  }
+}
+
+TEST(SettingsStore, KeepsMemoryApartFromTheFileAndTellsOfChanges) {
+  testing::TempFolder dir;
+  AppFolder folder(dir.path());
+  SettingsStore store(folder);
+  int changes = 0;
+  store.OnChanged([&] { ++changes; });
+  store.Load();  // creates the file
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(testing::FieldValues(dir.Read("kestrin.ini")).size(), 48u);
+
+  store.Set(Settings::kDistanceUnit, "miles", true);
+  EXPECT_EQ(changes, 2);
+  EXPECT_TRUE(store->UsesMiles());
+  EXPECT_FALSE(store.OnDisk().UsesMiles());  // not written yet
+  ASSERT_TRUE(store.RewritePartial());
+  EXPECT_TRUE(store.OnDisk().UsesMiles());
 }
 
 TEST(Settings, AFailedWriteLeavesTheOldFile) {

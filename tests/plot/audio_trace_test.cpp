@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "base/field_list.h"
-#include "plot/recording_canvas.h"
+#include "support/recording_canvas.h"
 
 namespace kestrin {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "plot/number_format.h"
-#include "plot/recording_canvas.h"
+#include "support/recording_canvas.h"
 
 namespace kestrin {
 namespace {
@@ -30,14 +30,23 @@ std::vector<SampleRow> Log(long long rows, double snr = 20) {
   return out;
 }
 
-PlotInput SnrOnly(std::vector<SampleRow> rows) {
-  PlotInput in;
-  in.rows = std::move(rows);
-  in.delay_trace = false;
-  in.doppler_trace = false;
-  in.start_label = in.end_label = "time ";
-  return in;
-}
+// A log and a request to plot its SNR trace only.
+class SnrOnly {
+ public:
+  explicit SnrOnly(std::vector<SampleRow> rows) : rows_(std::move(rows)) {
+    in.rows = &rows_;
+    in.delay_trace = false;
+    in.doppler_trace = false;
+  }
+  SnrOnly(const SnrOnly&) = delete;
+  SnrOnly& operator=(const SnrOnly&) = delete;
+  PlotResult Draw(PlotCanvas& c) const { return PlotDreamLog(c, in); }
+
+  PlotRequest in;
+
+ private:
+  std::vector<SampleRow> rows_;
+};
 
 std::vector<CanvasCall> LinesIn(const RecordingCanvas& c, Rgb colour) {
   std::vector<CanvasCall> out;
@@ -61,7 +70,7 @@ TEST(MainPlot, TheSnrTraceIsThinnedByTheLogsLength) {
   } cases[] = {{4, 240 + 2}, {60, 277 + 2}, {1440, 299 + 2}};
   for (const Case& k : cases) {
     RecordingCanvas c;
-    PlotResult r = PlotDreamLog(c, SnrOnly(LogWithMinimumFirst(k.minutes * 60)));
+    PlotResult r = SnrOnly(LogWithMinimumFirst(k.minutes * 60)).Draw(c);
     EXPECT_EQ(LinesIn(c, colours::kSnrRed).size(), k.segments) << k.minutes;
     EXPECT_EQ(r.runtime.total_minutes(), k.minutes);
   }
@@ -72,7 +81,7 @@ TEST(MainPlot, OneDecibelRowsDrawNothingAndDeadRowsDropUnseen) {
   rows[10].SNR = 1.00;
   rows[20].SyncOK = rows[20].FacOK = rows[20].MscOK = 0;
   RecordingCanvas c;
-  PlotDreamLog(c, SnrOnly(rows));
+  SnrOnly(rows).Draw(c);
   auto red = LinesIn(c, colours::kSnrRed);
   // Every row but the 1 dB one and the dead one, the minimum's second segment, the closing.
   EXPECT_EQ(red.size(), 240u - 2 + 1 + 1);
@@ -89,7 +98,7 @@ TEST(MainPlot, Fortyfive_dB_MovesTheScaleFromThatRowOn) {
   rows[100].SNR = 46;
   rows[101].SNR = 44;
   RecordingCanvas c;
-  PlotResult r = PlotDreamLog(c, SnrOnly(rows));
+  PlotResult r = SnrOnly(rows).Draw(c);
   EXPECT_TRUE(r.snr_shifted);
   auto red = LinesIn(c, colours::kSnrRed);  // red[0] and red[1] are the first row's
   EXPECT_DOUBLE_EQ(red[100].y2, 5900 - 3000);
@@ -108,10 +117,10 @@ TEST(MainPlot, FiguresAndTheTimesOfTheirExtremes) {
   rows[80].Delay = 4;
   rows[3].Doppler = 3.5;
   rows[4].FacOK = 0;
-  PlotInput in = SnrOnly(rows);
-  in.delay_trace = in.doppler_trace = true;
+  SnrOnly plot(rows);
+  plot.in.delay_trace = plot.in.doppler_trace = true;
   RecordingCanvas c;
-  PlotResult r = PlotDreamLog(c, in);
+  PlotResult r = plot.Draw(c);
   EXPECT_EQ(r.snr_max.value, "25.50");
   EXPECT_EQ(r.snr_max.tooltip, "Logged at 18:01:10");
   EXPECT_EQ(r.snr_min.value, "2.25");
@@ -133,9 +142,9 @@ TEST(MainPlot, FiguresAndTheTimesOfTheirExtremes) {
 TEST(MainPlot, ModesQuietLogsAndTheDopplerLimit) {
   std::vector<SampleRow> rows = Log(600);
   for (size_t i = 300; i < rows.size(); ++i) rows[i].FreqMode = "7440/B3120";
-  PlotInput in = SnrOnly(rows);
+  SnrOnly plot(rows);
   RecordingCanvas c;
-  PlotResult r = PlotDreamLog(c, in);
+  PlotResult r = plot.Draw(c);
   EXPECT_EQ(r.modes, (std::vector<std::string>{"A0010 from 18:00", "B3120 from 18:05"}));
   EXPECT_TRUE(r.several_modes);
   EXPECT_EQ(r.qam, "64  QAM");
@@ -143,28 +152,60 @@ TEST(MainPlot, ModesQuietLogsAndTheDopplerLimit) {
   EXPECT_FALSE(r.doppler_limit);  // 0.5 Hz keeps the 1 Hz scale the settings have
 
   RecordingCanvas quiet;
-  PlotResult z = PlotDreamLog(quiet, SnrOnly(Log(60, 0)));
+  PlotResult z = SnrOnly(Log(60, 0)).Draw(quiet);
   EXPECT_EQ(z.snr_min.value, "0.00");
   EXPECT_TRUE(LinesIn(quiet, colours::kSnrRed).empty() || z.snr_minimum > 99);
 }
 
 TEST(MainPlot, TurningTheDelayTraceOffDrawsNoDelay) {
-  PlotInput in = SnrOnly(Log(300));
+  SnrOnly plot(Log(300));
   RecordingCanvas c;
-  PlotDreamLog(c, in);
+  plot.Draw(c);
   EXPECT_TRUE(LinesIn(c, colours::kDelayBrown).empty());
-  in.delay_trace = true;
+  plot.in.delay_trace = true;
   RecordingCanvas d;
-  PlotResult r = PlotDreamLog(d, in);
+  PlotResult r = plot.Draw(d);
   EXPECT_EQ(LinesIn(d, colours::kDelayBrown).size(), 300u / 1 + 1);  // 5 minutes: every row
   EXPECT_EQ(r.delay_avg.value, "1.50");
 }
 
 TEST(MainPlot, AnEmptyLogDrawsNothing) {
   RecordingCanvas c;
-  PlotResult r = PlotDreamLog(c, SnrOnly({}));
+  PlotResult r = SnrOnly({}).Draw(c);
   EXPECT_EQ(r.rows, 0);
   EXPECT_TRUE(c.calls.empty());
+}
+
+TEST(PlotPipeline, APassDrawsAtItsStageAndNoneDrawsWithoutRows) {
+  // An overlay added after the main passes draws over them; one added at the compare stage
+  // draws between the SNR and the delay traces; without rows only the header passes run.
+  PlotPipeline pipeline;
+  AddMainPlotPasses(pipeline);
+  std::vector<std::string> order;
+  pipeline.Add(PlotStage::kAnnotations, [&](PlotFrame& f) {
+    order.push_back("annotation");
+    EXPECT_GT(f.n, 0);
+    f.canvas.DrawDot(500, 3000, Rgb{1, 2, 3});
+  });
+  pipeline.Add(PlotStage::kCompare, [&](PlotFrame& f) {
+    order.push_back("compare");
+    EXPECT_FALSE(f.result.snr_avg.value.empty());   // the SNR figures are known
+    EXPECT_TRUE(f.result.delay_avg.value.empty());  // the delay pass comes after
+  });
+  pipeline.Add(PlotStage::kModes, [&](PlotFrame&) { order.push_back("modes"); });
+  std::vector<SampleRow> rows = Log(120);
+  PlotRequest in;
+  in.rows = &rows;
+  RecordingCanvas c;
+  pipeline.Run(c, in);
+  EXPECT_EQ(order, (std::vector<std::string>{"modes", "compare", "annotation"}));
+  EXPECT_EQ(c.calls.back().colour, (Rgb{1, 2, 3}));
+
+  order.clear();
+  std::vector<SampleRow> none;
+  in.rows = &none;
+  pipeline.Run(c, in);
+  EXPECT_EQ(order, (std::vector<std::string>{"modes"}));
 }
 
 TEST(NumberFormat, TwoDecimalsRoundHalvesAwayFromZero) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plot/recording_canvas.h"
+#include "support/recording_canvas.h"
 
 namespace kestrin {
 namespace {

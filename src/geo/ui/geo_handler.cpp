@@ -1,112 +1,92 @@
 #include "geo/ui/geo_handler.h"
 
-#include <QEvent>
-#include <QLabel>
-#include <QPushButton>
-
-#include "app/ui/button_strip.h"
-#include "app/ui/main_window.h"
-#include "app/ui/qt_ui_services.h"
-#include "base/file_util.h"
+#include "app/commands.h"
+#include "app/settings_store.h"
+#include "base/field_list.h"
+#include "geo/azimuths.h"
+#include "geo/geo_state.h"
 #include "geo/great_circle.h"
-#include "geo/sites_list.h"
-#include "plot/ui/info_panel.h"
+#include "geo/locations.h"
+#include "geo/ui/misc_frame.h"
+#include "logs/selection_state.h"
+#include "plot/panel_state.h"
+#include "receivers/receiver_source.h"
 
 namespace kestrin {
 
-namespace fn = file_names;
-
-GeoHandler::GeoHandler(MainWindow& window) : QObject(&window), w_(window) {
-  w_.misc_frame()->distance_caption->installEventFilter(this);
-  connect(w_.buttons()->miles, &QPushButton::clicked, this, &GeoHandler::ShowMiles);
+GeoHandler::GeoHandler(const AppContext& ctx, GeoState& state, PanelState& panel,
+                       CommandStates& commands, const SelectionState& selection,
+                       const SourceChoice& sources, MiscFrame* frame, QObject* parent)
+    : QObject(parent),
+      ctx_(ctx),
+      state_(state),
+      panel_(panel),
+      commands_(commands),
+      selection_(selection),
+      sources_(sources) {
+  connect(frame, &MiscFrame::DistanceCaptionClicked, this, &GeoHandler::LongPathClick);
 }
 
-bool GeoHandler::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease && watched == w_.misc_frame()->distance_caption) {
-    LongPathClick();
-    return true;
-  }
-  return false;
+void GeoHandler::ShowListenerPosition() {
+  panel_.latitude = ctx_.settings->LatitudeText();
+  panel_.longitude = ctx_.settings->LongitudeText();
+  state_.rrlat = LatitudeFromText(ctx_.settings->LatitudeText());
+  state_.rRlon = LongitudeFromText(ctx_.settings->LongitudeText());
+  emit PanelChanged();
 }
 
 void GeoHandler::GetAZfromVintor() {
-  MainWindowState& st = w_.state();
-  std::string shown = st.compare_mode ? std::string() : ProgramText(w_.info_panel()->site->text());
-  std::string wanted = CutSiteName(shown);
-  if (auto text = ReadWholeFile(w_.folder().Path(fn::kSites))) {
-    for (const SiteRecord& r : ParseSitesList(*text).list.records) {
-      if (CutSiteName(r.site) != wanted) continue;
-      auto lat = SiteLatitude(r);
-      auto lon = SiteLongitude(r);
-      if (lat && lon) {
-        st.rtlat = *lat;
-        st.rTlon = *lon;
-      }
-      break;
-    }
-  }
+  FindSitePosition(ctx_.folder, selection_.compare_mode ? std::string() : panel_.site, &state_);
   CalcAZandDist();
-  if (w_.settings().LogSource() == 0 && w_.misc_frame()->azimuth->text().isEmpty()) {
-    w_.misc_frame()->azimuth->setText("?");
-    w_.misc_frame()->distance->hide();
+  if (sources_.Current().UsesLibrary() && panel_.azimuth.empty()) {
+    panel_.azimuth = std::string(1, '?');  // (a literal here trips a false GCC 12 warning)
+    panel_.distance_shown = false;
   }
+  emit PanelChanged();
 }
 
-void GeoHandler::CalcAZandDist(bool site_manager_selection) {
-  MainWindowState& st = w_.state();
-  auto handed_over = w_.folder().Path(fn::kSitemanAz);
-  if (auto text = ReadWholeFile(handed_over)) {
-    ReadSitemanAz(*text, &st.rRlon, &st.rrlat, &st.rTlon, &st.rtlat);
-    RemoveFileIfPresent(handed_over);
+void GeoHandler::CalcAZandDist() {
+  UpdateAzimuths(ctx_.folder, &state_);
+  if (state_.anzahlsites > 1) return;
+  if (selection_.compare_mode) {
+    panel_.azimuth = AzimuthText(state_.Rx2Tx, state_.Tx2Rx, 3);
+  } else if (!panel_.distance.empty()) {
+    panel_.azimuth = AzimuthText(state_.Rx2Tx, state_.Tx2Rx, 2);
   }
-  AzimuthDistance r = ::kestrin::CalcAZandDist(st.rrlat, st.rRlon, st.rtlat, st.rTlon);
-  st.Tx2Rx = r.Tx2Rx;
-  st.Rx2Tx = r.Rx2Tx;
-  st.TxDistance = std::to_string(r.TxDistance);
-  if (st.anzahlsites > 1) return;
-  if (site_manager_selection) return;  // the sites manager shows these itself
-  QLabel* azimuth = w_.misc_frame()->azimuth;
-  if (st.compare_mode) {
-    azimuth->setText(QString::fromStdString(AzimuthText(st.Rx2Tx, st.Tx2Rx, 3)));
-  } else if (!w_.misc_frame()->distance->text().isEmpty()) {
-    azimuth->setText(QString::fromStdString(AzimuthText(st.Rx2Tx, st.Tx2Rx, 2)));
-  }
+  emit PanelChanged();
 }
 
 void GeoHandler::LongPathClick() {
-  MiscFrame* misc = w_.misc_frame();
-  QString shown = misc->distance->text();
+  const std::string shown = panel_.distance;
   if (shown == "dist") return;
-  if (shown.isEmpty() || shown == "0") {
-    misc->distance->clear();
-    return;
+  double d = 0;
+  if (shown.empty() || shown == "0") {
+    panel_.distance.clear();
+  } else if (!ParseNumber(shown, &d)) {
+    return;  // "?" or "Error": there is no distance to take the long way round
+  } else {
+    panel_.long_path = !panel_.long_path;
+    panel_.distance = std::to_string(LongPath(d, panel_.distance_unit == DistanceUnit::kMiles));
   }
-  misc->distance_caption->setText(misc->distance_caption->text() == "Distance to TX site:"
-                                      ? "Long Path to TX site:"
-                                      : "Distance to TX site:");
-  bool miles = misc->distance_unit->text() == "miles";
-  misc->distance->setText(QString::number(LongPath(shown.toDouble(), miles)));
+  emit PanelChanged();
 }
 
 void GeoHandler::ShowMiles() {
-  MainWindowState& st = w_.state();
-  MiscFrame* misc = w_.misc_frame();
-  if (misc->distance->text() == "dist") return;
-  Settings from_file = LoadSettings(w_.folder());
-  if (w_.settings().LogSource() == 0 && from_file.DistanceUnit() == "miles") {
-    misc->distance->setText(QString::number(st.MainMiles));
+  if (panel_.distance == "dist") return;
+  if (sources_.Current().UsesLibrary() && ctx_.settings.OnDisk().UsesMiles()) {
+    panel_.distance = std::to_string(state_.MainMiles);
   }
-  const QString frame = w_.info_panel()->title();
-  if (frame == "Main Log" && misc->distance_unit->text() == "km") {
-    if (st.MainMiles < 0) st.MainMiles = Nearest(st.MainMiles + 12438.6);
-    misc->distance->setText(QString::number(st.MainMiles));
-    misc->distance_unit->setText("miles");
-  } else if (frame == "Second Log") {
-    bool to_miles = misc->distance_unit->text() == "km";
-    misc->distance->setText(QString::number(to_miles ? st.CompMiles : st.CompKm));
-    misc->distance_unit->setText(to_miles ? "miles" : "km");
+  if (panel_.shows == PanelShows::kMainLog && panel_.distance_unit == DistanceUnit::kKilometre) {
+    if (state_.MainMiles < 0) state_.MainMiles = Nearest(state_.MainMiles + 12438.6);
+    panel_.distance = std::to_string(state_.MainMiles);
+    panel_.distance_unit = DistanceUnit::kMiles;
+  } else if (panel_.shows == PanelShows::kSecondLog) {
+    bool to_miles = panel_.distance_unit == DistanceUnit::kKilometre;
+    panel_.distance = std::to_string(to_miles ? state_.CompMiles : state_.CompKm);
+    panel_.distance_unit = to_miles ? DistanceUnit::kMiles : DistanceUnit::kKilometre;
   }
-  w_.buttons()->summary->setEnabled(true);
+  commands_.Enable(Command::kSummary);
+  emit PanelChanged();
 }
 
 }  // namespace kestrin

@@ -2,15 +2,16 @@
 
 #include <QKeyEvent>
 
-#include "app/ui/button_strip.h"
-#include "app/ui/main_window.h"
-#include "app/ui/qt_ui_services.h"
+#include "app/commands.h"
+#include "app/settings_store.h"
+#include "base/app_folder.h"
 #include "base/field_list.h"
 #include "base/file_util.h"
 #include "base/ui/controls.h"
+#include "base/ui/display_text.h"
+#include "base/ui/position_fields.h"
 #include "base/ui_services.h"
-#include "geo/ui/site_frame.h"
-#include "plot/ui/info_panel.h"
+#include "plot/panel_state.h"
 
 namespace kestrin {
 
@@ -21,10 +22,12 @@ namespace {
 QString Q(const std::string& s) { return DisplayText(s); }
 std::string P(const QString& s) { return ProgramText(s); }
 const char kNewLocation[] = "Write a new location";
-
+const char kNoLocation[] = "Logging location:";
 }  // namespace
 
-MyLocations::MyLocations(MainWindow& main) : QWidget(&main, Qt::Window), main_(main) {
+MyLocations::MyLocations(const AppContext& ctx, PanelState& panel, CommandStates& commands,
+                         QWidget* main_window)
+    : QWidget(main_window, Qt::Window), ctx_(ctx), panel_(panel), commands_(commands) {
   setObjectName("MyLocations");
   setWindowTitle("   My Locations");
   setFixedSize(ui::Px(6600), ui::Px(4200));
@@ -36,19 +39,19 @@ MyLocations::MyLocations(MainWindow& main) : QWidget(&main, Qt::Window), main_(m
       ui::MakeTextBox(this, "Text1", 0, "A new Location must begin with a letter (not a number)");
   PlaceTw(Text1, 3000, 120, 3450, 300);
   PlaceTw(ui::MakeLabel(this, "Label1", "Latitude:"), 3000, 600, 1000, 250);
-  Text2 = ui::MakeTextBox(this, "Text2", 2);
-  PlaceTw(Text2, 4050, 570, 500, 300);
-  Text3 = ui::MakeTextBox(this, "Text3", 2);
-  PlaceTw(Text3, 4620, 570, 500, 300);
-  Text4 = ui::MakeTextBox(this, "Text4", 1);
-  PlaceTw(Text4, 5190, 570, 400, 300);
+  PositionLayout layout;
+  layout.names = {"Text2", "Text3", "Text4", "Text5", "Text6", "Text7"};
+  layout.left = {4050, 4620, 5190};
+  layout.width = {500, 500, 400};
+  layout.top = {570, 960};
+  position = new PositionFields(this, layout);
+  Text2 = position->Field(PositionField::kLatDeg);
+  Text3 = position->Field(PositionField::kLatMin);
+  Text4 = position->Field(PositionField::kLatHemi);
+  Text5 = position->Field(PositionField::kLonDeg);
+  Text6 = position->Field(PositionField::kLonMin);
+  Text7 = position->Field(PositionField::kLonHemi);
   PlaceTw(ui::MakeLabel(this, "Label2", "Longitude:"), 3000, 990, 1000, 250);
-  Text5 = ui::MakeTextBox(this, "Text5", 3);
-  PlaceTw(Text5, 4050, 960, 500, 300);
-  Text6 = ui::MakeTextBox(this, "Text6", 2);
-  PlaceTw(Text6, 4620, 960, 500, 300);
-  Text7 = ui::MakeTextBox(this, "Text7", 1);
-  PlaceTw(Text7, 5190, 960, 400, 300);
   Label7 = ui::MakeLabel(this, "Label7", "Maidenhead");
   PlaceTw(Label7, 3000, 1440, 1200, 250);
   Command6 = ui::MakeButton(this, "Command6", "Convert");
@@ -77,39 +80,45 @@ MyLocations::MyLocations(MainWindow& main) : QWidget(&main, Qt::Window), main_(m
   connect(List1, &QListWidget::itemDoubleClicked, this, &MyLocations::Select);
   connect(Check1, &QCheckBox::clicked, this, &MyLocations::ShowInPlotterToggled);
   connect(Text1, &QLineEdit::textEdited, this, &MyLocations::NameEdited);
-  connect(Text2, &QLineEdit::textEdited, this, [this](const QString& t) {
-    if (!t.isEmpty() && t[0] > '8') Text2->clear();
-  });
-  for (QLineEdit* minutes : {Text3, Text6}) {
-    connect(minutes, &QLineEdit::textEdited, this, [minutes](const QString& t) {
-      if (!t.isEmpty() && t[0] > '5') minutes->clear();
-    });
-  }
-  connect(Text5, &QLineEdit::textEdited, this, [this](const QString& t) {
-    if (t.size() > 1 && t[0] > '1' && !t[1].isDigit()) {
-      Text5->clear();
-      Text5->setMaxLength(2);
-      return;
+  connect(position, &PositionFields::Edited, this, [this](PositionField f, const QString& t) {
+    switch (f) {
+      case PositionField::kLatDeg:
+        if (!t.isEmpty() && t[0] > '8') Text2->clear();
+        break;
+      case PositionField::kLatMin:
+      case PositionField::kLonMin:
+        if (!t.isEmpty() && t[0] > '5') position->Field(f)->clear();
+        break;
+      case PositionField::kLonDeg: {
+        if (t.size() > 1 && t[0] > '1' && !t[1].isDigit()) {
+          Text5->clear();
+          Text5->setMaxLength(2);
+          return;
+        }
+        int v = t.toInt();
+        if (v > 180) {
+          Text5->clear();
+          Text6->clear();
+        }
+        Text6->setEnabled(v != 180);
+        break;
+      }
+      default:
+        break;
     }
-    int v = t.toInt();
-    if (v > 180) {
-      Text5->clear();
-      Text6->clear();
-    }
-    Text6->setEnabled(v != 180);
   });
-  for (QLineEdit* e : {Text1, Text4, Text7}) e->installEventFilter(this);
+  Text1->installEventFilter(this);
 }
 
 std::vector<Location> MyLocations::Read() const {
-  return ReadLocations(ReadWholeFile(main_.folder().Path(fn::kMyLocations)).value_or(""));
+  return ReadLocations(ReadWholeFile(ctx_.folder.Path(fn::kMyLocations)).value_or(""));
 }
 
 bool MyLocations::Write(const std::vector<Location>& locations) {
-  bool ok = main_.folder().WriteWhole(fn::kMyLocations, LocationsText(locations));
+  bool ok = ctx_.folder.WriteWhole(fn::kMyLocations, LocationsText(locations));
   if (!ok) {
-    main_.ui().MessageBox("The locations could not be written. They are as they were.",
-                          "   My Locations", MsgButtons::kOk, MsgIcon::kWarning);
+    ctx_.ui.MessageBox("The locations could not be written. They are as they were.",
+                       "   My Locations", MsgButtons::kOk, MsgIcon::kWarning);
   }
   return ok;
 }
@@ -119,8 +128,8 @@ void MyLocations::LoadLocations() {
   Command6->setEnabled(false);
   List1->clear();
   Text1->setText(kNewLocation);
-  if (main_.misc_frame()->location->text() != "Logging location:") Check1->setChecked(true);
-  ui::CentreOver(this, &main_);
+  if (panel_.location != kNoLocation) Check1->setChecked(true);
+  ui::CentreOver(this, parentWidget());
   show();
   for (const Location& l : Read()) {
     if (l.name.size() > 1 && static_cast<unsigned char>(l.name[0]) > 64) List1->addItem(Q(l.name));
@@ -137,12 +146,7 @@ void MyLocations::Pick() {
   std::string name = P(List1->currentItem()->text());
   for (const Location& l : Read()) {
     if (l.name != name) continue;
-    Text2->setText(Q(l.lat_deg));
-    Text3->setText(Q(l.lat_min));
-    Text4->setText(Q(l.lat_hemi));
-    Text5->setText(Q(l.lon_deg));
-    Text6->setText(Q(l.lon_min));
-    Text7->setText(Q(l.lon_hemi));
+    position->Show({l.lat_deg, l.lat_min, l.lat_hemi, l.lon_deg, l.lon_min, l.lon_hemi});
     break;
   }
 }
@@ -152,9 +156,9 @@ void MyLocations::Select() {
   std::string name = P(List1->currentItem()->text());
   for (const Location& l : Read()) {
     if (l.name != name) continue;
-    Settings& s = main_.settings();
+    SettingsStore& s = ctx_.settings;
     // Settings 1 to 4 as the file has them, 5 to 10 from the location, the rest from memory.
-    Settings from_file = LoadSettings(main_.folder());
+    Settings from_file = s.OnDisk();
     for (int i = 1; i <= 4; ++i) s.Set(i, from_file.Value(i).text, from_file.Value(i).quoted);
     s.Set(Settings::kRxLatDeg, l.lat_deg, true);
     s.Set(Settings::kRxLatMin, l.lat_min, true);
@@ -162,12 +166,12 @@ void MyLocations::Select() {
     s.Set(Settings::kRxLongDeg, l.lon_deg, true);
     s.Set(Settings::kRxLongMin, l.lon_min, true);
     s.Set(Settings::kRxLongHemi, l.lon_hemi, true);
-    RewriteSettingsPartial(main_.folder(), s);
-    main_.ShowListenerPosition();
+    s.RewritePartial();
+    emit PositionChosen();
     // The distance and the azimuths were for the old position: they wait for the next plot.
-    main_.misc_frame()->distance->setEnabled(false);
-    main_.misc_frame()->azimuth->setEnabled(false);
-    main_.site_frame()->list->setEnabled(false);
+    panel_.distance_enabled = false;
+    panel_.azimuth_enabled = false;
+    commands_.Disable(Command::kSiteList);
     SetShownLocation(l.name);
     break;
   }
@@ -176,27 +180,40 @@ void MyLocations::Select() {
 void MyLocations::SetShownLocation(const std::string& name) {
   std::string text;
   FieldListWriter(&text).TextLine(name);
-  main_.folder().WriteWhole(fn::kLocation, text);
-  main_.misc_frame()->location->setText(Q("Location: " + name));
+  ctx_.folder.WriteWhole(fn::kLocation, text);
+  panel_.location = "Location: " + name;
+  emit PanelChanged();
+}
+
+void MyLocations::DeleteShownLocation() {
+  if (panel_.location == kNoLocation) return;
+  if (ctx_.ui.MessageBox("Do you really want to delete \"" + panel_.location +
+                             "\"\r\nand  replace  it  with  \"Logging  location\"  instead?",
+                         "  Delete Location Name?", MsgButtons::kOkCancel,
+                         MsgIcon::kQuestion) == MsgAnswer::kOk) {
+    RemoveFileIfPresent(ctx_.folder.Path(fn::kLocation));
+    panel_.location = kNoLocation;
+    emit PanelChanged();
+  }
 }
 
 void MyLocations::Add() {
   std::string name = P(Text1->text());
   if (name.empty() || name == kNewLocation) {
-    main_.ui().MessageBox(
+    ctx_.ui.MessageBox(
         "Write a new name for the location and fill\r\nin all fields before saving the information",
         " NEW LOCATION NOT COMPLETE", MsgButtons::kOk, MsgIcon::kInformation);
     return;
   }
   if (Text2->text().isEmpty() || Text3->text().isEmpty() || Text5->text().isEmpty() ||
       (Text6->text().isEmpty() && Text6->isEnabled())) {
-    main_.ui().Beep();
+    ctx_.ui.Beep();
     return;
   }
+  PositionTexts p = position->Texts();
   std::vector<Location> list = Read();
-  list.push_back(MakeLocation(name, P(Text2->text()), P(Text3->text()), P(Text4->text()),
-                              P(Text5->text()), P(Text6->text().isEmpty() ? "0" : Text6->text()),
-                              P(Text7->text())));
+  list.push_back(MakeLocation(name, p.lat_deg, p.lat_min, p.lat_hemi, p.lon_deg,
+                              p.lon_min.empty() ? "0" : p.lon_min, p.lon_hemi));
   Write(list);
   ClearFields();
   Text1->setText(kNewLocation);
@@ -206,8 +223,8 @@ void MyLocations::Add() {
 void MyLocations::Remove() {
   if (!List1->currentItem()) return;
   std::string name = P(List1->currentItem()->text());
-  if (main_.ui().MessageBox("Do you want to remove " + name + "?", "REMOVE LOCATION?",
-                            MsgButtons::kYesNo, MsgIcon::kQuestion) != MsgAnswer::kYes) {
+  if (ctx_.ui.MessageBox("Do you want to remove " + name + "?", "REMOVE LOCATION?",
+                         MsgButtons::kYesNo, MsgIcon::kQuestion) != MsgAnswer::kYes) {
     Command4->setEnabled(false);
     return;
   }
@@ -233,12 +250,7 @@ void MyLocations::Convert() {
   }
   if (!p) return;  // six letters: a name, not a locator
   Text1->setText(Q(p->locator));
-  Text2->setText(Q(p->lat_deg));
-  Text3->setText(Q(p->lat_min));
-  Text4->setText(Q(p->lat_hemi));
-  Text5->setText(Q(p->lon_deg));
-  Text6->setText(Q(p->lon_min));
-  Text7->setText(Q(p->lon_hemi));
+  position->Show({p->lat_deg, p->lat_min, p->lat_hemi, p->lon_deg, p->lon_min, p->lon_hemi});
   Command2->setEnabled(true);
 }
 
@@ -252,13 +264,13 @@ void MyLocations::ShowInPlotterToggled(bool ticked) {
   if (ticked) {
     if (List1->currentItem()) {
       SetShownLocation(P(List1->currentItem()->text()));
-    } else {
-      main_.misc_frame()->location->setText("Logging location:");
+      return;
     }
   } else {
-    RemoveFileIfPresent(main_.folder().Path(fn::kLocation));
-    main_.misc_frame()->location->setText("Logging location:");
+    RemoveFileIfPresent(ctx_.folder.Path(fn::kLocation));
   }
+  panel_.location = kNoLocation;
+  emit PanelChanged();
 }
 
 void MyLocations::NameEdited() {
@@ -280,10 +292,9 @@ void MyLocations::NameEdited() {
 }
 
 bool MyLocations::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress) {
-    if (watched == Text1 && Text1->text() == kNewLocation) Text1->clear();
-    if (watched == Text4 && Text4->isEnabled()) Text4->setText(Text4->text() == "N" ? "S" : "N");
-    if (watched == Text7 && Text7->isEnabled()) Text7->setText(Text7->text() == "E" ? "W" : "E");
+  if (event->type() == QEvent::MouseButtonPress && watched == Text1 &&
+      Text1->text() == kNewLocation) {
+    Text1->clear();
   }
   return QWidget::eventFilter(watched, event);
 }

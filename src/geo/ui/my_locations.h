@@ -9,18 +9,25 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "base/app_context.h"
 #include "geo/locations.h"
 
 namespace kestrin {
 
-class MainWindow;
+class CommandStates;
+class PositionFields;
+struct PanelState;
 
 class MyLocations : public QWidget {
   Q_OBJECT
  public:
-  explicit MyLocations(MainWindow& main);
+  // `main_window`: the window it opens over.
+  MyLocations(const AppContext& ctx, PanelState& panel, CommandStates& commands,
+              QWidget* main_window);
 
   void LoadLocations();
+  // The location name on the main window double-clicked: asked, then forgotten.
+  void DeleteShownLocation();
   void Pick();     // a click in the list
   void Select();   // Command1
   void Add();      // Command2
@@ -31,13 +38,21 @@ class MyLocations : public QWidget {
 
   QListWidget* List1;
   QLineEdit* Text1;  // name
+  PositionFields* position;
   QLineEdit* Text2;  // latitude degrees
   QLineEdit* Text3;  // latitude minutes
   QLineEdit* Text4;  // N/S
   QLineEdit* Text5;  // longitude degrees
   QLineEdit* Text6;  // longitude minutes
   QLineEdit* Text7;  // E/W
-  QLabel* Label7;    // "Maidenhead"
+
+ signals:
+  void PanelChanged();
+  // The chosen location is now the receiver position of the settings.
+  void PositionChosen();
+
+ public:
+  QLabel* Label7;  // "Maidenhead"
   QPushButton* Command1;
   QPushButton* Command2;
   QPushButton* Command4;
@@ -54,7 +69,9 @@ class MyLocations : public QWidget {
   void SetShownLocation(const std::string& name);
   void NameEdited();
 
-  MainWindow& main_;
+  AppContext ctx_;
+  PanelState& panel_;
+  CommandStates& commands_;
 };
 
 }  // namespace kestrin

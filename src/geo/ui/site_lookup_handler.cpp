@@ -1,209 +1,220 @@
 #include "geo/ui/site_lookup_handler.h"
 
 #include <QApplication>
-#include <QGroupBox>
-#include <QListWidget>
-#include <QPushButton>
+#include <algorithm>
 
-#include "app/ui/button_strip.h"
-#include "app/ui/main_window.h"
-#include "app/ui/qt_ui_services.h"
-#include "base/field_list.h"
+#include "app/commands.h"
+#include "app/settings_store.h"
+#include "base/app_folder.h"
 #include "base/file_util.h"
 #include "base/ui_services.h"
+#include "geo/geo_state.h"
 #include "geo/great_circle.h"
 #include "geo/site_lookup.h"
-#include "geo/ui/geo_handler.h"
 #include "geo/ui/site_frame.h"
-#include "geo/ui/site_manager.h"
-#include "logs/sample_row.h"
-#include "plot/ui/auto_plot_frame.h"
-#include "plot/ui/info_panel.h"
-#include "plot/ui/zoom_frame.h"
+#include "logs/import_state.h"
+#include "logs/sample_files.h"
+#include "logs/selection_state.h"
+#include "plot/panel_state.h"
+#include "plot/plot_state.h"
+#include "receivers/receiver_source.h"
 
 namespace kestrin {
 
 namespace fn = file_names;
 
 namespace {
-QString Q(const std::string& s) { return DisplayText(s); }
+const char kNoRecord[] = "No Record";
 }  // namespace
 
-SiteLookupHandler::SiteLookupHandler(MainWindow& window) : QObject(&window), w_(window) {
-  connect(w_.buttons()->get_site, &QPushButton::clicked, this, &SiteLookupHandler::GetSite);
-  connect(w_.site_frame()->list, &QListWidget::itemClicked, this, &SiteLookupHandler::SiteChosen);
+SiteLookupHandler::SiteLookupHandler(const AppContext& ctx, GeoState& state, PanelState& panel,
+                                     CommandStates& commands, SampleFiles& samples,
+                                     const SelectionState& selection, const PlotState& plot,
+                                     const ImportState& import, const SourceChoice& sources,
+                                     SiteFrame* frame, QObject* parent)
+    : QObject(parent),
+      ctx_(ctx),
+      state_(state),
+      panel_(panel),
+      commands_(commands),
+      samples_(samples),
+      selection_(selection),
+      plot_(plot),
+      import_(import),
+      sources_(sources),
+      frame_(frame) {
+  connect(frame_, &SiteFrame::SiteClicked, this, &SiteLookupHandler::SiteChosen);
 }
 
+void SiteLookupHandler::ShowList() {
+  frame_->ShowSites(state_.site_list);
+  frame_->ShowTitle(state_.choose_site);
+  frame_->ShowToolTip(state_.offer_update);
+}
+
+std::string SiteLookupHandler::FirstListed() const {
+  if (state_.site_list.empty()) return {};
+  return *std::min_element(state_.site_list.begin(), state_.site_list.end());
+}
+
+void SiteLookupHandler::ClearSites() {
+  state_.site_list.clear();
+  ShowList();
+}
+
+void SiteLookupHandler::ForgetSites() { state_.anzahlsites = 0; }
+
 void SiteLookupHandler::GetSite() {
-  MainWindowState& st = w_.state();
-  const int source = w_.settings().LogSource();
-  if (source == 1 && st.SiteReplotSkip == 1) return;
-  st.anzahlsites = 0;
-  const bool auto_plot = w_.auto_plot_frame()->running();
-  QListWidget* list = w_.site_frame()->list;
-  MiscFrame* misc = w_.misc_frame();
-  InfoPanel* panel = w_.info_panel();
+  const ReceiverSource& source = sources_.Current();
+  if (source.PlotLooksUpSite() && state_.SiteReplotSkip == 1) return;
+  state_.anzahlsites = 0;
+  const bool auto_plot = plot_.auto_plot_running;
+  const bool timer_on = plot_.auto_plot_timer;
+  const bool compare = selection_.compare_mode;
   std::string frequency;
-  if (source == 0) {
-    if (st.RememberMe == 99) {
-      st.RememberMe = 0;
+  if (source.UsesLibrary()) {
+    if (state_.RememberMe == 99) {
+      state_.RememberMe = 0;
       return;
     }
-    if (!auto_plot) list->clear();
-    const std::string text =
-        ReadWholeFile(w_.folder().Path(st.compare_mode ? fn::kDrmCompare : fn::kDrmPlot))
-            .value_or("");
-    FieldListReader reader(text);
-    std::string_view first;
-    while (reader.Next(&first) && first.empty()) {
-    }
-    if (first.empty()) return;
-    auto f = LogFrequencyOf(std::string(first));
+    if (!auto_plot) ClearSites();
+    const std::vector<SampleRow>* rows =
+        samples_.Rows(compare ? SampleFile::kCompare : SampleFile::kMain);
+    if (!rows || rows->empty()) return;
+    auto f = LogFrequencyOf(rows->front().FreqMode);
     if (!f) return;
     frequency = *f;
   } else {
-    frequency = ProgramText(panel->frequency->text());
+    frequency = panel_.frequency;
     while (!frequency.empty() && frequency.back() == ' ') frequency.pop_back();
   }
 
-  const Settings& s = w_.settings();
-  SitesList sites = ParseSitesList(ReadWholeFile(w_.folder().Path(fn::kSites)).value_or("")).list;
-  const bool correct_first = !st.compare_mode && !auto_plot && misc->distance->text().isEmpty();
+  const Settings& s = ctx_.settings.Get();
+  SitesList sites = ParseSitesList(ReadWholeFile(ctx_.folder.Path(fn::kSites)).value_or("")).list;
+  const bool correct_first = !compare && !auto_plot && panel_.distance.empty();
   SiteLookup found =
       LookUpSites(sites, frequency, s.LatitudeDegrees(), s.LongitudeDegrees(), correct_first);
-  w_.folder().WriteWhole(fn::kMultipleSites, found.multiplesites);
+  ctx_.folder.WriteWhole(fn::kMultipleSites, found.multiplesites);
   if (found.position_error) {
-    misc->latitude->setText("Error");
-    misc->longitude->setText("Error");
-    st.TxDistance = "Error";
+    panel_.latitude = "Error";
+    panel_.longitude = "Error";
+    state_.TxDistance = "Error";
   } else {
-    st.TxDistance = found.TxDistance;
+    state_.TxDistance = found.TxDistance;
   }
-  if (!st.compare_mode) {
-    st.MainKm = found.km;
-    st.MainMiles = found.miles;
+  if (!compare) {
+    state_.MainKm = found.km;
+    state_.MainMiles = found.miles;
     if (correct_first && found.first_distance) {
-      misc->distance->setText(QString::number(*found.first_distance));
-    } else if (source > 0 && found.anzahlsites != 1) {
-      misc->distance->clear();
+      panel_.distance = std::to_string(*found.first_distance);
+    } else if (!source.UsesLibrary() && found.anzahlsites != 1) {
+      panel_.distance.clear();
     }
   } else {
-    st.CompKm = found.km;
-    st.CompMiles = found.miles;
+    state_.CompKm = found.km;
+    state_.CompMiles = found.miles;
   }
-  st.anzahlsites = found.anzahlsites;
+  state_.anzahlsites = found.anzahlsites;
   if (!auto_plot) {
-    for (const std::string& site : found.sites) list->addItem(Q(site));
-    if (!st.compare_mode && found.anzahlsites >= 1) {
-      panel->site->setText(found.anzahlsites == 1 ? Q(found.sites.front()) : "Multiple TX Sites");
+    state_.site_list.insert(state_.site_list.end(), found.sites.begin(), found.sites.end());
+    if (!compare && found.anzahlsites >= 1) {
+      panel_.site = found.anzahlsites == 1 ? found.sites.front() : "Multiple TX Sites";
     }
   }
-  if (!w_.timer1().isActive()) {
-    w_.site_frame()->setTitle(found.anzahlsites == 1 ? "Transmitter Site"
-                                                     : "Select Transmitter Site");
-  }
-  if (found.anzahlsites == 0 && !w_.timer1().isActive()) list->addItem("No Record");
-  list->setToolTip(panel->site->text() == "No Record"
-                       ? "Click on No Record to look for a newer TX Sites file (needs an Internet "
-                         "connection)"
-                       : "Show the Transmitter Locations");
-  if (found.failed || (list->count() > 0 && list->item(0)->text() == "No Record")) NoRecord();
+  if (!timer_on) state_.choose_site = found.anzahlsites != 1;
+  if (found.anzahlsites == 0 && !timer_on) state_.site_list.push_back(kNoRecord);
+  state_.offer_update = panel_.site == kNoRecord;
+  ShowList();
+  emit PanelChanged();
+  if (found.failed || FirstListed() == kNoRecord) NoRecord();
   Finish();
 }
 
 void SiteLookupHandler::NoRecord() {
-  MainWindowState& st = w_.state();
-  MiscFrame* misc = w_.misc_frame();
-  const Settings& s = w_.settings();
+  const Settings& s = ctx_.settings.Get();
   // A receiver position without a digit 1 to 9 was never set.
   std::string position = s.RxLatDeg() + s.RxLatMin() + s.RxLongDeg() + s.RxLongMin();
-  bool set = position.find_first_of("123456789") != std::string::npos;
-  if (!set) {
-    if (st.CoordWarningMuted != 1) {
+  if (position.find_first_of("123456789") == std::string::npos) {
+    if (import_.CoordWarningMuted != 1) {
       QApplication::restoreOverrideCursor();
-      if (w_.ui().MessageBox(
+      if (ctx_.ui.MessageBox(
               "The selected Log contains some errors\r\nThis will affect the Distance and Azimuth "
               "calculations   \r\nPress OK to repair the DreamLogHeaders.txt from Setup \r\nIn "
               "case of SoDiRa Logs you may have to correct the Frequency",
               " Found Error", MsgButtons::kOkCancel, MsgIcon::kWarning) == MsgAnswer::kOk) {
-        w_.buttons()->setup_shortcut->click();
+        emit SetUpRequested();
       }
     }
     return;
   }
-  if (st.Pflagg == 88) {
-    st.Pflagg = 0;
+  if (state_.Pflagg == SiteChoice::kJustChosen) {
+    state_.Pflagg = SiteChoice::kNone;
     return;
   }
-  if (st.Pflagg == 99) {
-    misc->distance->clear();
-    misc->azimuth->clear();
+  if (state_.Pflagg == SiteChoice::kUpdateDeclined) {
+    panel_.distance.clear();
+    panel_.azimuth.clear();
+    emit PanelChanged();
     return;
   }
-  if (st.DontAsk4Updates == 1) return;
-  if (w_.auto_plot_frame()->running() || w_.timer1().isActive()) return;
-  MsgAnswer answer = w_.ui().MessageBox(
+  if (state_.DontAsk4Updates == 1) return;
+  if (plot_.auto_plot_running || plot_.auto_plot_timer) return;
+  MsgAnswer answer = ctx_.ui.MessageBox(
       "The TX Frequency and/or the TX Site is not in the list. Press No to continue this session "
       "without updating,  \r\nor press OK to update the file on-line  (you need to be connected to "
       "the Internet to update)",
       "TX Sites Problem", MsgButtons::kYesNo, MsgIcon::kWarning);
-  misc->distance->clear();
-  misc->azimuth->clear();
-  QListWidget* list = w_.site_frame()->list;
+  panel_.distance.clear();
+  panel_.azimuth.clear();
+  emit PanelChanged();
   if (answer == MsgAnswer::kNo) {
-    st.Pflagg = 99;
-    st.DontAsk4Updates = 1;
-    if (list->count() > 0 && list->item(0)->text() == "No Record")
-      list->item(0)->setText("Site unknown");
+    state_.Pflagg = SiteChoice::kUpdateDeclined;
+    state_.DontAsk4Updates = 1;
+    if (FirstListed() == kNoRecord) {
+      *std::min_element(state_.site_list.begin(), state_.site_list.end()) = "Site unknown";
+    }
+    ShowList();
   } else {
-    list->clear();
-    w_.buttons()->tx_sites->click();
+    ClearSites();
+    emit SitesManagerRequested();
   }
 }
 
 void SiteLookupHandler::Finish() {
-  MainWindowState& st = w_.state();
-  if (!st.compare_mode) {
-    w_.findChild<QLabel*>("Label68")->setText(w_.info_panel()->site->text());
-  }
-  Settings from_file = LoadSettings(w_.folder());
-  if (from_file.DistanceUnit() != "kilometer") {
-    w_.misc_frame()->distance_unit->setText("miles");
-    w_.buttons()->miles->click();
+  if (!selection_.compare_mode) state_.main_site = panel_.site;
+  if (ctx_.settings.OnDisk().DistanceUnit() == DistanceUnit::kMiles) {
+    panel_.distance_unit = DistanceUnit::kMiles;
+    emit PanelChanged();
+    emit MilesRequested();
   } else {
-    w_.misc_frame()->distance_unit->setText("km");
+    panel_.distance_unit = DistanceUnit::kKilometre;
+    emit PanelChanged();
   }
 }
 
-void SiteLookupHandler::SiteChosen() {
-  MainWindowState& st = w_.state();
-  MiscFrame* misc = w_.misc_frame();
-  InfoPanel* panel = w_.info_panel();
-  QListWidget* list = w_.site_frame()->list;
-  if (!list->currentItem()) return;
-  w_.site_frame()->setTitle("Transmitter Site");
-  st.Pflagg = 88;
-  misc->distance->show();
-  misc->azimuth->show();
-  for (const char* n : {"Label26", "Label152", "Label154", "Label91"}) {
-    w_.findChild<QWidget*>(n)->setEnabled(true);
+void SiteLookupHandler::SiteChosen(const std::string& chosen) {
+  const bool compare = selection_.compare_mode;
+  state_.choose_site = false;
+  state_.Pflagg = SiteChoice::kJustChosen;
+  panel_.distance_shown = true;
+  panel_.azimuth_shown = true;
+  state_.anzahlsites = 1;
+  if (chosen == "Site unknown") {
+    ShowList();
+    emit PanelChanged();
+    return;
   }
-  std::string chosen = ProgramText(list->currentItem()->text());
-  st.chosen = chosen;
-  st.anzahlsites = 1;
-  if (chosen == "Site unknown") return;
-  if (chosen == "No Record") {
-    w_.site_manager()->WebUpdate();
+  if (chosen == kNoRecord) {
+    emit WebUpdateRequested();
     GetSite();
     return;
   }
-  panel->site->setText(Q(chosen));
-  w_.zoom_frame()->start->setEnabled(true);
-  w_.zoom_frame()->stop->setEnabled(true);
+  panel_.site = chosen;
+  commands_.Enable({Command::kZoomStart, Command::kZoomStop});
   bool unknown = true;
   MultipleSitesLine line;
   for (const MultipleSitesLine& l :
-       ReadMultipleSites(ReadWholeFile(w_.folder().Path(fn::kMultipleSites)).value_or(""))) {
+       ReadMultipleSites(ReadWholeFile(ctx_.folder.Path(fn::kMultipleSites)).value_or(""))) {
     if (l.site.empty() || l.km == -1) break;
     if (l.site != chosen) continue;
     line = l;
@@ -215,38 +226,37 @@ void SiteLookupHandler::SiteChosen() {
       line.km += 20018;
       line.miles += 12438.6;
     }
-    if (!st.compare_mode) misc->distance->setText(QString::number(line.km));
-    misc->azimuth->clear();
+    if (!compare) panel_.distance = std::to_string(line.km);
+    panel_.azimuth.clear();
   } else {
-    misc->distance->setText("?");
-    misc->azimuth->setText("?");
+    panel_.distance = "?";
+    panel_.azimuth = "?";
   }
-  if (st.compare_mode) w_.buttons()->main_log->setEnabled(true);
-  w_.geo_handler()->GetAZfromVintor();
-  w_.buttons()->summary->setEnabled(true);
+  if (compare) commands_.Enable(Command::kMainLog);
+  emit PanelChanged();
+  emit AzimuthsRequested();
+  commands_.Enable(Command::kSummary);
   if (!unknown) {
-    if (st.compare_mode) {
-      misc->azimuth->setText(QString::fromStdString(AzimuthText(st.Rx2Tx, st.Tx2Rx, 3)));
-    } else if (!misc->distance->text().isEmpty()) {
-      misc->azimuth->setText(QString::fromStdString(AzimuthText(st.Rx2Tx, st.Tx2Rx, 2)));
+    if (compare) {
+      panel_.azimuth = AzimuthText(state_.Rx2Tx, state_.Tx2Rx, 3);
+    } else if (!panel_.distance.empty()) {
+      panel_.azimuth = AzimuthText(state_.Rx2Tx, state_.Tx2Rx, 2);
     }
-    if (LoadSettings(w_.folder()).DistanceUnit() != "kilometer") {
-      misc->distance_unit->setText("miles");
-      misc->distance->setText(QString::number(Nearest(line.miles)));
+    if (ctx_.settings.OnDisk().DistanceUnit() == DistanceUnit::kMiles) {
+      panel_.distance_unit = DistanceUnit::kMiles;
+      panel_.distance = std::to_string(Nearest(line.miles));
     } else {
-      misc->distance_unit->setText("km");
-      misc->distance->setText(QString::fromStdString(
-          line.km != 0 && st.TxDistance.empty() ? std::to_string(line.km) : st.TxDistance));
+      panel_.distance_unit = DistanceUnit::kKilometre;
+      panel_.distance =
+          line.km != 0 && state_.TxDistance.empty() ? std::to_string(line.km) : state_.TxDistance;
     }
   }
-  if (misc->distance->text() == "?") misc->azimuth->setText("? / ?       ");
-  {
-    const QSignalBlocker quiet(list);
-    list->clear();
-    list->addItem(Q(chosen));
-  }
-  st.SiteReplotSkip = 1;
-  w_.PressPlot();
+  if (panel_.distance == "?") panel_.azimuth = "? / ?       ";
+  state_.site_list = {chosen};
+  ShowList();
+  emit PanelChanged();
+  state_.SiteReplotSkip = 1;
+  emit PlotRequested();
   // The error analysis refreshes after a site choice here.
 }
 

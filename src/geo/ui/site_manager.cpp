@@ -5,15 +5,18 @@
 #include <QKeyEvent>
 #include <cmath>
 
-#include "app/ui/button_strip.h"
-#include "app/ui/main_window.h"
-#include "app/ui/qt_ui_services.h"
+#include "app/settings_store.h"
+#include "base/app_folder.h"
 #include "base/file_util.h"
 #include "base/ui/controls.h"
+#include "base/ui/display_text.h"
+#include "base/ui/position_fields.h"
 #include "base/ui_services.h"
+#include "geo/azimuths.h"
+#include "geo/geo_state.h"
 #include "geo/great_circle.h"
-#include "geo/ui/geo_handler.h"
-#include "logs/ui/log_list_frame.h"
+#include "logs/selection_state.h"
+#include "receivers/receiver_source.h"
 
 namespace kestrin {
 
@@ -39,7 +42,13 @@ SitesShow::SitesShow(QWidget* manager) : QWidget(manager, Qt::Tool) {
   list->setGeometry(4, 4, 232, 212);
 }
 
-SiteManager::SiteManager(MainWindow& main) : QWidget(&main, Qt::Window), main_(main) {
+SiteManager::SiteManager(const AppContext& ctx, GeoState& geo, const SelectionState& selection,
+                         const SourceChoice& sources, QWidget* main_window)
+    : QWidget(main_window, Qt::Window),
+      ctx_(ctx),
+      geo_(geo),
+      selection_(selection),
+      sources_(sources) {
   setObjectName("SiteManager");
   setWindowTitle("  Manage the Transmitter Sites List");
   setFixedSize(ui::Px(11550), ui::Px(6900));
@@ -60,24 +69,27 @@ SiteManager::SiteManager(MainWindow& main) : QWidget(&main, Qt::Window), main_(m
                     "Hover over \"Lat.:\" and \"Long.:\" to see the decimal values"),
           120, 1530, 2400, 250);
   PlaceTw(MakeLabel(site, "Label15", "Lat.:"), 120, 1920, 700, 250);
-  Text4 = ui::MakeTextBox(site, "Text4", 3);
-  PlaceTw(Text4, 840, 1890, 600, 300);
-  PlaceTw(MakeLabel(site, "Label5", "Deg."), 1470, 1920, 500, 250);
-  Text5 = ui::MakeTextBox(site, "Text5", 2);
-  PlaceTw(Text5, 1980, 1890, 500, 300);
-  PlaceTw(MakeLabel(site, "Label6", "Min."), 2510, 1920, 500, 250);
-  Text6 = ui::MakeTextBox(site, "Text6", 1, "Type N or S");
-  PlaceTw(Text6, 3060, 1890, 400, 300);
-  PlaceTw(MakeLabel(site, "Label7", "(N/S)"), 3500, 1920, 700, 250);
   PlaceTw(MakeLabel(site, "Label16", "Long.:"), 120, 2310, 700, 250);
-  Text7 = ui::MakeTextBox(site, "Text7", 3);
-  PlaceTw(Text7, 840, 2280, 600, 300);
+  PositionLayout layout;
+  layout.names = {"Text4", "Text5", "Text6", "Text7", "Text8", "Text9"};
+  layout.left = {840, 1980, 3060};
+  layout.width = {600, 500, 400};
+  layout.top = {1890, 2280};
+  layout.latitude_digits = 3;
+  layout.lat_hemi_tip = "Type N or S";
+  layout.lon_hemi_tip = "Type E or W";
+  position = new PositionFields(site, layout);
+  Text4 = position->Field(PositionField::kLatDeg);
+  Text5 = position->Field(PositionField::kLatMin);
+  Text6 = position->Field(PositionField::kLatHemi);
+  Text7 = position->Field(PositionField::kLonDeg);
+  Text8 = position->Field(PositionField::kLonMin);
+  Text9 = position->Field(PositionField::kLonHemi);
+  PlaceTw(MakeLabel(site, "Label5", "Deg."), 1470, 1920, 500, 250);
+  PlaceTw(MakeLabel(site, "Label6", "Min."), 2510, 1920, 500, 250);
+  PlaceTw(MakeLabel(site, "Label7", "(N/S)"), 3500, 1920, 700, 250);
   PlaceTw(MakeLabel(site, "Label8", "Deg."), 1470, 2310, 500, 250);
-  Text8 = ui::MakeTextBox(site, "Text8", 2);
-  PlaceTw(Text8, 1980, 2280, 500, 300);
   PlaceTw(MakeLabel(site, "Label9", "Min."), 2510, 2310, 500, 250);
-  Text9 = ui::MakeTextBox(site, "Text9", 1, "Type E or W");
-  PlaceTw(Text9, 3060, 2280, 400, 300);
   PlaceTw(MakeLabel(site, "Label10", "(E/W)"), 3500, 2310, 700, 250);
   Command1 = MakeButton(site, "Command1", "Add Site", "Save the new or edited Site");
   PlaceTw(Command1, 120, 2850, 1450, 360);
@@ -173,12 +185,12 @@ SiteManager::SiteManager(MainWindow& main) : QWidget(&main, Qt::Window), main_(m
 }
 
 std::string SiteManager::TodayStamp() {
-  LocalTime t = main_.ui().Now();
+  LocalTime t = ctx_.ui.Now();
   return DateStamp(t.year, t.month, t.day);
 }
 
 bool SiteManager::Read(SitesList* out, bool tell) {
-  auto text = ReadWholeFile(main_.folder().Path(fn::kSites)).value_or("");
+  auto text = ReadWholeFile(ctx_.folder.Path(fn::kSites)).value_or("");
   SitesParse parse = ParseSitesList(text);
   *out = std::move(parse.list);
   if (parse.problems.empty()) return true;
@@ -189,9 +201,9 @@ bool SiteManager::Read(SitesList* out, bool tell) {
     if (parse.problems.size() > 8) {
       what += "... and " + std::to_string(parse.problems.size() - 8) + " more.\r\n";
     }
-    main_.ui().MessageBox(
+    ctx_.ui.MessageBox(
         "Kestrin could not read every entry of the TX Sites list " +
-            main_.folder().Path(fn::kSites).string() + ":\r\n" + what +
+            ctx_.folder.Path(fn::kSites).string() + ":\r\n" + what +
             "The entries it could read are shown. The list is not changed by Kestrin until the "
             "file is corrected, so that nothing of it is lost.",
         "  TX Sites List", MsgButtons::kOk, MsgIcon::kWarning);
@@ -201,19 +213,19 @@ bool SiteManager::Read(SitesList* out, bool tell) {
 
 bool SiteManager::Write(SitesList list, bool new_stamp) {
   if (new_stamp) list.date_stamp = TodayStamp();
-  bool ok = main_.folder().WriteWhole(fn::kSites, SitesListText(list), fn::kSitesScratch);
+  bool ok = ctx_.folder.WriteWhole(fn::kSites, SitesListText(list), fn::kSitesScratch);
   if (!ok) {
-    main_.ui().MessageBox("The TX Sites list could not be written. It is as it was.",
-                          "  TX Sites List", MsgButtons::kOk, MsgIcon::kWarning);
+    ctx_.ui.MessageBox("The TX Sites list could not be written. It is as it was.",
+                       "  TX Sites List", MsgButtons::kOk, MsgIcon::kWarning);
   }
   return ok;
 }
 
 void SiteManager::Open() {
-  if (main_.settings().LogSource() == 0) main_.ShowLogs();
+  if (sources_.Current().UsesLibrary()) emit ShowLogsRequested();
   AddSite();
   // Centred on the main window.
-  ui::CentreOver(this, &main_);
+  ui::CentreOver(this, parentWidget());
   show();
   raise();
 }
@@ -250,7 +262,7 @@ void SiteManager::LoadLists() {
   Label21->setText(QString::number(List1->count()));
   for (const std::string& s : DistinctSiteNames(list)) List3->addItem(Q(s));
   Command8->setEnabled(List1->count() > 0);
-  Command10->setEnabled(List1->count() > 0 && Command11->text() != "Updated");
+  Command10->setEnabled(List1->count() > 0 && !web_updated_);
 }
 
 void SiteManager::FieldEdited(QLineEdit* e) {
@@ -259,7 +271,7 @@ void SiteManager::FieldEdited(QLineEdit* e) {
     if (!t.isEmpty() && !Digit(t[0])) {
       e->clear();
     } else if (t.size() > 5) {
-      main_.ui().Beep();
+      ctx_.ui.Beep();
       e->clear();
     }
   } else if (e == Text4 || e == Text5 || e == Text7 || e == Text8) {
@@ -272,9 +284,9 @@ void SiteManager::FieldEdited(QLineEdit* e) {
       bool out =
           longitude_degrees ? (v < 0 || v > 359) : (e == Text8 ? v > 90 : (v < -90 || v > 90));
       if (out) {
-        main_.ui().MessageBox(longitude_degrees ? "Please enter a positive number between 0 and 359"
-                                                : "Please enter a positive number between 0 and 90",
-                              "  Wrong Data", MsgButtons::kOkCancel, MsgIcon::kNone);
+        ctx_.ui.MessageBox(longitude_degrees ? "Please enter a positive number between 0 and 359"
+                                             : "Please enter a positive number between 0 and 90",
+                           "  Wrong Data", MsgButtons::kOkCancel, MsgIcon::kNone);
       }
     }
   } else if (e == Text6 || e == Text9) {
@@ -291,8 +303,6 @@ void SiteManager::FieldEdited(QLineEdit* e) {
 bool SiteManager::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress) {
     auto* e = qobject_cast<QLineEdit*>(watched);
-    if (e == Text6 && e->isEnabled()) e->setText(e->text() == "N" ? "S" : "N");
-    if (e == Text9 && e->isEnabled()) e->setText(e->text() == "E" ? "W" : "E");
     if ((e == Text4 || e == Text5 || e == Text7 || e == Text8) && e->text() == "0") e->clear();
   }
   return QWidget::eventFilter(watched, event);
@@ -307,7 +317,7 @@ void SiteManager::keyPressEvent(QKeyEvent* event) {
 }
 
 void SiteManager::AddSiteClicked() {
-  UiServices& ui = main_.ui();
+  UiServices& ui = ctx_.ui;
   auto after = [this] {
     ResetList();
     Command9->setEnabled(true);
@@ -381,7 +391,7 @@ void SiteManager::SortList() {
   SitesList list;
   if (!Read(&list, true)) return;
   if (AnyTwoLetterCountryCode(list) &&
-      main_.ui().MessageBox(
+      ctx_.ui.MessageBox(
           "The TX Sites list contains sites with ISO 2 and ISO 3 country codes.\r\nPress OK to "
           "remove the ISO2 entries or Cancel to leave the list as it is.",
           "  Multiple Country Codes", MsgButtons::kOkCancel,
@@ -396,7 +406,7 @@ void SiteManager::SortList() {
   Command8->setEnabled(true);
   ResetList();
   Command3->setEnabled(true);
-  if (Command11->text() == "Updated") Command10->setEnabled(false);
+  if (web_updated_) Command10->setEnabled(false);
   Label25->clear();
   Text10->setFocus();
 }
@@ -404,18 +414,19 @@ void SiteManager::SortList() {
 void SiteManager::DeleteSite() {
   std::string question = "Delete " + P(Text1->text()) + " in " + P(Text2->text()) + " on " +
                          P(Text3->text()) + " kHz from the list?";
-  if (main_.ui().MessageBox(question, "  Delete Entry?", MsgButtons::kOkCancel, MsgIcon::kNone) !=
+  if (ctx_.ui.MessageBox(question, "  Delete Entry?", MsgButtons::kOkCancel, MsgIcon::kNone) !=
       MsgAnswer::kOk) {
     return;
   }
   Command1->setEnabled(false);
   Command11->setEnabled(true);
+  web_updated_ = false;
   Command11->setText("Update");
   SitesList list;
   if (!Read(&list, true)) return;
   list.date_stamp = TodayStamp();
   // The list as it was before the deletion, with its new stamp, stays as the backup.
-  main_.folder().WriteWhole(fn::kSitesBackup, SitesListText(list));
+  ctx_.folder.WriteWhole(fn::kSitesBackup, SitesListText(list));
   SiteRecord like;
   like.freq_service = P(Text3->text()) + " kHz " + P(Text1->text());
   like.site = P(Text2->text());
@@ -431,7 +442,7 @@ void SiteManager::DeleteSite() {
 }
 
 void SiteManager::WebUpdate() {
-  UiServices& ui = main_.ui();
+  UiServices& ui = ctx_.ui;
   if (ui.MessageBox("Do you want to look for TX Sites updates?\r\nIf there are Updates available, "
                     "they will\r\nbe appended to your own TX Sites list.\r\n    (You need to be "
                     "online to do this)",
@@ -444,8 +455,8 @@ void SiteManager::WebUpdate() {
   List1->addItem("Updating and sorting, please wait...");
   List2->clear();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  std::string url = main_.settings().UpdateUrl() + "/kestrin/drmtransmittersites.txt";
-  auto download = main_.folder().Path("_neues.tmp");
+  std::string url = ctx_.settings->UpdateUrl() + "/kestrin/drmtransmittersites.txt";
+  auto download = ctx_.folder.Path(fn::kSitesDownload);
   bool fetched = ui.DownloadToFile(url, download.string(), kMaxDownloadedSitesListBytes);
   std::string text = fetched ? ReadWholeFile(download).value_or("") : std::string();
   RemoveFileIfPresent(download);
@@ -460,7 +471,7 @@ void SiteManager::WebUpdate() {
   }
   SitesList local;
   bool readable = Read(&local, true);
-  auto size = ReadWholeFile(main_.folder().Path(fn::kSites)).value_or("").size();
+  auto size = ReadWholeFile(ctx_.folder.Path(fn::kSites)).value_or("").size();
   int found = 0;
   if (size < 8) {
     found = static_cast<int>(web->records.size());
@@ -478,6 +489,7 @@ void SiteManager::WebUpdate() {
       local.records.insert(local.records.end(), fresh.begin(), fresh.end());
       local.date_stamp = web->date_stamp;
       if (Write(local, false)) {
+        web_updated_ = true;
         Command11->setText("Updated");
         Command11->setEnabled(false);
       }
@@ -489,7 +501,7 @@ void SiteManager::WebUpdate() {
   const QStringList summary = {QString::number(found) + " Sites found", "Local:  " + local_stamp,
                                Q("Web:   20" + web->date_stamp)};
   Command1->setEnabled(false);
-  if (Command11->text() == "Updated") SortList();
+  if (web_updated_) SortList();
   ResetList();
   // The figures of the update stay to be read.
   List2->addItems(summary);
@@ -498,8 +510,8 @@ void SiteManager::WebUpdate() {
 void SiteManager::CloseWindow() {
   // Where the listed frequencies stood, when they were shown, is kept in the settings.
   if (sites_show_->isVisible()) {
-    main_.settings().SetNumber(Settings::kSitesWindowTop, sites_show_->y() * 15);
-    main_.settings().SetNumber(Settings::kSitesWindowLeft, sites_show_->x() * 15);
+    ctx_.settings.SetNumber(Settings::kSitesWindowTop, sites_show_->y() * 15);
+    ctx_.settings.SetNumber(Settings::kSitesWindowLeft, sites_show_->x() * 15);
   }
   sites_show_->close();
   close();
@@ -583,18 +595,18 @@ void SiteManager::FillFields() {
 }
 
 void SiteManager::ShowSiteDistAz() {
-  if (main_.log_list_frame()->list->count() == 0) return;
-  const Settings& s = main_.settings();
+  if (selection_.listed_logs == 0) return;
+  const Settings& s = ctx_.settings.Get();
   double rx_lon = s.LongitudeDegrees(), rx_lat = s.LatitudeDegrees();
   double tx_lon = Text7->text().toDouble() + Text8->text().toDouble() / 60;
   if (Text9->text() == "W") tx_lon = -tx_lon;
   double tx_lat = Text4->text().toDouble() + Text5->text().toDouble() / 60;
   if (Text6->text() == "S") tx_lat = -tx_lat;
-  main_.folder().WriteWhole(fn::kSitemanAz, SitemanAzText(rx_lon, rx_lat, tx_lon, tx_lat));
-  main_.geo_handler()->CalcAZandDist(true);
-  if (main_.state().anzahlsites <= 1) {
-    Label24->setText(
-        QString::fromStdString(AzimuthText(main_.state().Rx2Tx, main_.state().Tx2Rx, 3)));
+  // The positions go through the same hand-over the main window's azimuths read.
+  ctx_.folder.WriteWhole(fn::kSitemanAz, SitemanAzText(rx_lon, rx_lat, tx_lon, tx_lat));
+  UpdateAzimuths(ctx_.folder, &geo_);
+  if (geo_.anzahlsites <= 1) {
+    Label24->setText(QString::fromStdString(AzimuthText(geo_.Rx2Tx, geo_.Tx2Rx, 3)));
   }
   auto distance = GetDistance(rx_lat, rx_lon, tx_lat, tx_lon);
   if (Text1->text().isEmpty()) {
@@ -606,7 +618,7 @@ void SiteManager::ShowSiteDistAz() {
     Label17->setText("Distance: Error");
   } else {
     long long km = ShownDistanceKm(*distance);
-    bool miles = LoadSettings(main_.folder()).DistanceUnit() != "kilometer";
+    bool miles = ctx_.settings.OnDisk().DistanceUnit() == DistanceUnit::kMiles;
     Label17->setText(miles
                          ? QString::fromStdString("Distance: " + SignText(KmToMiles(km)) + " miles")
                          : QString::fromStdString("Distance: " + SignText(km) + " km"));
@@ -639,7 +651,7 @@ void SiteManager::SearchChanged() {
     sites_show_->move(m.left() + (m.width() - sites_show_->width()) / 2,
                       m.top() - sites_show_->height() / 2);
     sites_show_->show();
-    main_.ui().SetAlwaysOnTop("SitesShow", true);
+    ctx_.ui.SetAlwaysOnTop("SitesShow", true);
     Text10->setFocus();
   }
   if (!typed.isEmpty() && typed.back() > '9') {

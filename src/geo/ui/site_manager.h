@@ -9,11 +9,15 @@
 #include <QWidget>
 #include <string>
 
+#include "base/app_context.h"
 #include "geo/sites_list.h"
 
 namespace kestrin {
 
-class MainWindow;
+class PositionFields;
+class SourceChoice;
+struct GeoState;
+struct SelectionState;
 
 // "  Listed Frequencies": the search hits, kept above the manager.
 class SitesShow : public QWidget {
@@ -26,7 +30,9 @@ class SitesShow : public QWidget {
 class SiteManager : public QWidget {
   Q_OBJECT
  public:
-  explicit SiteManager(MainWindow& main);
+  // `main_window`: the window it opens over.
+  SiteManager(const AppContext& ctx, GeoState& geo, const SelectionState& selection,
+              const SourceChoice& sources, QWidget* main_window);
 
   // "TX &Sites" on the main window.
   void Open();
@@ -47,9 +53,10 @@ class SiteManager : public QWidget {
 
   SitesShow* sites_show() const { return sites_show_; }
 
-  QLineEdit* Text1;   // service name
-  QLineEdit* Text2;   // site name
-  QLineEdit* Text3;   // frequency
+  QLineEdit* Text1;  // service name
+  QLineEdit* Text2;  // site name
+  QLineEdit* Text3;  // frequency
+  PositionFields* position;
   QLineEdit* Text4;   // latitude degrees
   QLineEdit* Text5;   // latitude minutes
   QLineEdit* Text6;   // N/S
@@ -77,6 +84,10 @@ class SiteManager : public QWidget {
   QPushButton* Command11;
   QPushButton* Command12;
 
+ signals:
+  // The sites manager opens over the list of logs, shown anew.
+  void ShowLogsRequested();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -93,11 +104,16 @@ class SiteManager : public QWidget {
   void ShowSiteDistAz();
   void FieldEdited(QLineEdit* field);
 
-  MainWindow& main_;
+  AppContext ctx_;
+  GeoState& geo_;
+  const SelectionState& selection_;
+  const SourceChoice& sources_;
   SitesShow* sites_show_;
   int SiteSelected = 0;
   int QRGCount = 0;
   bool told_problems_ = false;
+  // The web's new sites were merged in this opening ("Update" reads "Updated").
+  bool web_updated_ = false;
 };
 
 }  // namespace kestrin

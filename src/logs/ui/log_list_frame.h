@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <string>
+#include <vector>
 
 namespace kestrin {
 
@@ -13,11 +15,24 @@ class LogListFrame : public QGroupBox {
  public:
   explicit LogListFrame(QWidget* parent);
 
-  // Mirrors the main window's mode: "Select Main Log" or "Select a Log to Compare".
-  void SetCompareMode(bool compare);
+  // "Select Main Log" or "Select a Log to Compare".
+  void ShowCompareMode(bool compare);
+  // The entries, none of them selected.
+  void ShowEntries(const std::vector<std::string>& entries);
+  // The entry shown as selected, without loading it again.
+  void ShowCurrentRow(int row);
 
-  QListWidget* list;              // List1
   QPushButton* show_logs_button;  // Command3
+
+  QListWidget* list() const { return list_; }  // List1
+
+ signals:
+  // An entry was selected (mouse, keyboard or code), or the selected entry clicked again.
+  void RowChosen(int row);
+
+ private:
+  QListWidget* list_;  // List1
+  bool select_pending_from_click_ = false;
 };
 
 }  // namespace kestrin

@@ -1,39 +1,46 @@
 #pragma once
 // The "Update Files" frame: the update button, the lamps of the two library halves, the
-// counters and the import progress.
+// counters and the progress of an import or a log's copy.
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "logs/import_state.h"
+
 namespace kestrin {
 
-enum class Lamp { kRed, kYellow, kGreen };
+struct SourceControls;
 
 class UpdateFrame : public QGroupBox {
   Q_OBJECT
  public:
   explicit UpdateFrame(QWidget* parent);
 
-  void SetHeadersLamp(Lamp lamp);
-  void SetLogLongLamp(Lamp lamp);
-  Lamp headers_lamp() const { return headers_lamp_; }
-  Lamp loglong_lamp() const { return loglong_lamp_; }
+  void Show(const ImportState& s);
+  // The frame as the log source wants it: "&Update" or "Get Log", and the rows of the header
+  // file and the long log.
+  void ShowSource(const SourceControls& c);
+  void ShowProgress(int value, int maximum);
+  // A new value for the bar, shown or not.
+  void SetProgress(int value);
+  void HideProgress();
 
   QPushButton* update_button;   // Command12
   QPushButton* loglong_button;  // Command11 (hidden)
-  QLabel* headers_lamp_label;   // Label83
-  QLabel* loglong_lamp_label;   // Label84
-  QLabel* logs_count;
-  QLabel* size_value;
-  QLabel* file_size;
-  QLabel* remaining_mb;
-  QProgressBar* progress;
 
  private:
-  Lamp headers_lamp_ = Lamp::kRed;
-  Lamp loglong_lamp_ = Lamp::kRed;
+  QLabel* headers_caption_;  // Label81
+  QLabel* headers_lamp_;     // Label83
+  QLabel* loglong_caption_;  // Label82
+  QLabel* loglong_lamp_;     // Label84
+  QLabel* logs_caption_;
+  QLabel* logs_count_;
+  QLabel* size_value_;
+  QLabel* file_size_;
+  QLabel* remaining_mb_;
+  QProgressBar* progress_;
 };
 
 QColor LampColour(Lamp lamp);

@@ -5,24 +5,55 @@
 #include <QObject>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "base/app_context.h"
 #include "logs/log_update.h"
-#include "logs/ui/update_frame.h"
 
 namespace kestrin {
 
-class MainWindow;
+class CommandStates;
+class SourceChoice;
+class UpdateFrame;
+struct ImportState;
+struct PanelState;
+struct PlotState;
+struct SelectionState;
+struct SourceControls;
+enum class Lamp;
 
 class UpdateHandler : public QObject {
   Q_OBJECT
  public:
-  explicit UpdateHandler(MainWindow& window);
+  UpdateHandler(const AppContext& ctx, ImportState& state, CommandStates& commands,
+                PanelState& panel, const SelectionState& selection, const PlotState& plot,
+                const SourceChoice& sources, UpdateFrame* frame, QObject* parent);
   ~UpdateHandler() override;
 
   // The whole update: header file, then long log.
   void Update();
   // The long-log step alone (auto plot and the scheduled event run it too).
   void LogLong();
+  // Show Logs counted the library's logs.
+  void ShowLogsCount(int count);
+  // The lamps as the library left by an earlier run allows (yellow where it has logs).
+  void ShowLibraryLamps();
+  void ShowSource(const SourceControls& controls);
+
+ signals:
+  void PanelChanged();
+  void Notice(const std::string& text);
+  void NoticesHidden();
+  // The notices take the colours of the plot field (20 black, 255 white).
+  void NoticesStyled(int plot_background);
+  // An update starts: the sites found for the last log no longer count.
+  void UpdateStarting();
+  // The library was replaced by a new import; `show_logs`: the list is to be shown anew.
+  void LibraryReplaced(bool show_logs);
+  // Another receiver's file is listed (an empty list before its file is chosen).
+  void OtherLogListed(const std::vector<std::string>& entries);
+  // The window was closed while importing: it closes now that the import has stopped.
+  void CloseRequested();
 
  private:
   void Prepare();
@@ -32,10 +63,18 @@ class UpdateHandler : public QObject {
   // Steps A and B are given up: the library stays as it was.
   void Abandon();
   void Message(const std::string& text);
+  void ShowFrame();
 
-  MainWindow& w_;
+  AppContext ctx_;
+  ImportState& state_;
+  CommandStates& commands_;
+  PanelState& panel_;
+  const SelectionState& selection_;
+  const PlotState& plot_;
+  const SourceChoice& sources_;
+  UpdateFrame* frame_;
   std::unique_ptr<LibraryUpdate> pending_;
-  Lamp headers_lamp_before_ = Lamp::kRed;
+  Lamp headers_lamp_before_;
   bool busy_ = false;
 };
 

@@ -23,16 +23,15 @@ AutoPlotFrame::AutoPlotFrame(QWidget* parent) : QGroupBox(parent) {
   PlaceTw(scroll, 630, 940, 330, 200);
   lamp = MakeLabel(this, "Label142", QString());
   PlaceTw(lamp, 45, 1170, 870, 90);
-  SetRunning(false);
+  Show(false);
 
   // Hidden starter that arms the auto-plot timer.
-  auto* starter =
+  starter =
       ui::MakeButton(this, "Command21", "Auto Plot", "Auto Plot possible when Dream is logging");
   starter->hide();
 }
 
-void AutoPlotFrame::SetRunning(bool running) {
-  running_ = running;
+void AutoPlotFrame::Show(bool running) {
   button->setText(running ? "Stop" : "Auto Plot");
   ui::SetBackColour(lamp, running ? QColor(0, 192, 0) : QColor(128, 128, 128));
   interval->setVisible(running);

@@ -14,17 +14,14 @@ class AutoPlotFrame : public QGroupBox {
   explicit AutoPlotFrame(QWidget* parent);
 
   // The button reads "Stop" while auto plot runs.
-  void SetRunning(bool running);
-  bool running() const { return running_; }
+  void Show(bool running);
 
-  QPushButton* button;  // Command23
-  QLabel* interval;     // Label73
-  QLabel* countdown;    // Label145
-  QLabel* scroll;       // Label148
-  QLabel* lamp;         // Label142
-
- private:
-  bool running_ = false;
+  QPushButton* button;   // Command23
+  QLabel* interval;      // Label73
+  QLabel* countdown;     // Label145
+  QLabel* scroll;        // Label148
+  QLabel* lamp;          // Label142
+  QPushButton* starter;  // Command21 (hidden): arms the auto-plot timer
 };
 
 }  // namespace kestrin

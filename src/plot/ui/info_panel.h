@@ -1,68 +1,73 @@
 #pragma once
-// The information panel above the plot (Frame5): the loaded log's header and figures. While
-// no log is loaded its value labels show their placeholders.
+// The information panel above the plot (Frame5): the plotted log's header and figures. It
+// shows a PanelState and says when the user clicks it.
 
 #include <QGroupBox>
 #include <QLabel>
 
+#include "plot/panel_state.h"
+
 namespace kestrin {
+
+// The figure labels whose click shows a marker on the plot, and the markers' pictures that
+// take it away.
+enum class PanelMarker { kMax, kMin, kAverage };
 
 class InfoPanel : public QGroupBox {
   Q_OBJECT
  public:
   explicit InfoPanel(QWidget* parent);
 
-  // Every value label back to its placeholder.
-  void ShowPlaceholders();
+  void Show(const PanelState& s);
 
-  QLabel* label_value;          // Label59
-  QLabel* frequency;            // Label3
-  QLabel* khz;                  // Label4
-  QLabel* xhe;                  // Label39
-  QLabel* site;                 // Label60
-  QLabel* date;                 // Label7
-  QLabel* mode_bandwidth;       // Label72
-  QLabel* bitrate;              // Label67
-  QLabel* qam;                  // Label86
-  QLabel* protection;           // Label132
-  QLabel* audio_percent;        // Label46
-  QLabel* fac_caption;          // Label102
-  QLabel* fac_percent;          // Label103
-  QLabel* start_caption;        // Label107
-  QLabel* start_time;           // Label106
-  QLabel* end_caption;          // Label135
-  QLabel* end_time;             // Label136
-  QLabel* snr_max;              // Label10
-  QLabel* snr_min;              // Label13
-  QLabel* snr_avg;              // Label104
-  QLabel* delay_max;            // Label19
-  QLabel* delay_min;            // Label16
-  QLabel* delay_avg;            // Label100
-  QLabel* doppler_max;          // Label24
-  QLabel* doppler_min;          // Label23
-  QLabel* doppler_avg;          // Label101
-  QLabel* audio_sframes;        // Label30
-  QLabel* audio_sframes_value;  // Label36
-  QLabel* runtime_minutes;      // Label64 (hidden)
-};
+  // The labels other steps measure or test by name.
+  QLabel* label_value;  // Label59
+  QLabel* frequency;    // Label3
+  QLabel* khz;          // Label4
+  QLabel* xhe;          // Label39
+  QLabel* site;         // Label60
+  QLabel* start_time;   // Label106
+  QLabel* snr_min;      // Label13
 
-// The "Miscellaneous" frame below the plot: the listener's position, distance and azimuths to
-// the transmitter site, and the receiver software.
-class MiscFrame : public QGroupBox {
-  Q_OBJECT
- public:
-  explicit MiscFrame(QWidget* parent);
-  void ShowPlaceholders();
+ signals:
+  void Clicked();
+  void XheClicked();
+  // A figure's caption was clicked (`on`), or its marker's picture (`!on`).
+  void MarkerClicked(PanelMarker marker, bool on);
 
-  QLabel* location;          // Label70
-  QLabel* latitude;          // Label76
-  QLabel* longitude;         // Label78
-  QLabel* distance_caption;  // Label26
-  QLabel* distance;          // Label92
-  QLabel* distance_unit;     // Label91
-  QLabel* azimuth;           // Label153
-  QLabel* software_caption;  // Label79
-  QLabel* software;          // Label80
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QLabel* Named(const char* name) const;
+  void ShowFigure(QLabel* value, const PanelFigure& f, QLabel* caption = nullptr);
+
+  QLabel* date_;
+  QLabel* mode_bandwidth_;
+  QLabel* bitrate_;
+  QLabel* qam_;
+  QLabel* protection_;
+  QLabel* audio_caption_;
+  QLabel* audio_percent_;
+  QLabel* fac_caption_;
+  QLabel* fac_percent_;
+  QLabel* start_caption_;
+  QLabel* end_caption_;
+  QLabel* end_time_;
+  QLabel* snr_max_;
+  QLabel* snr_avg_;
+  QLabel* delay_max_;
+  QLabel* delay_min_;
+  QLabel* delay_avg_;
+  QLabel* doppler_max_;
+  QLabel* doppler_min_;
+  QLabel* doppler_avg_;
+  QLabel* audio_sframes_;
+  QLabel* audio_sframes_value_;
+  // Where "kHz" and "xHE" stand as the window is designed, before a log's frequency moves them.
+  QPoint khz_home_;
+  QPoint xhe_home_;
 };
 
 }  // namespace kestrin

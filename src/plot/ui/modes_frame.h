@@ -1,9 +1,11 @@
 #pragma once
-// Frame10: the DRM modes used in the log (List3) and its runtime.
+// Frame10: the DRM modes used in the log (List3) and its runtime, as the panel's state has them.
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+
+#include "plot/panel_state.h"
 
 namespace kestrin {
 
@@ -11,9 +13,12 @@ class ModesFrame : public QGroupBox {
   Q_OBJECT
  public:
   explicit ModesFrame(QWidget* parent);
-  QListWidget* list;        // List3
-  QLabel* runtime_caption;  // Label63
-  QLabel* runtime;          // Label113
+  void Show(const PanelState& s);
+
+ private:
+  QListWidget* list_;        // List3
+  QLabel* runtime_caption_;  // Label63
+  QLabel* runtime_;          // Label113
 };
 
 }  // namespace kestrin

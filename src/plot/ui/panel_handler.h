@@ -1,40 +1,50 @@
 #pragma once
-// The information panel's behaviour: its set-up for the log source, the header of the plotted
-// log, the main figures kept in _mainlbl.tmp while a compare log is shown, and the frame's
-// click that switches between the main and the compare figures.
+// The information panel's behaviour: its set-up for the log source, the main figures kept in
+// _mainlbl.tmp while a compare log is shown, and the frame's click that switches between the
+// main and the compare figures.
 
 #include <QObject>
-#include <string>
-#include <vector>
+
+#include "base/app_context.h"
 
 namespace kestrin {
 
-class MainWindow;
-struct SampleRow;
+class CommandStates;
+class InfoPanel;
+class SampleFiles;
+class SourceChoice;
+struct PanelState;
+struct PlotState;
+struct SelectionState;
+struct SourceControls;
 
 class PanelHandler : public QObject {
   Q_OBJECT
  public:
-  explicit PanelHandler(MainWindow& window);
+  PanelHandler(const AppContext& ctx, PanelState& panel, const PlotState& plot,
+               const SelectionState& selection, CommandStates& commands, SampleFiles& samples,
+               const SourceChoice& sources, InfoPanel* frame, QObject* parent);
 
   // Sets the panel up for the log source (Dream-type or another receiver's logs).
   void StellendeKnappen();
-  // Fills the panel from the plotted log's header block (`zoomed`: a zoom extraction, which
-  // keeps the bitrate shown).
-  void HeaderLookup(const SampleRow& first_row, bool zoomed);
   void ShowMainLogPanel();
   void SavePanelLabels();
   void LoadMainLog2Frame5();
   void Frame5Click();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+ signals:
+  void PanelChanged();
+  // The controls outside the panel that follow the source.
+  void SourceSetUp(const SourceControls& controls);
 
  private:
-  // The times of the extremes (tool tips) and the modes list from a saved panel file.
-  void RestoreTimesAndModes(const std::vector<std::string>& items);
-
-  MainWindow& w_;
+  AppContext ctx_;
+  PanelState& panel_;
+  const PlotState& plot_;
+  const SelectionState& selection_;
+  CommandStates& commands_;
+  SampleFiles& samples_;
+  const SourceChoice& sources_;
 };
 
 }  // namespace kestrin

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "base/ui/controls.h"
+#include "plot/audio_trace.h"
 
 namespace kestrin {
 
@@ -36,27 +37,27 @@ PlotArea::PlotArea(QWidget* parent) : QWidget(parent) {
   const double snr_left[] = {70, 0, 0, 0, 0, 0, -120};
   const double snr_top[] = {1326, 1836, 2325, 2800, 3320, 3825, 4283};
   for (size_t i = 0; i < 7; ++i) {
-    snr_labels[i] = PlotLabel(this, snr_names[i], snr_captions[i], snr_left[i], snr_top[i], snr);
+    snr_labels_[i] = PlotLabel(this, snr_names[i], snr_captions[i], snr_left[i], snr_top[i], snr);
     // The numbers stand right-aligned against the scale whatever their width.
-    snr_labels[i]->setFixedWidth(ui::PxX(360 - snr_left[i]));
-    snr_labels[i]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    snr_labels_[i]->setFixedWidth(ui::PxX(360 - snr_left[i]));
+    snr_labels_[i]->setAlignment(Qt::AlignRight | Qt::AlignTop);
   }
   const char* const delay_captions[] = {"0", "5", "ms", "10"};
   const double delay_left[] = {120, 120, 60, 75};
   const double delay_top[] = {5813, 5303, 4997, 4793};
   for (int i = 0; i < 4; ++i) {
-    delay_labels[static_cast<size_t>(i)] = PlotLabel(
+    delay_labels_[static_cast<size_t>(i)] = PlotLabel(
         this, ui::ArrayName("Label29", i), delay_captions[i], delay_left[i], delay_top[i], delay);
   }
   PlotLabel(this, "Label56", "Frames", 13110, 1122, audio);
-  audio_full = PlotLabel(this, "Label114", "1500", 13365, 1326, audio);
-  audio_half = PlotLabel(this, "Label57", "750", 13365, 1815, audio);
-  audio_zero = PlotLabel(this, "Label58", "0", 13365, 2325, audio);
-  audio_zero_double = PlotLabel(this, "Label35", "0", 13480, 3320, audio);
-  audio_zero_double->hide();
+  audio_full_ = PlotLabel(this, "Label114", "1500", 13365, 1326, audio);
+  audio_half_ = PlotLabel(this, "Label57", "750", 13365, 1815, audio);
+  audio_zero_ = PlotLabel(this, "Label58", "0", 13365, 2325, audio);
+  audio_zero_double_ = PlotLabel(this, "Label35", "0", 13480, 3320, audio);
+  audio_zero_double_->hide();
 
   for (int i = 0; i < 19; ++i) {
-    doppler_labels[static_cast<size_t>(i)] =
+    doppler_labels_[static_cast<size_t>(i)] =
         PlotLabel(this, ui::ArrayName("Label34", i), kDopplerLabelCaptions[static_cast<size_t>(i)],
                   13350, 5820, doppler);
   }
@@ -66,30 +67,30 @@ PlotArea::PlotArea(QWidget* parent) : QWidget(parent) {
     double left = i == 0 ? 210 : i == 16 ? 12960 : i == 17 ? 13440 : 400 + 800 * i;
     QLabel* l = PlotLabel(this, ui::ArrayName("Label6", i), caption, left, 6017, QColor(0, 0, 0));
     l->setMinimumWidth(ui::PxX(600));
-    time_labels[static_cast<size_t>(i)] = l;
+    time_labels_[static_cast<size_t>(i)] = l;
   }
-  time_labels[17]->hide();
+  time_labels_[17]->hide();
 
-  nickname_bar =
+  nickname_bar_ =
       MakeLabel(this, "Label105", QString(),
                 "Your Nickname and  Receiver Information. Click to select a new profile.");
-  nickname_bar->setAlignment(Qt::AlignCenter);
-  nickname_bar->setGeometry(ui::PxX(1500), ui::PxY(1030), ui::PxX(11700), ui::PxY(330));
+  nickname_bar_->setAlignment(Qt::AlignCenter);
+  nickname_bar_->setGeometry(ui::PxX(1500), ui::PxY(1030), ui::PxX(11700), ui::PxY(330));
 
-  loading = MakeLabel(this, "Label115", "Loading file . . . ");
-  loading->setAlignment(Qt::AlignCenter);
-  loading->setGeometry(ui::PxX(5400), ui::PxY(3400), ui::PxX(2400), ui::PxY(300));
-  loading->hide();
-  progress_text = MakeLabel(this, "Label134", QString());
-  progress_text->setAlignment(Qt::AlignCenter);
-  progress_text->setGeometry(ui::PxX(5400), ui::PxY(3700), ui::PxX(2400), ui::PxY(300));
-  progress_text->hide();
+  loading_ = MakeLabel(this, "Label115", "Loading file . . . ");
+  loading_->setAlignment(Qt::AlignCenter);
+  loading_->setGeometry(ui::PxX(5400), ui::PxY(3400), ui::PxX(2400), ui::PxY(300));
+  loading_->hide();
+  progress_text_ = MakeLabel(this, "Label134", QString());
+  progress_text_->setAlignment(Qt::AlignCenter);
+  progress_text_->setGeometry(ui::PxX(5400), ui::PxY(3700), ui::PxX(2400), ui::PxY(300));
+  progress_text_->hide();
   QFont mono("Courier New");
   mono.setStyleHint(QFont::Monospace);
   mono.setPixelSize(11);
-  main_legend = MakeLabel(this, "Label25", QString());
-  compare_legend = MakeLabel(this, "Label147", QString());
-  for (QLabel* l : {main_legend, compare_legend}) {
+  main_legend_ = MakeLabel(this, "Label25", QString());
+  compare_legend_ = MakeLabel(this, "Label147", QString());
+  for (QLabel* l : {main_legend_, compare_legend_}) {
     l->setFont(mono);
     l->hide();
   }
@@ -115,9 +116,9 @@ void PlotArea::PrepareBackground(const BackgroundSettings& s) {
 
 void PlotArea::PlaceDopplerLabels(int limit) {
   BackgroundResult r = DopplerLabelPlaces(limit);
-  for (size_t i = 0; i < doppler_labels.size(); ++i) {
+  for (size_t i = 0; i < doppler_labels_.size(); ++i) {
     if (r.doppler_labels[i].placed) {
-      PlacePu(doppler_labels[i], r.doppler_labels[i].left, r.doppler_labels[i].top);
+      PlacePu(doppler_labels_[i], r.doppler_labels[i].left, r.doppler_labels[i].top);
     }
   }
   ShowDopplerLabels(limit);
@@ -128,29 +129,86 @@ void PlotArea::ShowDopplerLabels(int limit) {
     // 1 Hz (10) hides 11 to 14; 2 Hz (12) shows 11 and 12; 3 Hz (13) adds 13; 5 Hz (15) adds
     // 14. "0.6" to ".9" (6 to 9) and "5" and above (15 to 18) never show.
     bool shown = i <= 5 || i == 10 || (i >= 11 && i <= 14 && i <= limit);
-    doppler_labels[static_cast<size_t>(i)]->setVisible(shown);
+    doppler_labels_[static_cast<size_t>(i)]->setVisible(shown);
   }
 }
 
 void PlotArea::SetAudioAmplitudeLabels(int audio_amplitude) {
   if (audio_amplitude == 2) {
-    audio_full->setText("1500");
-    audio_half->setText("1125");
-    audio_zero->setText("750");
-    audio_zero_double->show();
+    audio_full_->setText("1500");
+    audio_half_->setText("1125");
+    audio_zero_->setText("750");
+    audio_zero_double_->show();
     EnsureCanvas();
     canvas_->SetPenWidth(2);
     canvas_->DrawSegment(13250, 2900, 13295, 2900, Rgb{51, 51, 255});
     canvas_->DrawSegment(13250, 3400, 13295, 3400, Rgb{51, 51, 255});
     canvas_->SetPenWidth(1);
   } else {
-    audio_full->setText("1500");
-    audio_half->setText("750");
-    audio_zero->setText("0");
-    audio_zero_double->hide();
+    audio_full_->setText("1500");
+    audio_half_->setText("750");
+    audio_zero_->setText("0");
+    audio_zero_double_->hide();
   }
-  for (QLabel* l : {audio_full, audio_half, audio_zero}) l->adjustSize();
+  for (QLabel* l : {audio_full_, audio_half_, audio_zero_}) l->adjustSize();
   update();
+}
+
+void PlotArea::ShowAudioCaptions(const AudioState& a) {
+  audio_full_->setText(QString::fromStdString(a.label114));
+  audio_half_->setText(QString::fromStdString(a.label57));
+  audio_zero_->setText(QString::fromStdString(a.label58));
+  for (QLabel* l : {audio_full_, audio_half_, audio_zero_}) l->adjustSize();
+}
+
+void PlotArea::ShowTimeAxis(const TimeAxis& axis) {
+  for (size_t k = 0; k < axis.labels.size(); ++k) {
+    const TimeLabel& l = axis.labels[k];
+    QLabel* label = time_labels_[k];
+    label->setText(QString::fromStdString(l.caption));
+    label->adjustSize();
+    if (l.set_left) ui::PlacePu(label, l.left, 6017);
+    label->setVisible(l.visible);
+    if (l.tooltip) label->setToolTip(QString::fromStdString(*l.tooltip));
+  }
+}
+
+void PlotArea::ShowSnrScale(bool shifted) {
+  static const char* const kPlain[] = {"45", "40", "35", "30", "25", "20", "15"};
+  static const char* const kShifted[] = {"55", "50", "45", "40", "35", "30", "25"};
+  for (size_t i = 0; i < snr_labels_.size(); ++i) {
+    snr_labels_[i]->setText(shifted ? kShifted[i] : kPlain[i]);
+  }
+}
+
+void PlotArea::ShowNickname(const QString& text) { nickname_bar_->setText(text); }
+
+void PlotArea::ShowNotice(const QString& text) {
+  loading_->setText(text);
+  loading_->show();
+  loading_->raise();
+}
+
+void PlotArea::HideNotices() {
+  loading_->hide();
+  progress_text_->hide();
+}
+
+void PlotArea::StyleNotices(int plot_background) {
+  bool black = plot_background == 20;
+  for (QLabel* l : {loading_, progress_text_}) {
+    ui::SetBackColour(l, black ? QColor(20, 20, 20) : QColor(255, 255, 255));
+    ui::SetForeColour(l, black ? QColor(204, 204, 204) : QColor(20, 20, 20));
+  }
+}
+
+void PlotArea::ShowLegend(const QString& text, bool compare) {
+  (compare ? compare_legend_ : main_legend_)->setText(text);
+}
+
+void PlotArea::ShowSourceScales(bool delay_unit) {
+  delay_labels_[2]->setVisible(delay_unit);
+  if (delay_unit) audio_zero_double_->hide();
 }
 
 void PlotArea::paintEvent(QPaintEvent* event) {

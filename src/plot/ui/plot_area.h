@@ -1,7 +1,7 @@
 #pragma once
 // The plot surface: the retained canvas image that fills the main window's client area behind
 // every other control, and the labels placed over it (scales, time labels, nickname bar,
-// loading notices).
+// notices, legends). Each group of labels is shown from the figures of a plot.
 
 #include <QLabel>
 #include <QWidget>
@@ -9,9 +9,12 @@
 #include <memory>
 
 #include "plot/plot_background.h"
+#include "plot/time_axis.h"
 #include "plot/ui/image_canvas.h"
 
 namespace kestrin {
+
+struct AudioState;
 
 // The client area in plot units.
 inline constexpr double kClientWidthPu = 14835;
@@ -26,28 +29,29 @@ class PlotArea : public QWidget {
 
   // Draws the background with the settings given and places the Doppler labels.
   void PrepareBackground(const BackgroundSettings& settings);
-  // Shows the Doppler labels up to the limit (1 Hz: up to "1 Hz"; 2 Hz: "1.5", "2"; 3 Hz: "3";
-  // 5 Hz: "4"). "0.6" to ".9" and "5" and above are never shown.
-  void ShowDopplerLabels(int doppler_limit);
-  // Places and shows the Doppler labels for a new limit (the ticks are drawn already).
+  // Places and shows the Doppler labels for a new limit (the ticks are drawn already). 1 Hz:
+  // up to "1 Hz"; 2 Hz: "1.5", "2"; 3 Hz: "3"; 5 Hz: "4". "0.6" to ".9" and "5" and above are
+  // never shown.
   void PlaceDopplerLabels(int doppler_limit);
   // The right-hand audio captions for the audio amplitude (Classic "1500"/"750"/"0", Double
   // "1500"/"1125"/"750"/"0") and the short marks that go with the Double amplitude.
   void SetAudioAmplitudeLabels(int audio_amplitude);
-
-  QLabel* nickname_bar;                      // Label105
-  std::array<QLabel*, 7> snr_labels{};       // Label116, 33, 117, 32, 118, 31, 119
-  std::array<QLabel*, 4> delay_labels{};     // Label29(0..3)
-  QLabel* audio_full;                        // Label114
-  QLabel* audio_half;                        // Label57
-  QLabel* audio_zero;                        // Label58
-  QLabel* audio_zero_double;                 // Label35
-  std::array<QLabel*, 19> doppler_labels{};  // Label34(0..18)
-  std::array<QLabel*, 18> time_labels{};     // Label6(0..17)
-  QLabel* loading;                           // Label115
-  QLabel* progress_text;                     // Label134
-  QLabel* main_legend;                       // Label25
-  QLabel* compare_legend;                    // Label147
+  // The captions the audio trace chose for its scale.
+  void ShowAudioCaptions(const AudioState& audio);
+  // The time labels of a plot.
+  void ShowTimeAxis(const TimeAxis& axis);
+  // The left scale reads 55 to 25 once an SNR of 45 dB or more is plotted, else 45 to 15.
+  void ShowSnrScale(bool shifted);
+  void ShowNickname(const QString& text);
+  // "Loading file . . ." and the like over the field while a long step runs.
+  void ShowNotice(const QString& text);
+  void HideNotices();
+  // The notices in the colours of the plot field (20 black, 255 white).
+  void StyleNotices(int plot_background);
+  void ShowLegend(const QString& text, bool compare);
+  // Scales that only Dream-type logs have: the delay unit "ms" (Label29(2)); the Double
+  // amplitude's second zero (Label35) goes with a change of source.
+  void ShowSourceScales(bool delay_unit);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -55,7 +59,22 @@ class PlotArea : public QWidget {
 
  private:
   void EnsureCanvas();
+  void ShowDopplerLabels(int doppler_limit);
+
   std::unique_ptr<ImageCanvas> canvas_;
+  QLabel* nickname_bar_;                      // Label105
+  std::array<QLabel*, 7> snr_labels_{};       // Label116, 33, 117, 32, 118, 31, 119
+  std::array<QLabel*, 4> delay_labels_{};     // Label29(0..3)
+  QLabel* audio_full_;                        // Label114
+  QLabel* audio_half_;                        // Label57
+  QLabel* audio_zero_;                        // Label58
+  QLabel* audio_zero_double_;                 // Label35
+  std::array<QLabel*, 19> doppler_labels_{};  // Label34(0..18)
+  std::array<QLabel*, 18> time_labels_{};     // Label6(0..17)
+  QLabel* loading_;                           // Label115
+  QLabel* progress_text_;                     // Label134
+  QLabel* main_legend_;                       // Label25
+  QLabel* compare_legend_;                    // Label147
 };
 
 }  // namespace kestrin

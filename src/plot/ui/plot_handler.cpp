@@ -1,258 +1,309 @@
 #include "plot/ui/plot_handler.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QListWidget>
-#include <QMouseEvent>
 #include <algorithm>
 #include <cstdio>
 
-#include "app/ui/button_strip.h"
-#include "app/ui/main_window.h"
-#include "app/ui/qt_ui_services.h"
+#include "app/commands.h"
+#include "app/settings_store.h"
+#include "base/app_folder.h"
 #include "base/field_list.h"
 #include "base/file_util.h"
-#include "base/ui/controls.h"
+#include "base/ui/display_text.h"
 #include "base/ui_services.h"
+#include "logs/log_list.h"
 #include "logs/log_record.h"
-#include "logs/ui/log_list_frame.h"
+#include "logs/sample_files.h"
+#include "logs/selection_state.h"
+#include "plot/log_header.h"
+#include "plot/panel_state.h"
 #include "plot/plot_background.h"
-#include "plot/ui/auto_plot_frame.h"
+#include "plot/plot_state.h"
 #include "plot/ui/image_canvas.h"
-#include "plot/ui/info_panel.h"
-#include "plot/ui/modes_frame.h"
-#include "plot/ui/panel_handler.h"
 #include "plot/ui/plot_area.h"
-#include "plot/ui/trace_options.h"
+#include "receivers/receiver_source.h"
 
 namespace kestrin {
 
 namespace fn = file_names;
 
-namespace {
-
-QString Q(const std::string& s) { return DisplayText(s); }
-
-}  // namespace
-
-PlotHandler::PlotHandler(MainWindow& window) : QObject(&window), w_(window) {
-  connect(w_.buttons()->plot, &QPushButton::clicked, this, &PlotHandler::Plot);
-  connect(w_.buttons()->clean_up, &QPushButton::clicked, this, [this] {
-    CleanUp(w_.plot_area()->canvas(), w_.settings().PlotBackground(),
-            w_.settings().AudioAmplitude());
-    w_.plot_area()->update();
+PlotHandler::PlotHandler(const AppContext& ctx, PlotState& state, PanelState& panel,
+                         SampleFiles& samples, CommandStates& commands,
+                         const SelectionState& selection, const SourceChoice& sources,
+                         PlotArea* area, TraceOptions* traces, QObject* parent)
+    : QObject(parent),
+      ctx_(ctx),
+      state_(state),
+      panel_(panel),
+      samples_(samples),
+      commands_(commands),
+      selection_(selection),
+      sources_(sources),
+      area_(area),
+      traces_(traces) {
+  connect(traces_, &TraceOptions::TraceTicked, this, &PlotHandler::TraceTicked);
+  connect(traces_, &TraceOptions::ShapeChosen, this, &PlotHandler::ShapeChosen);
+  connect(traces_, &TraceOptions::WidthChosen, this, [this](bool thick) {
+    state_.thick = thick;
+    ReplotWithNotice();
   });
-  TraceOptions* t = w_.trace_options();
-  for (QCheckBox* box : {t->snr, t->delay, t->doppler, t->audio}) {
-    connect(box, &QCheckBox::clicked, this, &PlotHandler::CheckBoxClicked);
-  }
-  auto replot_with_notice = [this] { ReplotWithNotice(); };
-  connect(t->thick, &QRadioButton::clicked, this, replot_with_notice);
-  connect(t->thin, &QRadioButton::clicked, this, replot_with_notice);
-  connect(t->rough, &QRadioButton::clicked, this, [this, replot_with_notice] {
-    w_.trace_options()->thin_width->setEnabled(false);
-    w_.state().PlotAbsolute = true;
-    replot_with_notice();
-  });
-  connect(t->smooth, &QRadioButton::clicked, this, [this, replot_with_notice] {
-    MainWindowState& st = w_.state();
-    w_.trace_options()->thin_width->setEnabled(true);
-    st.PlotAbsolute = false;
-    if (st.audio.label181 == "1" && !st.compare_mode && w_.settings().AudioAlwaysThin() == 0) {
-      st.audio.label181 = "2";
-      w_.trace_options()->thin_width->setText("2");
-    }
-    replot_with_notice();
-  });
-  t->thin_width->installEventFilter(this);
-  for (const char* name : {"Label9", "Label12", "Label97", "Picture2", "Picture3", "Picture8"}) {
-    if (auto* l = w_.findChild<QLabel*>(name)) l->installEventFilter(this);
-  }
+  connect(traces_, &TraceOptions::ThinWidthClicked, this, &PlotHandler::ThinWidthClicked);
 }
 
-void PlotHandler::CheckBoxClicked() {
-  TraceOptions* t = w_.trace_options();
-  MainWindowState& st = w_.state();
-  st.PlotDelay = t->delay->isChecked();
-  st.PlottDoppler = t->doppler->isChecked();
-  w_.modes_frame()->list->clear();
+PlotHandler::~PlotHandler() = default;
+
+const PlotPipeline& PlotHandler::PipelineOf(const ReceiverSource& source) {
+  if (pipeline_source_ != &source) {
+    pipeline_ = PlotPipeline();
+    source.AddPlotPasses(pipeline_);
+    pipeline_source_ = &source;
+  }
+  return pipeline_;
+}
+
+void PlotHandler::PrepareBackground() {
+  const Settings& s = ctx_.settings.Get();
+  area_->PrepareBackground(
+      {s.PlotBackground(), s.AudioAmplitude(), s.DopplerLimit(), sources_.Current().UsesLibrary()});
+}
+
+void PlotHandler::CleanUp() {
+  kestrin::CleanUp(area_->canvas(), ctx_.settings->PlotBackground(),
+                   ctx_.settings->AudioAmplitude());
+  area_->update();
+}
+
+void PlotHandler::DrawAudioZeroLine() {
+  AudioZeroLine(area_->canvas(), ctx_.settings->AudioAmplitude());
+  area_->update();
+}
+
+void PlotHandler::ShowNickname(const std::string& text) { area_->ShowNickname(DisplayText(text)); }
+
+void PlotHandler::SetAutoPlotTimer(bool on) { state_.auto_plot_timer = on; }
+
+void PlotHandler::NewLog() {
+  // A new log: the xHE-AAC figures start over, and the audio pen goes back to thick.
+  state_.audio.ResetForSelection(ctx_.settings->AudioAlwaysThin());
+  traces_->ShowWidths(state_.audio);
+  // The receiver information is read from the file: the profiles may have changed it.
+  ShowNickname(ctx_.settings.OnDisk().ReceiverInfo());
+  if (ctx_.settings->PlotBackground() == 255) commands_.Enable(Command::kPrintPlot);
+}
+
+void PlotHandler::ShowChosenLog(const std::string& entry, bool compare_mode) {
+  area_->ShowSnrScale(false);
+  area_->ShowLegend(DisplayText(LegendText(entry, compare_mode)), compare_mode);
+}
+
+void PlotHandler::TraceTicked(Trace trace, bool ticked) {
+  switch (trace) {
+    case Trace::kSnr:
+      state_.snr_ticked = ticked;
+      break;
+    case Trace::kDelay:
+      state_.delay_ticked = ticked;
+      break;
+    case Trace::kDoppler:
+      state_.doppler_ticked = ticked;
+      break;
+    case Trace::kAudio:
+      state_.audio_ticked = ticked;
+      break;
+  }
+  state_.PlotDelay = state_.delay_ticked;
+  state_.PlottDoppler = state_.doppler_ticked;
+  panel_.modes.clear();
+  emit PanelChanged();
+  ReplotWithNotice();
+}
+
+void PlotHandler::ShapeChosen(bool rough) {
+  state_.rough = rough;
+  state_.PlotAbsolute = rough;
+  commands_.Enable(Command::kThinWidth, !rough);
+  AudioState& a = state_.audio;
+  if (!rough && a.label181 == "1" && !selection_.compare_mode &&
+      ctx_.settings->AudioAlwaysThin() == 0) {
+    a.label181 = "2";
+    traces_->ShowWidths(a);
+  }
   ReplotWithNotice();
 }
 
 void PlotHandler::ReplotWithNotice() {
-  PlotArea* plot = w_.plot_area();
-  plot->loading->setText("Loading file . . . ");
-  plot->loading->show();
-  if (w_.settings().LogSource() == 0) Plot();
-  AudioZeroLine(plot->canvas(), w_.settings().AudioAmplitude());
-  plot->update();
-  plot->loading->hide();
+  area_->ShowNotice("Loading file . . . ");
+  PlotIfFromLibrary();
+  AudioZeroLine(area_->canvas(), ctx_.settings->AudioAmplitude());
+  area_->update();
+  area_->HideNotices();
 }
 
-bool PlotHandler::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::MouseButtonRelease) return false;
-  MainWindowState& st = w_.state();
-  const QString name = watched->objectName();
-  if (name == "Label181") {
-    // The thin pen's width: a click switches between 1 and 2.
-    if (st.audio.label181.empty()) return false;
-    if (w_.settings().AudioAlwaysThin() == 0) {
-      if (st.audio.label181 != "2") {
-        st.audio.label181 = "2";
-        st.audio.PlotxHEthinFirst = 2;
-      } else {
-        st.audio.label181 = "1";
-      }
-      if (st.audio.label181 == "2") st.audio.SomeOneClickedThick = 1;
-      w_.trace_options()->thin_width->setText(Q(st.audio.label181));
+void PlotHandler::PlotIfFromLibrary() {
+  // The other receivers' logs are plotted by their own steps.
+  if (sources_.Current().UsesLibrary()) Plot();
+}
+
+void PlotHandler::ThinWidthClicked() {
+  AudioState& a = state_.audio;
+  if (a.label181.empty()) return;
+  if (ctx_.settings->AudioAlwaysThin() == 0) {
+    if (a.label181 != "2") {
+      a.label181 = "2";
+      a.PlotxHEthinFirst = 2;
+    } else {
+      a.label181 = "1";
     }
-    if (w_.settings().LogSource() == 0) Plot();
-    return true;
+    if (a.label181 == "2") a.SomeOneClickedThick = 1;
+    traces_->ShowWidths(a);
   }
-  if (w_.log_list_frame()->list->count() == 0) return false;
-  InfoPanel* panel = w_.info_panel();
-  auto show = [&](const char* picture, bool on) {
-    if (auto* p = panel->findChild<QLabel*>(picture)) p->setVisible(on);
-  };
-  // A figure's label shows its marker on the plot; the marker's picture takes it away.
-  struct Marker {
-    const char* label;
-    const char* picture;
-    int MainWindowState::*flag;
-  };
-  static const Marker kMarkers[] = {{"Label9", "Picture2", &MainWindowState::ShowMax},
-                                    {"Label12", "Picture3", &MainWindowState::ShowMin},
-                                    {"Label97", "Picture8", &MainWindowState::ShowAvg}};
-  const Marker* hit = nullptr;
-  bool on = false;
-  for (const Marker& m : kMarkers) {
-    if (name == m.label || name == m.picture) {
-      hit = &m;
-      on = name == m.label;
-    }
-  }
-  if (!hit) return false;
+  PlotIfFromLibrary();
+}
+
+void PlotHandler::MarkerClicked(PanelMarker marker, bool on) {
+  if (selection_.listed_logs == 0) return;
   // The minimum is marked only where there is one.
-  if (on && name == "Label12" && panel->snr_min->text().toDouble() <= 0) return false;
-  st.*(hit->flag) = on ? 1 : 0;
-  show(hit->picture, on);
+  double minimum = 0;
+  if (on && marker == PanelMarker::kMin &&
+      (!ParseNumber(panel_.snr_min.value, &minimum) || minimum <= 0)) {
+    return;
+  }
+  switch (marker) {
+    case PanelMarker::kMax:
+      state_.ShowMax = on ? 1 : 0;
+      panel_.max_marker = on;
+      break;
+    case PanelMarker::kMin:
+      state_.ShowMin = on ? 1 : 0;
+      panel_.min_marker = on;
+      break;
+    case PanelMarker::kAverage:
+      state_.ShowAvg = on ? 1 : 0;
+      panel_.avg_marker = on;
+      break;
+  }
+  emit PanelChanged();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  if (w_.settings().LogSource() == 0) Plot();
+  PlotIfFromLibrary();
   QApplication::restoreOverrideCursor();
-  return true;
+}
+
+PlotRequest PlotHandler::MakeRequest(const std::vector<SampleRow>& rows,
+                                     const std::vector<SampleRow>* compare_rows) const {
+  const Settings& s = ctx_.settings.Get();
+  PlotRequest in;
+  in.rows = &rows;
+  in.compare_rows = compare_rows;
+  in.compare_mode = selection_.compare_mode;
+  in.panel_shows_main = panel_.shows == PanelShows::kMainLog;
+  in.snr_trace = state_.snr_ticked;
+  in.delay_trace = state_.delay_ticked && state_.PlotDelay;
+  in.doppler_trace = state_.doppler_ticked && state_.PlottDoppler;
+  in.ShowMax = state_.ShowMax;
+  in.ShowMin = state_.ShowMin;
+  in.ShowAvg = state_.ShowAvg;
+  in.SnrTimeMarker = state_.SnrTimeMarker;
+  in.ModesCount = state_.ModesCount;
+  in.plot_background = s.PlotBackground();
+  in.audio_amplitude = s.AudioAmplitude();
+  in.doppler_ticks = sources_.Current().UsesLibrary();
+  in.DopplerAuto = s.DopplerAuto();
+  in.doppler_limit = s.DopplerLimit();
+  in.MainDopplerMax = state_.MainDopplerMax;
+  in.Version = state_.Version;
+  in.log_start = panel_.start_time;
+  in.log_end = panel_.end_time;
+  in.row_minutes = state_.row_minutes;
+  in.auto_plot_timer = state_.auto_plot_timer;
+  in.main_log_button_enabled = commands_.Enabled(Command::kMainLog);
+  in.compare_button_enabled = commands_.Enabled(Command::kCompareLog);
+  in.audio = state_.audio;
+  in.audio_trace = state_.audio_ticked;
+  in.rough = state_.rough;
+  in.thick = state_.thick;
+  in.audio_always_thin = s.AudioAlwaysThin();
+  in.bitrate_log = ReadWholeFile(ctx_.folder.Path(fn::kBitrateLog)).value_or("");
+  in.panel_date = panel_.date;
+  in.compare_date = selection_.CompLogDat;
+  in.compare_start = selection_.BeginCompareLog;
+  in.software_label = panel_.software;
+  if (state_.auto_plot_timer) {
+    auto runtime = ReadWholeFile(ctx_.folder.Path(fn::kRuntime)).value_or("");
+    in.runtime_file_lines = static_cast<size_t>(std::count(runtime.begin(), runtime.end(), '\n'));
+  }
+  return in;
 }
 
 void PlotHandler::Plot() {
-  MainWindowState& st = w_.state();
   // Plot presses itself only through its own steps; it never runs inside itself.
-  if (st.plotting) return;
-  st.plotting = true;
+  if (state_.plotting) return;
+  state_.plotting = true;
   struct Done {
-    MainWindowState& st;
+    PlotState& st;
     ~Done() { st.plotting = false; }
-  } done{st};
+  } done{state_};
 
-  const AppFolder& folder = w_.folder();
-  const Settings& settings = w_.settings();
-  PlotArea* plot = w_.plot_area();
-  InfoPanel* panel = w_.info_panel();
-  const bool compare = st.compare_mode;
-  const bool timer_on = w_.timer1().isActive();
-
-  for (const char* name : {"Label47", "Label84"}) w_.findChild<QWidget*>(name)->setEnabled(true);
-  if (settings.LogSource() != 0) {
-    plot->PrepareBackground({settings.PlotBackground(), settings.AudioAmplitude(),
-                             settings.DopplerLimit(), settings.LogSource()});
-    return;  // the other receivers' plots hook in here
-  }
-  for (const char* name : {"Label82", "Label85", "Label86", "Label131", "Label132", "Label130"}) {
-    w_.findChild<QWidget*>(name)->setEnabled(true);
-  }
-
-  PlotInput& in = input_;  // kept between plots: reading the same log again allocates nothing
-  bool found = ReadSampleFile(folder.Path(fn::kDrmPlot), &in.rows);
-  if (!found) {
-    w_.ui().MessageBox("File not found", " FILE NOT FOUND", MsgButtons::kOk, MsgIcon::kQuestion);
-    plot->PrepareBackground({settings.PlotBackground(), settings.AudioAmplitude(),
-                             settings.DopplerLimit(), settings.LogSource()});
+  const PlotPipeline& pipeline = PipelineOf(sources_.Current());
+  if (pipeline.empty()) {
+    PrepareBackground();
     return;
   }
-  in.compare_rows.clear();
-  if (compare) {
-    ReadSampleFile(folder.Path(fn::kDrmCompare), &in.compare_rows);
-  } else {
-    // In main mode nothing is compared.
-    RemoveFileIfPresent(folder.Path(fn::kDrmCompare));
-    TouchFile(folder.Path(fn::kDrmCompare));
-  }
-  TraceOptions* t = w_.trace_options();
-  in.compare_mode = compare;
-  in.panel_shows_main = panel->title() == "Main Log";
-  in.snr_trace = t->snr->isChecked();
-  in.delay_trace = t->delay->isChecked() && st.PlotDelay;
-  in.doppler_trace = t->doppler->isChecked() && st.PlottDoppler;
-  in.ShowMax = st.ShowMax;
-  in.ShowMin = st.ShowMin;
-  in.ShowAvg = st.ShowAvg;
-  in.SnrTimeMarker = st.SnrTimeMarker;
-  in.ModesCount = st.ModesCount;
-  in.plot_background = settings.PlotBackground();
-  in.audio_amplitude = settings.AudioAmplitude();
-  in.log_source = settings.LogSource();
-  in.DopplerAuto = settings.DopplerAuto();
-  in.doppler_limit = settings.DopplerLimit();
-  in.MainDopplerMax = st.MainDopplerMax;
-  in.start_label = ProgramText(panel->start_time->text());
-  in.end_label = ProgramText(panel->end_time->text());
-  in.label87 = ProgramText(w_.findChild<QLabel*>("Label87")->text());
-  in.auto_plot_timer = timer_on;
-  in.main_log_button_enabled = w_.buttons()->main_log->isEnabled();
-  in.audio = &st.audio;
-  in.audio_trace = t->audio->isChecked();
-  in.rough = t->rough->isChecked();
-  in.thick = t->thick->isChecked();
-  in.audio_always_thin = settings.AudioAlwaysThin();
-  in.bitrate_log = ReadWholeFile(folder.Path(fn::kBitrateLog)).value_or("");
-  in.panel_date = ProgramText(panel->date->text());
-  in.compare_date = st.CompLogDat;
-  in.compare_start = st.BeginCompareLog;
-  in.compare_button_enabled = w_.buttons()->compare_log->isEnabled();
-  in.software_label = ProgramText(w_.misc_frame()->software->text());
-  if (timer_on) {
-    auto runtime = ReadWholeFile(folder.Path(fn::kRuntime)).value_or("");
-    in.runtime_file_lines = static_cast<size_t>(std::count(runtime.begin(), runtime.end(), '\n'));
-  }
-  // Zoom extraction hooks in here. The header lookup also tells the receiver's version, which
-  // decides whether rows after a zero delay count (Dream 1.13, 1.14).
-  if (!in.rows.empty()) w_.panel_handler()->HeaderLookup(in.rows.front(), false);
-  in.Version = st.Version;
-  w_.modes_frame()->list->clear();
-  st.DeadSyncCount = st.DeadFacCount = st.DeadMscCount = 0;
-  for (int i = 0; i < 18; ++i) {
-    if (auto* l = w_.findChild<QLabel*>(QStringLiteral("Label129(%1)").arg(i))) l->hide();
-  }
+  panel_.msc_rows_enabled = true;
+  panel_.start_marks_enabled = true;
 
-  PlotResult r = PlotDreamLog(plot->canvas(), in);
+  const std::vector<SampleRow>* rows = samples_.Rows(SampleFile::kMain);
+  if (!rows) {
+    ctx_.ui.MessageBox("File not found", " FILE NOT FOUND", MsgButtons::kOk, MsgIcon::kQuestion);
+    PrepareBackground();
+    emit PanelChanged();
+    return;
+  }
+  const std::vector<SampleRow>* compare_rows = nullptr;
+  if (selection_.compare_mode) {
+    compare_rows = samples_.Rows(SampleFile::kCompare);
+  } else {
+    samples_.EmptyCompare();  // in main mode nothing is compared
+  }
+  // The header lookup also tells the receiver's version, which decides whether rows after a
+  // zero delay count (Dream 1.13, 1.14).
+  if (!rows->empty()) {
+    LogHeaderInput header;
+    if (selection_.AllLogs > 0) {
+      header.record = ReadLogRecord(
+          ctx_.folder, LogNumberForListPosition(selection_.DennaLogg, selection_.AllLogs));
+    }
+    if (header.record) state_.Version = header.record->Version;
+    header.first_row = rows->front();
+    header.compare_mode = selection_.compare_mode;
+    header.compare_log_enabled = commands_.Enabled(Command::kCompareLog);
+    header.latitude_text = ctx_.settings->LatitudeText();
+    header.longitude_text = ctx_.settings->LongitudeText();
+    ShowLogHeader(&panel_, header);
+  }
+  panel_.modes.clear();
+  state_.DeadSyncCount = state_.DeadFacCount = state_.DeadMscCount = 0;
+
+  PlotResult r = pipeline.Run(area_->canvas(), MakeRequest(*rows, compare_rows));
   Apply(r);
-  plot->update();
+  area_->update();
   // The rough audio trace is drawn twice, the second time over a cleared strip above the field.
-  if (st.PlotAbsolute && !w_.auto_plot_frame()->running() && r.rows > 0) {
-    if (st.DoItAgain >= 2) {
-      st.DoItAgain = 0;
+  if (state_.PlotAbsolute && !state_.auto_plot_running && r.rows > 0) {
+    if (state_.DoItAgain >= 2) {
+      state_.DoItAgain = 0;
     } else {
-      st.DoItAgain = 2;
-      ImageCanvas& c = plot->canvas();
+      state_.DoItAgain = 2;
+      ImageCanvas& c = area_->canvas();
       c.SetPenWidth(30);
       c.DrawSegment(400, 1200, 13300, 1200, c.FaceColour());
       c.SetPenWidth(1);
-      st.plotting = false;
+      state_.plotting = false;
       Plot();
       return;
     }
   }
   if (r.rows == 0) {
     // The log has no rows: there is nothing to plot, and the program goes on.
-    w_.ui().MessageBox(
+    ctx_.ui.MessageBox(
         "Are you running the Kestrin for the first time?\r\nUpdate the Headers (DreamLog.txt) "
         "and Log Data (DreamLongLog.csv)",
         " Found no Data", MsgButtons::kOk, MsgIcon::kQuestion);
@@ -260,164 +311,132 @@ void PlotHandler::Plot() {
 }
 
 void PlotHandler::Apply(const PlotResult& r) {
-  MainWindowState& st = w_.state();
-  Settings& settings = w_.settings();
-  PlotArea* plot = w_.plot_area();
-  InfoPanel* panel = w_.info_panel();
-  ButtonStrip* b = w_.buttons();
-  const bool timer_on = w_.timer1().isActive();
-  const bool auto_plot = w_.auto_plot_frame()->running();
+  PlotState& st = state_;
+  PanelState& panel = panel_;
+  const bool timer_on = st.auto_plot_timer;
+  const bool auto_plot = st.auto_plot_running;
 
   if (r.doppler_limit) {
     // The automatic limit is the set-up dialog's choice made for the user: kept like one.
-    settings.SetNumber(Settings::kDopplerLimit, *r.doppler_limit);
-    RewriteSettingsPartial(w_.folder(), settings);
-    plot->PlaceDopplerLabels(*r.doppler_limit);
+    ctx_.settings.SetNumber(Settings::kDopplerLimit, *r.doppler_limit);
+    ctx_.settings.RewritePartial();
+    area_->PlaceDopplerLabels(*r.doppler_limit);
   }
   st.MainDopplerMax = r.MainDopplerMax;
-
-  QListWidget* modes = w_.modes_frame()->list;
-  for (const std::string& m : r.modes) modes->addItem(Q(m));
+  panel.modes.insert(panel.modes.end(), r.modes.begin(), r.modes.end());
   st.ModesCount = r.ModesCount;
-  w_.findChild<QLabel*>("Label110")->setText(Q(r.last_mode));
-  w_.findChild<QLabel*>("Label121")->setText(r.several_modes ? "100" : "");
-  for (const char* name : {"Label130", "Label133"}) {
-    w_.findChild<QLabel*>(name)->setVisible(r.several_modes);
+  st.last_mode = r.last_mode;
+  st.several_modes = r.several_modes;
+  panel.start_marks_shown = r.several_modes;
+  if (!selection_.compare_mode) {
+    if (r.qam) panel.qam = *r.qam;
+    if (r.protection) panel.protection = *r.protection;
   }
-  // A new mode since the last plot: the Dream window dump hooks in here.
-  if (!st.compare_mode) {
-    if (r.qam) panel->qam->setText(Q(*r.qam));
-    if (r.protection) panel->protection->setText(Q(*r.protection));
+  const bool start_only = r.modes.size() > 1;
+  panel.msc_rows_enabled = !start_only;
+  panel.start_marks_enabled = !start_only;
+  commands_.Disable({Command::kGetSite, Command::kLoadLog});
+  if (r.rows == 0) {
+    emit PanelChanged();
+    return;
   }
-  bool start_only = r.modes.size() > 1;
-  for (const char* name : {"Label85", "Label86", "Label130", "Label131", "Label132", "Label133"}) {
-    w_.findChild<QWidget*>(name)->setEnabled(!start_only);
-  }
-  b->get_site->setEnabled(false);
-  b->load_log->setEnabled(false);
-  if (r.rows == 0) return;
 
-  panel->frequency->setText(Q(r.frequency));
-  plot->time_labels[0]->setText(Q(r.start_hhmm));
-  plot->time_labels[16]->setText(Q(r.end_hhmm));
-  if (!r.date.empty()) panel->date->setText(Q(r.date));
-  if (r.start_label) panel->start_time->setText(Q(*r.start_label));
-  if (r.start_tooltip_0min) plot->time_labels[0]->setToolTip("0 min");
+  panel.frequency = r.frequency;
+  if (!r.date.empty()) panel.date = r.date;
+  if (r.start_label) panel.start_time = *r.start_label;
   if (r.end_label) {
-    panel->end_time->setText(Q(*r.end_label));
+    panel.end_time = *r.end_label;
     st.ThruMidNite = r.ThruMidNite ? 1 : 0;
   }
   st.LogTotalTime = r.rows;
   st.SextonDel = r.SextonDel;
   st.KortTid = r.axis.KortTid;
-  w_.modes_frame()->runtime->setText(Q(r.runtime_text));
-  w_.modes_frame()->runtime->setToolTip(Q(r.runtime_tooltip));
-  w_.modes_frame()->runtime_caption->setToolTip(Q(r.runtime_tooltip));
-  panel->runtime_minutes->setText(QString::number(r.runtime.total_minutes()));
-  if (r.label87) w_.findChild<QLabel*>("Label87")->setText(Q(*r.label87));
+  panel.runtime = r.runtime_text;
+  panel.runtime_tooltip = r.runtime_tooltip;
+  panel.runtime_caption_tooltip = r.runtime_tooltip;
+  st.runtime_minutes = r.runtime.total_minutes();
+  if (r.row_minutes) st.row_minutes = *r.row_minutes;
   if (!timer_on) {
     std::string text;
     FieldListWriter wr(&text);
     for (const std::string& line : r.runtime_lines) wr.TextLine(line);
-    w_.folder().WriteWhole(fn::kRuntime, text);
+    ctx_.folder.WriteWhole(fn::kRuntime, text);
   }
-  for (size_t k = 0; k < r.axis.labels.size(); ++k) {
-    const TimeLabel& l = r.axis.labels[k];
-    QLabel* label = plot->time_labels[k];
-    label->setText(Q(l.caption));
-    label->adjustSize();
-    if (l.set_left) ui::PlacePu(label, l.left, 6017);
-    label->setVisible(l.visible);
-    if (l.tooltip) label->setToolTip(Q(*l.tooltip));
-  }
-  static const char* const kPlain[] = {"45", "40", "35", "30", "25", "20", "15"};
-  static const char* const kShifted[] = {"55", "50", "45", "40", "35", "30", "25"};
-  for (size_t i = 0; i < plot->snr_labels.size(); ++i) {
-    plot->snr_labels[i]->setText(r.snr_shifted ? kShifted[i] : kPlain[i]);
-  }
+  TimeAxis axis = r.axis;
+  if (r.start_tooltip_0min && !axis.labels[0].tooltip) axis.labels[0].tooltip = "0 min";
+  area_->ShowTimeAxis(axis);
+  st.axis_start = axis.labels[0].caption;
+  st.axis_end = axis.labels[16].caption;
+  area_->ShowSnrScale(r.snr_shifted);
 
   st.MainSnrMax = r.MainSnrMax;
   st.SnrTimeMarker = r.SnrTimeMarker;
   st.DeadSyncCount = r.DeadSyncCount;
   st.DeadFacCount = r.DeadFacCount;
   st.DeadMscCount = r.DeadMscCount;
-  auto figure = [&](QLabel* value, const Figure& f, const char* caption = nullptr) {
-    value->setText(Q(f.value));
-    if (!f.tooltip.empty()) value->setToolTip(Q(f.tooltip));
-    if (caption && !f.tooltip.empty()) w_.findChild<QLabel*>(caption)->setToolTip(Q(f.tooltip));
+  auto figure = [](PanelFigure& shown, const Figure& f) {
+    shown.value = f.value;
+    if (!f.tooltip.empty()) shown.tooltip = f.tooltip;
   };
   if (r.main_figures) {
-    figure(panel->snr_max, r.snr_max);
-    figure(panel->snr_min, r.snr_min);
-    figure(panel->snr_avg, r.snr_avg);
-    figure(panel->delay_max, r.delay_max, "Label18");
-    figure(panel->delay_min, r.delay_min, "Label15");
-    figure(panel->delay_avg, r.delay_avg);
-    panel->fac_percent->setText(Q(r.fac_percent));
+    figure(panel.snr_max, r.snr_max);
+    figure(panel.snr_min, r.snr_min);
+    figure(panel.snr_avg, r.snr_avg);
+    figure(panel.delay_max, r.delay_max);
+    figure(panel.delay_min, r.delay_min);
+    figure(panel.delay_avg, r.delay_avg);
+    panel.fac_percent = r.fac_percent;
   }
-  // The compare log's figures and overlay hook in here.
 
   // Audio: scale captions, pen width labels, the xHE marker and the decoded percentage.
+  if (r.audio_state) st.audio = *r.audio_state;
   const AudioState& a = st.audio;
-  plot->audio_full->setText(Q(a.label114));
-  plot->audio_half->setText(Q(a.label57));
-  plot->audio_zero->setText(Q(a.label58));
-  for (QLabel* l : {plot->audio_full, plot->audio_half, plot->audio_zero}) l->adjustSize();
-  TraceOptions* t = w_.trace_options();
-  t->thin_width->setText(Q(a.label181));
-  t->thick_width->setText(Q(a.label182));
-  panel->xhe->setVisible(a.xhe_label_shown);
-  if (a.select_classic && settings.AudioAmplitude() == 2) {
-    settings.SetNumber(Settings::kAudioAmplitude, 1);
-    RewriteSettingsPartial(w_.folder(), settings);
+  area_->ShowAudioCaptions(a);
+  traces_->ShowWidths(a);
+  panel.xhe_shown = a.xhe_label_shown;
+  if (a.select_classic && ctx_.settings->AudioAmplitude() == 2) {
+    ctx_.settings.SetNumber(Settings::kAudioAmplitude, 1);
+    ctx_.settings.RewritePartial();
   }
   if (r.audio.percent) {
-    panel->audio_percent->setText(Q(*r.audio.percent));
-    panel->audio_percent->setToolTip(Q(r.audio.percent_tooltip));
+    panel.audio_percent = *r.audio.percent;
+    panel.audio_percent_tooltip = r.audio.percent_tooltip;
   }
   if (r.xhe_percentage) {
-    panel->audio_percent->setText(Q(r.xhe_percentage->text));
+    panel.audio_percent = r.xhe_percentage->text;
     if (r.xhe_percentage->record_line) {
       // A ratio above 100 % is kept for the record: it tells of a receiver that counts oddly.
       std::string line = *r.xhe_percentage->record_line + "\r\n";
-      if (std::FILE* f = std::fopen(w_.folder().Path("record-xHE-AACpercent.txt").c_str(), "ab")) {
+      if (std::FILE* f = std::fopen(ctx_.folder.Path(fn::kXhePercentRecord).c_str(), "ab")) {
         std::fwrite(line.data(), 1, line.size(), f);
         std::fclose(f);
       }
     }
   }
-  figure(panel->doppler_max, r.doppler_max, "Label22");
-  figure(panel->doppler_min, r.doppler_min, "Label21");
-  figure(panel->doppler_avg, r.doppler_avg);
+  figure(panel.doppler_max, r.doppler_max);
+  figure(panel.doppler_min, r.doppler_min);
+  figure(panel.doppler_avg, r.doppler_avg);
 
   // Finish.
-  w_.trace_options()->thick->setEnabled(true);
-  w_.trace_options()->thin->setEnabled(true);
+  commands_.Enable({Command::kThick, Command::kThin});
   if (!timer_on) {
-    for (QWidget* c : std::initializer_list<QWidget*>{w_.log_list_frame()->show_logs_button,
-                                                      b->get_site, b->save_log, b->load_log}) {
-      c->setEnabled(true);
-    }
+    commands_.Enable({Command::kShowLogs, Command::kGetSite, Command::kSaveLog, Command::kLoadLog});
   }
   if (!auto_plot) {
-    if (panel->label_value->text().isEmpty()) panel->label_value->setText("label");
-    if (panel->frequency->text().isEmpty()) panel->frequency->setText("freq.");
-    if (panel->date->text().isEmpty()) panel->date->setText("date");
+    if (panel.label.empty()) panel.label = "label";
+    if (panel.frequency.empty()) panel.frequency = "freq.";
+    if (panel.date.empty()) panel.date = "date";
   }
-  b->summary->setEnabled(true);
-  if (panel->start_time->text() == "time ") panel->start_time->setText(Q(r.start_hhmm));
+  commands_.Enable(Command::kSummary);
+  if (!panel.start_time) panel.start_time = r.start_hhmm;
   if (r.snr_min.value == "0.00") {
     st.ShowMin = 0;
-    panel->findChild<QLabel*>("Picture3")->hide();
+    panel.min_marker = false;
   }
-  b->save_log->setEnabled(!auto_plot);
-  if (auto_plot) {
-    b->screenshot->setEnabled(false);
-    w_.log_list_frame()->show_logs_button->setEnabled(false);
-  }
-  w_.findChild<QLabel*>("Label181")->setEnabled(true);
-  // The comments, the error analysis's mode labels and the rough audio's second pass hook in
-  // here.
+  commands_.Enable(Command::kSaveLog, !auto_plot);
+  if (auto_plot) commands_.Disable({Command::kScreenshot, Command::kShowLogs});
+  commands_.Enable(Command::kThinWidth);
+  emit PanelChanged();
 }
 
 }  // namespace kestrin

@@ -1,33 +1,80 @@
 #pragma once
-// Plot (the hidden Command1): draws the selected Dream-type log and fills the panel's figures.
-// Also the trace check boxes and the SNR marker labels, which plot again.
+// Plot (the hidden Command1): draws the selected log through the plot pipeline of its source
+// and shows the figures on the panel and the plot's labels. Also the trace check boxes, the
+// audio options and the SNR markers, which plot again, and "Clean Up".
 
 #include <QObject>
+#include <memory>
 
-#include "plot/main_plot.h"
+#include "base/app_context.h"
+#include "plot/plot_pipeline.h"
+#include "plot/ui/info_panel.h"
+#include "plot/ui/trace_options.h"
 
 namespace kestrin {
 
-class MainWindow;
+class CommandStates;
+class PlotArea;
+class ReceiverSource;
+class SampleFiles;
+class SourceChoice;
+struct PanelState;
+struct PlotState;
+struct SelectionState;
 
 class PlotHandler : public QObject {
   Q_OBJECT
  public:
-  explicit PlotHandler(MainWindow& window);
+  PlotHandler(const AppContext& ctx, PlotState& state, PanelState& panel, SampleFiles& samples,
+              CommandStates& commands, const SelectionState& selection, const SourceChoice& sources,
+              PlotArea* area, TraceOptions* traces, QObject* parent);
+  ~PlotHandler() override;
 
   void Plot();
+  // "Clean Up" (the hidden Command13): the field emptied, its grid redrawn.
+  void CleanUp();
+  // The plot field prepared for the settings' background, amplitude and Doppler limit.
+  void PrepareBackground();
+  // A log is about to be selected: the audio trace starts over, the nickname bar shows the
+  // receiver information as the file has it now.
+  void NewLog();
+  // The log chosen: the SNR scale back to 45 to 15, and the legend names it.
+  void ShowChosenLog(const std::string& entry, bool compare_mode);
+  // The audio zero line over what was drawn.
+  void DrawAudioZeroLine();
+  void ShowNickname(const std::string& text);
+  // Auto plot's Timer1 (armed at start-up only after an auto plot that was left running).
+  void SetAutoPlotTimer(bool on);
+  // A figure of the panel clicked (`on`) or its marker's picture (`!on`).
+  void MarkerClicked(PanelMarker marker, bool on);
+  // The thin pen's width clicked: it switches between 1 and 2.
+  void ThinWidthClicked();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+ signals:
+  void PanelChanged();
 
  private:
-  void CheckBoxClicked();
+  void TraceTicked(Trace trace, bool ticked);
+  void ShapeChosen(bool rough);
   // Plots again with "Loading file . . . " on the field meanwhile.
   void ReplotWithNotice();
+  void PlotIfFromLibrary();
+  PlotRequest MakeRequest(const std::vector<SampleRow>& rows,
+                          const std::vector<SampleRow>* compare_rows) const;
   void Apply(const PlotResult& r);
+  const PlotPipeline& PipelineOf(const ReceiverSource& source);
 
-  MainWindow& w_;
-  PlotInput input_;
+  AppContext ctx_;
+  PlotState& state_;
+  PanelState& panel_;
+  SampleFiles& samples_;
+  CommandStates& commands_;
+  const SelectionState& selection_;
+  const SourceChoice& sources_;
+  PlotArea* area_;
+  TraceOptions* traces_;
+  const ReceiverSource* pipeline_source_ = nullptr;
+  PlotPipeline pipeline_;
 };
 
 }  // namespace kestrin

@@ -1,8 +1,11 @@
 #include "plot/ui/trace_options.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 
 #include "base/ui/controls.h"
+#include "base/ui/display_text.h"
+#include "plot/audio_trace.h"
 
 namespace kestrin {
 
@@ -43,8 +46,35 @@ TraceOptions::TraceOptions(QWidget* parent) : QWidget(parent) {
   PlaceTw(thick, 1020, 810, 720, 240);
   thin_width = ui::MakeLabel(this, "Label181", "1");
   PlaceTw(thin_width, 780, 840, 180, 200);
-  thick_width = ui::MakeLabel(this, "Label182", "3");
-  PlaceTw(thick_width, 1770, 840, 180, 200);
+  thick_width_ = ui::MakeLabel(this, "Label182", "3");
+  PlaceTw(thick_width_, 1770, 840, 180, 200);
+
+  const std::pair<QCheckBox*, Trace> boxes[] = {{snr, Trace::kSnr},
+                                                {delay, Trace::kDelay},
+                                                {doppler, Trace::kDoppler},
+                                                {audio, Trace::kAudio}};
+  for (const auto& [box, trace] : boxes) {
+    connect(box, &QCheckBox::clicked, this,
+            [this, t = trace](bool on) { emit TraceTicked(t, on); });
+  }
+  connect(rough, &QRadioButton::clicked, this, [this] { emit ShapeChosen(true); });
+  connect(smooth, &QRadioButton::clicked, this, [this] { emit ShapeChosen(false); });
+  connect(thick, &QRadioButton::clicked, this, [this] { emit WidthChosen(true); });
+  connect(thin, &QRadioButton::clicked, this, [this] { emit WidthChosen(false); });
+  thin_width->installEventFilter(this);
+}
+
+void TraceOptions::ShowWidths(const AudioState& a) {
+  thin_width->setText(DisplayText(a.label181));
+  thick_width_->setText(DisplayText(a.label182));
+}
+
+bool TraceOptions::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == thin_width && event->type() == QEvent::MouseButtonRelease) {
+    emit ThinWidthClicked();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace kestrin

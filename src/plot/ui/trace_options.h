@@ -1,6 +1,6 @@
 #pragma once
 // The trace check boxes (SNR, delay, Doppler, audio) and the audio trace options (smooth or
-// rough, thin or thick, with the pen widths beside them).
+// rough, thin or thick, with the pen widths beside them). The frame says what the user chose.
 
 #include <QCheckBox>
 #include <QLabel>
@@ -9,10 +9,17 @@
 
 namespace kestrin {
 
+struct AudioState;
+
+enum class Trace { kSnr, kDelay, kDoppler, kAudio };
+
 class TraceOptions : public QWidget {
   Q_OBJECT
  public:
   explicit TraceOptions(QWidget* parent);
+
+  // The pen widths the audio trace chose, beside "Th&in" and "Thic&k".
+  void ShowWidths(const AudioState& audio);
 
   QCheckBox* snr;        // Check3
   QCheckBox* delay;      // Check1
@@ -23,7 +30,18 @@ class TraceOptions : public QWidget {
   QRadioButton* rough;   // Option3
   QRadioButton* smooth;  // Option4
   QLabel* thin_width;    // Label181
-  QLabel* thick_width;   // Label182
+
+ signals:
+  void TraceTicked(Trace trace, bool ticked);
+  void ShapeChosen(bool rough);
+  void WidthChosen(bool thick);
+  void ThinWidthClicked();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QLabel* thick_width_;  // Label182
 };
 
 }  // namespace kestrin

@@ -27,3 +27,12 @@ ZoomFrame::ZoomFrame(QWidget* parent) : QGroupBox(parent) {
 }
 
 }  // namespace kestrin
+
+namespace kestrin {
+
+void ZoomFrame::ClearTimes(bool start_too) {
+  stop->clear();
+  if (start_too) start->clear();
+}
+
+}  // namespace kestrin

@@ -11,6 +11,8 @@ class ZoomFrame : public QGroupBox {
   Q_OBJECT
  public:
   explicit ZoomFrame(QWidget* parent);
+  // The stop box emptied, and the start box with it when `start_too`.
+  void ClearTimes(bool start_too);
   QLineEdit* start;        // Text2
   QLineEdit* stop;         // Text3
   QPushButton* zoom_in;    // Command7

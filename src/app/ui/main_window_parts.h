@@ -1,0 +1,78 @@
+#pragma once
+// What the main window is made of: the state of each subsystem, the shared panel and command
+// states, the frames and the handlers. The window builds them, main_window_wiring.cpp connects
+// them, and the window's tests reach them through their harness.
+
+#include "app/app_state.h"
+#include "app/commands.h"
+#include "geo/geo_state.h"
+#include "logs/import_state.h"
+#include "logs/sample_files.h"
+#include "logs/selection_state.h"
+#include "plot/panel_state.h"
+#include "plot/plot_state.h"
+#include "receivers/receiver_source.h"
+
+class QTimer;
+
+namespace kestrin {
+
+class AutoPlotFrame;
+class ButtonStrip;
+class GeoHandler;
+class InfoPanel;
+class LogListFrame;
+class LogListHandler;
+class MiscFrame;
+class ModesFrame;
+class MyLocations;
+class PanelHandler;
+class PlotArea;
+class PlotHandler;
+class SiteFrame;
+class SiteLookupHandler;
+class SiteManager;
+class SplashWindow;
+class TraceOptions;
+class UpdateFrame;
+class UpdateHandler;
+class ZoomFrame;
+
+struct MainWindowParts {
+  explicit MainWindowParts(const AppFolder& folder) : samples(folder) {}
+
+  AppState app;
+  SelectionState selection;
+  ImportState import;
+  PlotState plot;
+  GeoState geo;
+  PanelState panel;
+  CommandStates commands;
+  SampleFiles samples;
+  SourceChoice sources;
+
+  PlotArea* plot_area = nullptr;
+  InfoPanel* info_panel = nullptr;
+  MiscFrame* misc_frame = nullptr;
+  UpdateFrame* update_frame = nullptr;
+  LogListFrame* log_list_frame = nullptr;
+  SiteFrame* site_frame = nullptr;
+  ModesFrame* modes_frame = nullptr;
+  TraceOptions* trace_options = nullptr;
+  ZoomFrame* zoom_frame = nullptr;
+  AutoPlotFrame* auto_plot_frame = nullptr;
+  ButtonStrip* buttons = nullptr;
+  SplashWindow* splash = nullptr;
+  QTimer* timer1 = nullptr;  // auto plot
+
+  UpdateHandler* update = nullptr;
+  LogListHandler* log_list = nullptr;
+  PlotHandler* plot_handler = nullptr;
+  PanelHandler* panel_handler = nullptr;
+  GeoHandler* geo_handler = nullptr;
+  SiteLookupHandler* site_lookup = nullptr;
+  SiteManager* site_manager = nullptr;
+  MyLocations* my_locations = nullptr;
+};
+
+}  // namespace kestrin

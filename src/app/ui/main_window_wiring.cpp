@@ -1,0 +1,234 @@
+// How the main window's parts meet: which handler answers each button and frame, where each
+// handler's reports go, and, written once here, the order in which one event runs the others.
+#include <QApplication>
+#include <QPushButton>
+
+#include "app/ui/button_strip.h"
+#include "app/ui/main_window.h"
+#include "app/ui/splash_window.h"
+#include "geo/ui/geo_handler.h"
+#include "geo/ui/misc_frame.h"
+#include "geo/ui/my_locations.h"
+#include "geo/ui/site_frame.h"
+#include "geo/ui/site_lookup_handler.h"
+#include "geo/ui/site_manager.h"
+#include "logs/ui/log_list_frame.h"
+#include "logs/ui/log_list_handler.h"
+#include "logs/ui/update_frame.h"
+#include "logs/ui/update_handler.h"
+#include "plot/ui/auto_plot_frame.h"
+#include "plot/ui/info_panel.h"
+#include "plot/ui/panel_handler.h"
+#include "plot/ui/plot_area.h"
+#include "plot/ui/plot_handler.h"
+#include "plot/ui/trace_options.h"
+#include "plot/ui/zoom_frame.h"
+
+namespace kestrin {
+
+namespace {
+
+// The control each command enables, by its given name's owner.
+QWidget* ControlOf(const MainWindowParts& p, Command c) {
+  ButtonStrip* b = p.buttons;
+  TraceOptions* t = p.trace_options;
+  switch (c) {
+    case Command::kPlot:
+      return b->plot;
+    case Command::kShowLogs:
+      return p.log_list_frame->show_logs_button;
+    case Command::kGetSite:
+      return b->get_site;
+    case Command::kSaveLog:
+      return b->save_log;
+    case Command::kLoadLog:
+      return b->load_log;
+    case Command::kZoomIn:
+      return p.zoom_frame->zoom_in;
+    case Command::kRestore:
+      return p.zoom_frame->restore;
+    case Command::kTrimEnds:
+      return p.zoom_frame->trim_ends;
+    case Command::kLogLong:
+      return p.update_frame->loglong_button;
+    case Command::kUpdate:
+      return p.update_frame->update_button;
+    case Command::kSummary:
+      return b->summary;
+    case Command::kScreenshot:
+      return b->screenshot;
+    case Command::kSLevels:
+      return b->s_levels;
+    case Command::kAddText:
+      return b->add_text;
+    case Command::kAutoPlotStarter:
+      return p.auto_plot_frame->starter;
+    case Command::kPublish:
+      return b->publish;
+    case Command::kAutoPlot:
+      return p.auto_plot_frame->button;
+    case Command::kCompareLog:
+      return b->compare_log;
+    case Command::kMainLog:
+      return b->main_log;
+    case Command::kPrintPlot:
+      return b->print_plot;
+    case Command::kZoomStart:
+      return p.zoom_frame->start;
+    case Command::kZoomStop:
+      return p.zoom_frame->stop;
+    case Command::kLogList:
+      return p.log_list_frame->list();
+    case Command::kSiteList:
+      return p.site_frame->list();
+    case Command::kSnrTrace:
+      return t->snr;
+    case Command::kDelayTrace:
+      return t->delay;
+    case Command::kDopplerTrace:
+      return t->doppler;
+    case Command::kAudioTrace:
+      return t->audio;
+    case Command::kThick:
+      return t->thick;
+    case Command::kThin:
+      return t->thin;
+    case Command::kRough:
+      return t->rough;
+    case Command::kSmooth:
+      return t->smooth;
+    case Command::kThinWidth:
+      return t->thin_width;
+    case Command::kCount:
+      break;
+  }
+  return nullptr;
+}
+
+// The controls follow the command states, one way.
+void MirrorCommands(MainWindowParts& p) {
+  for (int i = 0; i < static_cast<int>(Command::kCount); ++i) {
+    auto c = static_cast<Command>(i);
+    ControlOf(p, c)->setEnabled(p.commands.Enabled(c));
+  }
+  p.commands.OnChanged([&p](Command c, bool on) { ControlOf(p, c)->setEnabled(on); });
+}
+
+}  // namespace
+
+void WireMainWindow(MainWindow& w, MainWindowParts& p) {
+  MirrorCommands(p);
+  SettingsStore& settings = w.settings();
+  // The log source object follows the settings.
+  settings.OnChanged(
+      [&p, &settings] { p.sources.Choose(settings->LogSource(), settings->ReceiverVariant()); });
+
+  // Every change of the panel's state is shown at once.
+  auto show_panel = [&w] { w.ShowPanel(); };
+  QObject::connect(p.plot_handler, &PlotHandler::PanelChanged, &w, show_panel);
+  QObject::connect(p.panel_handler, &PanelHandler::PanelChanged, &w, show_panel);
+  QObject::connect(p.log_list, &LogListHandler::PanelChanged, &w, show_panel);
+  QObject::connect(p.update, &UpdateHandler::PanelChanged, &w, show_panel);
+  QObject::connect(p.geo_handler, &GeoHandler::PanelChanged, &w, show_panel);
+  QObject::connect(p.site_lookup, &SiteLookupHandler::PanelChanged, &w, show_panel);
+  QObject::connect(p.my_locations, &MyLocations::PanelChanged, &w, show_panel);
+
+  // The buttons of the strip and the hidden buttons other steps press.
+  ButtonStrip* b = p.buttons;
+  QObject::connect(b->close, &QPushButton::clicked, &w, &MainWindow::CloseButton);
+  QObject::connect(b->plot, &QPushButton::clicked, p.plot_handler, &PlotHandler::Plot);
+  QObject::connect(b->clean_up, &QPushButton::clicked, p.plot_handler, &PlotHandler::CleanUp);
+  QObject::connect(b->get_site, &QPushButton::clicked, p.site_lookup, &SiteLookupHandler::GetSite);
+  QObject::connect(b->miles, &QPushButton::clicked, p.geo_handler, &GeoHandler::ShowMiles);
+  QObject::connect(b->tx_sites, &QPushButton::clicked, p.site_manager, &SiteManager::Open);
+
+  // The panel's clicks.
+  QObject::connect(p.info_panel, &InfoPanel::MarkerClicked, p.plot_handler,
+                   &PlotHandler::MarkerClicked);
+  QObject::connect(p.misc_frame, &MiscFrame::PositionClicked, p.my_locations,
+                   &MyLocations::LoadLocations);
+  QObject::connect(p.misc_frame, &MiscFrame::LocationDoubleClicked, p.my_locations,
+                   &MyLocations::DeleteShownLocation);
+
+  // The source's set-up reaches the frames outside the panel.
+  QObject::connect(p.panel_handler, &PanelHandler::SourceSetUp, &w, [&p](const SourceControls& c) {
+    p.update->ShowSource(c);
+    p.plot_area->ShowSourceScales(c.delay_unit);
+  });
+
+  // Notices over the plot and the progress bar, for the update and the selection alike.
+  auto notice = [&p](const std::string& text) {
+    p.plot_area->ShowNotice(QString::fromStdString(text));
+  };
+  auto hide_notices = [&p] { p.plot_area->HideNotices(); };
+  QObject::connect(p.update, &UpdateHandler::Notice, &w, notice);
+  QObject::connect(p.update, &UpdateHandler::NoticesHidden, &w, hide_notices);
+  QObject::connect(p.update, &UpdateHandler::NoticesStyled, p.plot_area, &PlotArea::StyleNotices);
+  QObject::connect(p.log_list, &LogListHandler::Notice, &w, notice);
+  QObject::connect(p.log_list, &LogListHandler::NoticesHidden, &w, hide_notices);
+  QObject::connect(p.log_list, &LogListHandler::Progress, p.update_frame,
+                   &UpdateFrame::ShowProgress);
+  QObject::connect(p.log_list, &LogListHandler::ProgressHidden, p.update_frame,
+                   &UpdateFrame::HideProgress);
+
+  // The update: it forgets the last log's sites, lists another receiver's file, and presses
+  // Show Logs once the library is replaced; a close asked for meanwhile follows the import.
+  QObject::connect(p.update, &UpdateHandler::UpdateStarting, p.site_lookup,
+                   &SiteLookupHandler::ForgetSites);
+  QObject::connect(p.update, &UpdateHandler::OtherLogListed, p.log_list,
+                   &LogListHandler::ShowEntries);
+  QObject::connect(p.update, &UpdateHandler::LibraryReplaced, &w, [&p](bool show_logs) {
+    if (show_logs) p.log_list->ShowLogs();
+    p.plot.ModesCount = 0;
+  });
+  QObject::connect(p.update, &UpdateHandler::CloseRequested, &w, &QWidget::close);
+
+  // Show Logs and the selection.
+  QObject::connect(p.log_list, &LogListHandler::LogsListed, p.update,
+                   &UpdateHandler::ShowLogsCount);
+  QObject::connect(p.log_list, &LogListHandler::SitesCleared, p.site_lookup,
+                   &SiteLookupHandler::ClearSites);
+  QObject::connect(p.log_list, &LogListHandler::ZoomTimesCleared, p.zoom_frame,
+                   &ZoomFrame::ClearTimes);
+  QObject::connect(p.log_list, &LogListHandler::Selecting, &w, [&p] {
+    if (p.splash) p.splash->hide();
+    p.plot_handler->NewLog();
+  });
+  QObject::connect(p.log_list, &LogListHandler::LogChosen, p.plot_handler,
+                   &PlotHandler::ShowChosenLog);
+  QObject::connect(p.log_list, &LogListHandler::RowsCopied, &w, [&p] {
+    // A selection presses Plot, notes a log under a minute, presses Get Site, draws the audio
+    // zero line, enables what a plotted log allows, computes the azimuths and asks for a site
+    // when several match; then it decides whether the log can be compared and keeps the
+    // panel's figures for a compare to come.
+    p.plot_handler->Plot();
+    p.log_list->NoteShortLog();
+    p.site_lookup->GetSite();
+    if (!p.selection.compare_mode) p.plot_handler->DrawAudioZeroLine();
+    p.log_list->EnableLogCommands();
+    p.geo_handler->GetAZfromVintor();
+    if (p.log_list->AskToChooseSite()) return;
+    p.log_list->Finish();
+    p.panel_handler->SavePanelLabels();
+  });
+
+  // The site lookup presses Plot, GetAZfromVintor, the miles button and the sites manager.
+  QObject::connect(p.site_lookup, &SiteLookupHandler::PlotRequested, p.plot_handler,
+                   &PlotHandler::Plot);
+  QObject::connect(p.site_lookup, &SiteLookupHandler::AzimuthsRequested, p.geo_handler,
+                   &GeoHandler::GetAZfromVintor);
+  QObject::connect(p.site_lookup, &SiteLookupHandler::MilesRequested, p.geo_handler,
+                   &GeoHandler::ShowMiles);
+  QObject::connect(p.site_lookup, &SiteLookupHandler::SitesManagerRequested, p.site_manager,
+                   &SiteManager::Open);
+  QObject::connect(p.site_lookup, &SiteLookupHandler::WebUpdateRequested, p.site_manager,
+                   &SiteManager::WebUpdate);
+
+  // The sites manager opens over the list of logs; a chosen location moves the receiver.
+  QObject::connect(p.site_manager, &SiteManager::ShowLogsRequested, p.log_list,
+                   &LogListHandler::ShowLogs);
+  QObject::connect(p.my_locations, &MyLocations::PositionChosen, p.geo_handler,
+                   &GeoHandler::ShowListenerPosition);
+}
+
+}  // namespace kestrin

@@ -1,0 +1,73 @@
+#include "logs/sample_files.h"
+
+#include "base/app_folder.h"
+#include "base/file_util.h"
+
+namespace kestrin {
+
+namespace fs = std::filesystem;
+namespace fn = file_names;
+
+SampleFiles::SampleFiles(const AppFolder& folder) : folder_(folder) {}
+
+fs::path SampleFiles::PathOf(SampleFile which) const {
+  return folder_.Path(which == SampleFile::kMain ? fn::kDrmPlot : fn::kDrmCompare);
+}
+
+void SampleFiles::Stamp(SampleFile which) {
+  Cache& c = CacheOf(which);
+  std::error_code ec;
+  fs::path path = PathOf(which);
+  c.size = fs::file_size(path, ec);
+  c.written = ec ? fs::file_time_type{} : fs::last_write_time(path, ec);
+  c.valid = !ec;
+}
+
+bool SampleFiles::Current(SampleFile which) {
+  Cache& c = CacheOf(which);
+  if (!c.valid) return false;
+  std::error_code ec;
+  fs::path path = PathOf(which);
+  std::uintmax_t size = fs::file_size(path, ec);
+  if (ec || size != c.size) return false;
+  fs::file_time_type written = fs::last_write_time(path, ec);
+  return !ec && written == c.written;
+}
+
+const std::vector<SampleRow>* SampleFiles::Rows(SampleFile which) {
+  Cache& c = CacheOf(which);
+  if (Current(which)) return &c.rows;
+  c.valid = false;
+  // Read into the rows kept from before: reading the same log again allocates nothing.
+  if (!ReadSampleFile(PathOf(which), &c.rows)) return nullptr;
+  Stamp(which);
+  return &c.rows;
+}
+
+RowCopy SampleFiles::CopyFromLibrary(SampleFile which, int list_position, int all_logs,
+                                     const std::function<void(std::uint64_t)>& progress) {
+  Cache& c = CacheOf(which);
+  c.valid = false;
+  RowCopy copy = CopyLogRows(folder_.Path(fn::kCompress), PathOf(which), list_position, all_logs,
+                             progress, &c.rows);
+  if (copy.opened && !copy.write_failed) Stamp(which);
+  return copy;
+}
+
+void SampleFiles::EmptyCompare() {
+  compare_.valid = false;
+  RemoveFileIfPresent(PathOf(SampleFile::kCompare));
+  TouchFile(PathOf(SampleFile::kCompare));
+}
+
+void SampleFiles::Delete(SampleFile which) {
+  CacheOf(which).valid = false;
+  RemoveFileIfPresent(PathOf(which));
+}
+
+bool SampleFiles::KeepMainCopy() {
+  auto rows = ReadWholeFile(PathOf(SampleFile::kMain));
+  return rows && WriteFileAtomic(folder_.Path(fn::kDrmPlotCopy), *rows);
+}
+
+}  // namespace kestrin

@@ -1,0 +1,61 @@
+#pragma once
+// The sample files: drmplot.txt (the rows of the main log, or of its zoomed part),
+// drmcompare.txt (the second log of a comparison) and drmplot.tmp (the main log as it was
+// selected, for Restore). They are read and written here only. The rows a selection copies
+// stay in memory, so the plot and the site lookup take them without reading the file again; a
+// file that changed since (another step, another program) is read anew.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "logs/log_list.h"
+#include "logs/sample_row.h"
+
+namespace kestrin {
+
+class AppFolder;
+
+enum class SampleFile { kMain, kCompare };
+
+class SampleFiles {
+ public:
+  explicit SampleFiles(const AppFolder& folder);
+
+  // The rows of a sample file, in file order; nothing when the file is missing or cannot be
+  // read. Valid until the next call that changes that file.
+  const std::vector<SampleRow>* Rows(SampleFile which);
+
+  // Copies the log at list position `list_position` of `all_logs` from the library into the
+  // sample file, byte for byte, and keeps its rows.
+  RowCopy CopyFromLibrary(SampleFile which, int list_position, int all_logs,
+                          const std::function<void(std::uint64_t rows_read)>& progress = {});
+
+  // drmcompare.txt emptied: in main mode nothing is compared.
+  void EmptyCompare();
+  // A sample file deleted (a new run starts without a plotted log).
+  void Delete(SampleFile which);
+  // drmplot.tmp made a copy of drmplot.txt.
+  bool KeepMainCopy();
+
+  std::filesystem::path PathOf(SampleFile which) const;
+
+ private:
+  struct Cache {
+    std::vector<SampleRow> rows;
+    bool valid = false;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written{};
+  };
+  Cache& CacheOf(SampleFile which) { return which == SampleFile::kMain ? main_ : compare_; }
+  // Notes the file's size and time as the rows in memory stand for them.
+  void Stamp(SampleFile which);
+  bool Current(SampleFile which);
+
+  const AppFolder& folder_;
+  Cache main_;
+  Cache compare_;
+};
+
+}  // namespace kestrin

@@ -1,0 +1,26 @@
+#pragma once
+// The log list and the selection of one log: which log is chosen, and whether a click loads the
+// main log or a log to compare.
+
+#include <string>
+
+namespace kestrin {
+
+struct SelectionState {
+  // A click in the list loads a log to compare ("Select a Log to Compare").
+  bool compare_mode = false;
+  int listed_logs = 0;  // entries in the list (List1)
+  int AllLogs = 0;
+  int DennaLogg = 0;            // list position of the log selected, 1 = newest
+  std::string chosen;           // its list entry (or the site chosen after it)
+  std::string BeginCompareLog;  // hh:mm of the compare log's first and last rows
+  std::string EndCompareLog;
+  std::string CompLogDat;  // date of the compare log's first row
+  std::string LowOrHighCompare;
+  bool selecting = false;  // rows are being copied: further clicks wait their turn
+  // The library was made in this run's first start: Show Logs keeps quiet about an empty one
+  // once.
+  bool FirstRunMark = false;
+};
+
+}  // namespace kestrin

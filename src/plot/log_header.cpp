@@ -1,0 +1,25 @@
+#include "plot/log_header.h"
+
+namespace kestrin {
+
+void ShowLogHeader(PanelState* p, const LogHeaderInput& in) {
+  if (!in.compare_mode) {
+    if (in.record) {
+      p->label = in.record->Label;
+      p->software = SoftwareText(in.record->RxSoftware, in.record->Version);
+    } else {
+      p->label = "File";
+    }
+    p->latitude = in.latitude_text;
+    p->longitude = in.longitude_text;
+    if (!in.zoomed && in.record) {
+      if (in.compare_log_enabled) p->bitrate.clear();
+      if (p->bitrate.empty()) p->bitrate = in.record->BitrateText;
+      p->mode_bandwidth = in.record->RobustnessMode + " / " + in.record->BandwidthText;
+    }
+  }
+  p->frequency = std::string(FrequencyOf(in.first_row.FreqMode));
+  p->unit_follows_frequency = true;
+}
+
+}  // namespace kestrin

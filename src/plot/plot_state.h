@@ -1,0 +1,55 @@
+#pragma once
+// What the plot keeps from one plot to the next: the traces chosen, the markers asked for, the
+// figures other steps read, the audio trace's state, and whether auto plot runs.
+
+#include <optional>
+#include <string>
+
+#include "plot/audio_trace.h"
+
+namespace kestrin {
+
+struct PlotState {
+  // The trace check boxes and audio options as the user left them.
+  bool snr_ticked = true;      // S&NR
+  bool delay_ticked = true;    // Dela&y
+  bool doppler_ticked = true;  // &Doppler
+  bool audio_ticked = true;    // Audi&o
+  bool rough = false;          // Roug&h, else Smoo&th
+  bool thick = false;          // Thic&k, else Th&in
+  bool PlotDelay = true;
+  bool PlottDoppler = true;
+  int ShowMax = 0;
+  int ShowMin = 0;
+  int ShowAvg = 0;
+  double MainSnrMax = 0;
+  double MainDopplerMax = 0;
+  std::string SnrTimeMarker;  // a time to mark once on the SNR trace
+  int KortTid = 1;
+  long long LogTotalTime = 0;
+  double SextonDel = 0;
+  int ThruMidNite = 0;
+  int DeadSyncCount = 0, DeadFacCount = 0, DeadMscCount = 0;
+  bool PlotAbsolute = false;
+  int DoItAgain = 0;
+  std::string Version;  // receiver program version of the plotted log
+  int ModesCount = 0;
+  AudioState audio;
+  bool plotting = false;
+
+  // The runtime in minutes the last plot found (the hidden Label64); none before a plot.
+  std::optional<int> runtime_minutes;
+  // The rows' minutes rounded, kept from the first plot of a log on (the hidden Label87).
+  std::string row_minutes;
+  std::string last_mode;       // the last entry of the modes list (the hidden Label110)
+  bool several_modes = false;  // more than one mode was used (the hidden Label121 "100")
+  // The time axis's first and last captions (Label6(0) and Label6(16)).
+  std::string axis_start = "t(s)";
+  std::string axis_end = "t(e)";
+
+  // Auto plot: the button reads "Stop" while it runs; Timer1 ticks while it refreshes.
+  bool auto_plot_running = false;
+  bool auto_plot_timer = false;
+};
+
+}  // namespace kestrin

@@ -1,0 +1,47 @@
+#include "receivers/drm_software_radio_source.h"
+
+#include "base/field_list.h"
+#include "logs/log_update.h"
+#include "plot/panel_state.h"
+
+namespace kestrin {
+
+std::string DrmSoftwareRadioSource::OwnFileFilter() const {
+  return "DRM Software Radio Log Files|DRMSoftwareRadio*.log|All DRM Software Radio Log Files|"
+         "*DRMSoftwareRadio*.log|All DRM Software Radio Files|*.*";
+}
+
+PickedLogFile DrmSoftwareRadioSource::ReadPickedFile(const std::string& /*path*/,
+                                                     const std::string& text) const {
+  PickedLogFile f;
+  f.entries = StarttimeListEntries(text);
+  f.remember_file = true;
+  // The program and its version stand on the file's third and fourth lines.
+  f.keep_rx_program = true;
+  FieldListReader r(text);
+  std::string_view line;
+  for (int k = 1; k <= 4 && r.NextLine(&line); ++k) {
+    if (k == 3) f.rx_software = std::string(line);
+    if (k == 4) f.rx_version = std::string(line);
+  }
+  return f;
+}
+
+void DrmSoftwareRadioSource::SetUpPanel(PanelState* p) const {
+  SetUpOtherPanel(p, "DRM SWR Log Runtime");
+  p->fac_caption_enabled = true;
+  p->fac_caption = "CDT:";
+  p->fac_caption_tooltip.clear();
+  p->audio_caption_tooltip.clear();
+}
+
+SourceControls DrmSoftwareRadioSource::Controls() const {
+  SourceControls c;
+  c.long_log_row = false;
+  c.delay_unit = false;
+  c.delay_and_doppler = false;
+  c.library_commands = false;
+  return c;
+}
+
+}  // namespace kestrin

@@ -1,0 +1,24 @@
+#pragma once
+// DRM Software Radio: its log file holds one recording after another, read where it lies.
+
+#include "receivers/receiver_source.h"
+
+namespace kestrin {
+
+class DrmSoftwareRadioSource : public ReceiverSource {
+ public:
+  using ReceiverSource::ReceiverSource;
+
+  LogSource Id() const override { return LogSource::kDrmSoftwareRadio; }
+  bool UsesLibrary() const override { return false; }
+  bool ClearsListBeforeFileChoice() const override { return true; }
+  PickedLogFile ReadPickedFile(const std::string& path, const std::string& text) const override;
+  void SetUpPanel(PanelState* panel) const override;
+  SourceControls Controls() const override;
+
+ protected:
+  std::string OwnTitle() const override { return "   DRM Software Radio Log Files"; }
+  std::string OwnFileFilter() const override;
+};
+
+}  // namespace kestrin

@@ -1,0 +1,43 @@
+#include "receivers/sodira_source.h"
+
+#include "logs/log_update.h"
+#include "plot/panel_state.h"
+
+namespace kestrin {
+
+std::string SoDiRaSource::OwnFileFilter() const {
+  return "Sodira Detailed Log Files|SoDiRa*.dat|All SoDiRa Detailed Log Files|*SoDiRa*.dat|"
+         "All SoDiRa Files|*.*";
+}
+
+PickedLogFile SoDiRaSource::ReadPickedFile(const std::string& path,
+                                           const std::string& /*text*/) const {
+  PickedLogFile f;
+  f.entries = {SoDiRaListEntry(path)};
+  f.remember_file = true;
+  return f;
+}
+
+void SoDiRaSource::SetUpPanel(PanelState* p) const {
+  SetUpOtherPanel(p, "SoDiRa Log Runtime");
+  p->audio_caption_tooltip.clear();
+  p->audio_sframes_shown = true;
+}
+
+SourceControls SoDiRaSource::Controls() const {
+  SourceControls c;
+  c.update_caption = "Get Log";
+  c.headers_row = false;
+  c.long_log_row = false;
+  c.delay_unit = false;
+  c.delay_and_doppler = false;
+  c.library_commands = false;
+  return c;
+}
+
+void SoDiRaSource::StartSelection(PanelState* p) const {
+  p->distance.clear();
+  p->azimuth = "?";
+}
+
+}  // namespace kestrin

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "base/file_util.h"
+#include "logs/import_state.h"
+#include "logs/log_update.h"
+#include "support/main_window_harness.h"
+#include "support/scripted_ui.h"
+#include "support/temp_folder.h"
+
+namespace kestrin {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::MainWindowHarness;
+using testing::ScriptedUi;
+using testing::TempFolder;
+
+const fs::path kReceiver = fs::path(KESTRIN_FIXTURES) / "receiver";
+const char* const kLibrary[] = {"DreamLogHeaders.txt", "bitrate_log.txt", "compress.txt"};
+
+class UpdateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h = std::make_unique<MainWindowHarness>(dir, ui);
+    ASSERT_TRUE(h->window().Load());
+    for (const char* f : kLibrary) dir.Write(f, std::string("old ") + f);
+  }
+  void PressUpdate() { h->Control<QPushButton>("Command12")->click(); }
+  ImportState& import() { return h->parts().import; }
+  std::map<std::string, std::string> Library() {
+    std::map<std::string, std::string> out;
+    for (const char* f : kLibrary) out[f] = dir.Read(f);
+    return out;
+  }
+  std::map<std::string, std::string> OldLibrary() {
+    std::map<std::string, std::string> out;
+    for (const char* f : kLibrary) out[f] = std::string("old ") + f;
+    return out;
+  }
+
+  TempFolder dir;
+  TempFolder receiver;
+  ScriptedUi ui;
+  std::unique_ptr<MainWindowHarness> h;
+};
+
+TEST_F(UpdateTest, ImportsAReceiverPairIntoTheLibrary) {
+  ui.file_answers = {(kReceiver / "DreamLog.txt").string(),
+                     (kReceiver / "DreamLogLong.csv").string()};
+  PressUpdate();
+  EXPECT_TRUE(ui.messages.empty());
+  ASSERT_EQ(ui.file_dialogs.size(), 2u);
+  EXPECT_EQ(ui.file_dialogs[0].first.substr(0, 20), "DreamLog Text Files|");
+  EXPECT_EQ(ui.file_dialogs[1].first.substr(0, 19), "DreamLogLong Files|");
+
+  std::string header = *ReadWholeFile(kReceiver / "DreamLog.txt");
+  EXPECT_EQ(dir.Read("DreamLogHeaders.txt"), ExtractHeaders(header).library_text);
+  EXPECT_EQ(dir.Read("bitrate_log.txt"), BuildBitrateLog(header));
+  TempFolder expected;
+  ImportLongLog(kReceiver / "DreamLogLong.csv", expected / "compress.txt");
+  EXPECT_EQ(dir.Read("compress.txt"), expected.Read("compress.txt"));
+  EXPECT_EQ(dir.Read("radline.txt"), "23\r\n");
+
+  EXPECT_EQ(import().headers_lamp, Lamp::kGreen);
+  EXPECT_EQ(import().loglong_lamp, Lamp::kGreen);
+  EXPECT_EQ(h->Label("Label84")->palette().color(QPalette::Window), QColor(0, 192, 0));
+  EXPECT_EQ(h->Text("LabelLogsCount"), "3");
+  EXPECT_TRUE(h->Control<QPushButton>("Command12")->isEnabled());
+  EXPECT_FALSE(h->Control<QPushButton>("Command11")->isEnabled());
+  EXPECT_TRUE(h->Control<QPushButton>("Command3")->isEnabled());
+  EXPECT_EQ(import().CsvPathAndName, (kReceiver / "DreamLogLong.csv").string());
+  EXPECT_EQ(import().AutoPlotItem, "26060 kHz 2026-03-02 06:30:00");
+  // For a look at the window as a user sees it after an update.
+  if (const char* shots = std::getenv("KESTRIN_SCREENSHOT_DIR")) {
+    h->window().show();
+    h->window().grab().save(QString::fromUtf8(shots) + "/after_update.png");
+  }
+}
+
+TEST_F(UpdateTest, ALongLogWithOneLogFewerIsImportedAndReported) {
+  std::string csv = *ReadWholeFile(kReceiver / "DreamLogLong.csv");
+  receiver.Write("DreamLogLong.csv", csv.substr(0, csv.rfind("FREQ/MODE")));
+  ui.file_answers = {(kReceiver / "DreamLog.txt").string(),
+                     (receiver / "DreamLogLong.csv").string()};
+  PressUpdate();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "The number of entries in the DreamLog.txt and the DreamLogLong.csv do not "
+            "correspond!\r\nPlease run another Update or check the files for errors!");
+  EXPECT_NE(Library(), OldLibrary());
+}
+
+TEST_F(UpdateTest, CancellingTheLongLogKeepsTheWholeOldLibrary) {
+  ui.file_answers = {(kReceiver / "DreamLog.txt").string(), ""};
+  PressUpdate();
+  EXPECT_EQ(Library(), OldLibrary());
+  EXPECT_NE(import().headers_lamp, Lamp::kGreen);
+  EXPECT_TRUE(h->Control<QPushButton>("Command12")->isEnabled());
+  EXPECT_FALSE(h->Control<QPushButton>("Command11")->isEnabled());
+  for (auto& e : fs::directory_iterator(dir.path())) {
+    EXPECT_NE(e.path().extension(), ".new") << e.path();
+  }
+}
+
+TEST_F(UpdateTest, BadFilesGetAMessageAndLeaveTheLibraryAsItWas) {
+  receiver.Write("binary.txt", std::string("\x00\x01\x02\xff\xfe MINUTx\r\n\x00", 15));
+  receiver.Write("empty.txt", "");
+  receiver.Write("DreamLogLong.csv",
+                 "just,some\r\ncsv,values,1,2,3,4,5,6,7,8,9\r\nand,more,1,2,3,4,5,6,7,8,9\r\n");
+  struct Case {
+    const char* name;
+    std::vector<std::string> answers;
+    const char* message_part;
+  } cases[] = {
+      {"binary header file", {(receiver / "binary.txt").string()}, "no receiver logs"},
+      {"empty header file", {(receiver / "empty.txt").string()}, "no receiver logs"},
+      {"header file gone", {(receiver / "gone.txt").string()}, "could not be read"},
+      {"long log without heading",
+       {(kReceiver / "DreamLog.txt").string(), (receiver / "DreamLogLong.csv").string()},
+       "no long log"},
+      {"long log gone",
+       {(kReceiver / "DreamLog.txt").string(), (receiver / "vanished.csv").string()},
+       "could not be read"},
+  };
+  for (const Case& c : cases) {
+    ui.messages.clear();
+    ui.file_answers.assign(c.answers.begin(), c.answers.end());
+    PressUpdate();
+    ASSERT_EQ(ui.messages.size(), 1u) << c.name;
+    std::string text = ui.messages[0].text;
+    std::transform(text.begin(), text.end(), text.begin(), ::tolower);
+    EXPECT_NE(text.find(c.message_part), std::string::npos) << c.name << ": " << text;
+    EXPECT_EQ(Library(), OldLibrary()) << c.name;
+    EXPECT_TRUE(h->Control<QPushButton>("Command12")->isEnabled()) << c.name;
+  }
+}
+
+TEST_F(UpdateTest, AHeaderFileOfTooManyLinesStopsWithNoSuchFile) {
+  std::string big = ">>>>\r\nDream\r\nv 1\r\nStarttime (UTC)  2026-03-01 18:00:05\r\nMINUTE\r\n";
+  for (int i = 0; i < kMaxHeaderLines; ++i) big += "  0000   14      148  1475/10      0\r\n";
+  receiver.Write("DreamLog.txt", big);
+  ui.file_answers = {(receiver / "DreamLog.txt").string()};
+  PressUpdate();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "No such file");
+  EXPECT_EQ(ui.messages[0].icon, MsgIcon::kInformation);
+  EXPECT_EQ(Library(), OldLibrary());
+}
+
+TEST_F(UpdateTest, CoordinateWarningOnlyWhenSwitchedOn) {
+  std::string header = *ReadWholeFile(kReceiver / "DreamLog.txt");
+  header.replace(header.find("Latitude         52\xB0"
+                             "31'N"),
+                 24, "Latitude         ");
+  receiver.Write("DreamLog.txt", header);
+  for (int off : {1, 0}) {
+    ui.messages.clear();
+    h->settings().SetNumber(Settings::kLatLongWarningOff, off);
+    ui.file_answers = {(receiver / "DreamLog.txt").string(),
+                       (kReceiver / "DreamLogLong.csv").string()};
+    PressUpdate();
+    if (off == 1) {
+      EXPECT_TRUE(ui.messages.empty());
+    } else {
+      ASSERT_EQ(ui.messages.size(), 1u);
+      EXPECT_EQ(ui.messages[0].title, "Latitude / Longitude problem");
+    }
+    EXPECT_EQ(import().CoordWarningMuted, 1);
+  }
+}
+
+}  // namespace
+}  // namespace kestrin

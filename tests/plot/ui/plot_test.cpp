@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <cmath>
+#include <filesystem>
+
+#include "app/ui/main_window.h"
+#include "base/field_list.h"
+#include "logs/sample_row.h"
+#include "plot/ui/image_canvas.h"
+#include "plot/ui/plot_area.h"
+#include "support/main_window_harness.h"
+#include "support/sample_rows.h"
+#include "support/scripted_ui.h"
+#include "support/temp_folder.h"
+
+namespace kestrin {
+namespace {
+
+using testing::MainWindowHarness;
+using testing::ScriptedUi;
+using testing::TempFolder;
+
+// One 30-minute log: SNR 25 dB (the first row 10), delay 2 ms, Doppler 1 Hz, a mode change
+// at 18:15.
+void WriteOneLog(const TempFolder& dir) {
+  std::string headers;
+  FieldListWriter h(&headers);
+  for (const char* l : {">>>>", "Dream", "Software Version 2.1.1",
+                        "Starttime (UTC)  2026-03-01 18:00:00", "Frequency        7440 kHz",
+                        "Label            RRI", "Bitrate          18.56 kbps", "Mode             A",
+                        "Bandwidth        10 kHz", "MINUTE  SNR     SYNC    AUDIO     TYPE"}) {
+    h.TextLine(l);
+  }
+  std::string compress =
+      "\"FREQ/MODE/QAM PL:ABH\",\"DATE\",\"TIME\",\"SNR\",\"SYNC\",\"FAC\","
+      "\"MSC\",\"AUDIO\",\"AUDIOOK\",\"DOPPLER\",\"DELAY\"\r\n";
+  for (int i = 0; i < 1800; ++i) {
+    SampleRow r = testing::SecondRow(i, i < 900 ? "7440/A0010" : "7440/B3110");
+    r.SNR = i == 0 ? 10 : 25;
+    r.Doppler = 1;
+    r.Delay = 2;
+    AppendSampleRow(&compress, r);
+  }
+  dir.Write("DreamLogHeaders.txt", headers);
+  dir.Write("compress.txt", compress);
+  dir.Write("bitrate_log.txt", "\"2026-03-01\"\r\n\"18:00:00\"\r\n\"10\"\r\n");
+}
+
+// Whether the colour is found within a pixel of a point in plot units.
+bool Near(ImageCanvas& canvas, double x, double y, QColor colour) {
+  for (double dy = -13; dy <= 13; dy += 6.5) {
+    if (canvas.ColourAt(x, y + dy) == colour) return true;
+  }
+  return false;
+}
+
+TEST(PlotWindow, ASelectedLogIsDrawnWithItsFigures) {
+  TempFolder dir;
+  WriteOneLog(dir);
+  ScriptedUi ui;
+  MainWindowHarness h(dir, ui);
+  MainWindow& w = h.window();
+  ASSERT_TRUE(w.Load());
+  h.parts().geo.DontAsk4Updates = 1;  // no sites list here
+  w.show();
+  h.ShowLogs();
+  h.Control<QListWidget>("List1")->setCurrentRow(0);
+  EXPECT_TRUE(ui.messages.empty());
+
+  EXPECT_EQ(h.Text("Label10"), "25.00");
+  EXPECT_EQ(h.Text("Label13"), "10.00");
+  EXPECT_EQ(h.Text("Label19"), "2.00");
+  EXPECT_EQ(h.Text("Label24"), "1.00");
+  EXPECT_EQ(h.Text("Label103"), "100.00 %");
+  EXPECT_EQ(h.Text("Label46"), "100.00 %");
+  EXPECT_EQ(h.Text("Label114"), "1500");
+  EXPECT_EQ(h.Text("Label181"), "2");
+  EXPECT_EQ(h.Text("Label113"), "0 h 30 min");
+  EXPECT_EQ(h.Text("Label3"), "7440");
+  EXPECT_EQ(h.Text("Label106"), "18:00");
+  EXPECT_EQ(h.Text("Label136"), "18:29");
+  EXPECT_EQ(h.Text("Label6(1)"), "18:01");
+  EXPECT_EQ(h.Text("Label6(16)"), "18:29");
+  auto* modes = h.Control<QListWidget>("List3");
+  ASSERT_EQ(modes->count(), 2);
+  EXPECT_EQ(modes->item(1)->text(), "B3110 from 18:15");
+  EXPECT_EQ(dir.Read("runtime.txt").substr(0, 18), "\"18:00\"\r\n\"18:01\"\r\n");
+
+  ImageCanvas& canvas = h.parts().plot_area->canvas();
+  const double mid = 400 + 6400;                                    // halfway along the time axis
+  EXPECT_TRUE(Near(canvas, mid, 5900 - 2500, QColor(255, 0, 0)));   // SNR 25 dB
+  EXPECT_TRUE(Near(canvas, mid, 5900 - 200, QColor(153, 102, 0)));  // delay 2 ms
+  EXPECT_TRUE(Near(canvas, mid, 3900, QColor(0, 196, 0)));          // Doppler 1 Hz
+  EXPECT_TRUE(Near(canvas, mid + 400, 4900, QColor(20, 20, 20)));   // the black field
+  EXPECT_TRUE(Near(canvas, mid, 1410, QColor(0, 153, 255)));        // audio at full scale
+  w.grab().save(QStringLiteral(KESTRIN_TEST_OUTPUT "/main_plot.png"));
+}
+
+TEST(PlotWindow, AMissingSampleFileIsReportedAndTheProgramGoesOn) {
+  TempFolder dir;
+  ScriptedUi ui;
+  MainWindowHarness h(dir, ui);
+  ASSERT_TRUE(h.window().Load());
+  std::filesystem::remove(dir / "drmplot.txt");
+  h.Control<QPushButton>("Command1")->click();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "File not found");
+  EXPECT_EQ(ui.messages[0].title, " FILE NOT FOUND");
+  // An empty sample file: nothing to draw, said once, and the window stays.
+  dir.Write("drmplot.txt", "");
+  h.Control<QPushButton>("Command1")->click();
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[1].title, " Found no Data");
+}
+
+}  // namespace
+}  // namespace kestrin
