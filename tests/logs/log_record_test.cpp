@@ -123,5 +123,20 @@ TEST(ReceiverFiles, FiltersFollowTheVariant) {
   EXPECT_EQ(ReceiverVariantFromSetting(44), ReceiverVariant::kDream);
 }
 
+TEST(FramesCodes, TriplesInOrderWithBlankLinesPassedOver) {
+  std::string text =
+      "\"2026-03-01\"\r\n\"18:00:05\"\r\n\"10\"\r\n\r\n\"2026-03-02\"\r\n"
+      "\"06:30:00\"\r\n\"05\"\r\n\"2026-03-03\"\r\n";
+  std::vector<FramesCodeEntry> codes = ReadFramesCodes(text);
+  ASSERT_EQ(codes.size(), 2u);  // the unfinished last triple is no log's
+  EXPECT_EQ(codes[1].date, "2026-03-02");
+  EXPECT_EQ(codes[1].time, "06:30:00");
+  EXPECT_EQ(codes[1].code, "05");
+  EXPECT_EQ(FramesCodeOf(text, 1), "10");
+  EXPECT_EQ(FramesCodeOf(text, 2), "05");
+  EXPECT_EQ(FramesCodeOf(text, 3), "");
+  EXPECT_EQ(FramesCodeOf(text, 0), "");
+}
+
 }  // namespace
 }  // namespace kestrin
