@@ -5,9 +5,11 @@
 
 #include <filesystem>
 
+#include "base/app_folder.h"
 #include "log_generator.h"
 #include "logs/log_list.h"
 #include "logs/log_update.h"
+#include "logs/sample_files.h"
 
 namespace {
 
@@ -59,5 +61,19 @@ void BM_SelectOldestLog(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SelectOldestLog)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The selection as the program runs it: the newest log copied and its rows kept parsed for
+// the plot and the site lookup, which then read nothing again.
+void BM_SelectNewestLogKeepingItsRows(benchmark::State& state) {
+  const Library& lib = TheLibrary();
+  kestrin::AppFolder folder(lib.compress.parent_path());
+  kestrin::SampleFiles samples(folder);
+  for (auto _ : state) {
+    kestrin::RowCopy r = samples.CopyFromLibrary(kestrin::SampleFile::kMain, 1, lib.logs);
+    benchmark::DoNotOptimize(samples.Rows(kestrin::SampleFile::kMain)->size());
+    benchmark::DoNotOptimize(r.rows);
+  }
+}
+BENCHMARK(BM_SelectNewestLogKeepingItsRows)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
