@@ -101,7 +101,7 @@ void MainWindow::MakeHandlers() {
   p.update = new UpdateHandler(ctx_, p.import, p.commands, p.panel, p.selection, p.plot, p.sources,
                                p.update_frame, this);
   p.log_list = new LogListHandler(ctx_, p.selection, p.samples, p.commands, p.panel, p.plot,
-                                  p.import, p.geo, p.sources, p.log_list_frame, this);
+                                  p.import, p.sources, p.log_list_frame, this);
   p.plot_handler = new PlotHandler(ctx_, p.plot, p.panel, p.samples, p.commands, p.selection,
                                    p.sources, p.plot_area, p.trace_options, this);
   p.panel_handler = new PanelHandler(ctx_, p.panel, p.plot, p.selection, p.commands, p.samples,

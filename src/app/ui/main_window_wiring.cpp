@@ -207,7 +207,7 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
     if (!p.selection.compare_mode) p.plot_handler->DrawAudioZeroLine();
     p.log_list->EnableLogCommands();
     p.geo_handler->GetAZfromVintor();
-    if (p.log_list->AskToChooseSite()) return;
+    if (p.site_lookup->AskToChooseSite()) return;
     p.log_list->Finish();
     p.panel_handler->SavePanelLabels();
   });

@@ -13,6 +13,7 @@
 #include "geo/site_lookup.h"
 #include "geo/ui/site_frame.h"
 #include "logs/import_state.h"
+#include "logs/log_list.h"
 #include "logs/sample_files.h"
 #include "logs/selection_state.h"
 #include "plot/panel_state.h"
@@ -55,6 +56,18 @@ void SiteLookupHandler::ShowList() {
 std::string SiteLookupHandler::FirstListed() const {
   if (state_.site_list.empty()) return {};
   return *std::min_element(state_.site_list.begin(), state_.site_list.end());
+}
+
+bool SiteLookupHandler::AskToChooseSite() {
+  if (plot_.auto_plot_running || ctx_.settings->MultipleSitesAlert() != 1 ||
+      state_.anzahlsites <= 1) {
+    return false;
+  }
+  ctx_.ui.MessageBox("Please select one of the " +
+                         CountWord(static_cast<int>(state_.site_list.size())) +
+                         " TX Sites in the TX Sites box below",
+                     "  Multiple Sites", MsgButtons::kOk, MsgIcon::kInformation);
+  return true;
 }
 
 void SiteLookupHandler::ClearSites() {

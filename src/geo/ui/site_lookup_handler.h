@@ -29,6 +29,9 @@ class SiteLookupHandler : public QObject {
 
   void GetSite();
   void SiteChosen(const std::string& chosen);
+  // Several sites match the selected log: the user is asked to choose one (the selection
+  // stops there).
+  bool AskToChooseSite();
   // The box emptied (a new list of logs, a new selection).
   void ClearSites();
   // An update starts: the sites found for the last log no longer count.

@@ -9,7 +9,6 @@
 #include "base/file_util.h"
 #include "base/text_util.h"
 #include "base/ui_services.h"
-#include "geo/geo_state.h"
 #include "logs/import_state.h"
 #include "logs/log_list.h"
 #include "logs/sample_files.h"
@@ -30,8 +29,8 @@ constexpr int kCopyBar = 2675;
 
 LogListHandler::LogListHandler(const AppContext& ctx, SelectionState& state, SampleFiles& samples,
                                CommandStates& commands, PanelState& panel, const PlotState& plot,
-                               const ImportState& import, const GeoState& geo,
-                               const SourceChoice& sources, LogListFrame* frame, QObject* parent)
+                               const ImportState& import, const SourceChoice& sources,
+                               LogListFrame* frame, QObject* parent)
     : QObject(parent),
       ctx_(ctx),
       state_(state),
@@ -40,7 +39,6 @@ LogListHandler::LogListHandler(const AppContext& ctx, SelectionState& state, Sam
       panel_(panel),
       plot_(plot),
       import_(import),
-      geo_(geo),
       sources_(sources),
       frame_(frame) {
   connect(frame_->show_logs_button, &QPushButton::clicked, this, &LogListHandler::ShowLogs);
@@ -229,18 +227,6 @@ void LogListHandler::EnableLogCommands() {
       sources_.Current().AutoPlotPossible()) {
     commands_.Enable(Command::kAutoPlot);
   }
-}
-
-bool LogListHandler::AskToChooseSite() {
-  if (plot_.auto_plot_running || ctx_.settings->MultipleSitesAlert() != 1 ||
-      geo_.anzahlsites <= 1) {
-    return false;
-  }
-  ctx_.ui.MessageBox("Please select one of the " +
-                         CountWord(static_cast<int>(geo_.site_list.size())) +
-                         " TX Sites in the TX Sites box below",
-                     "  Multiple Sites", MsgButtons::kOk, MsgIcon::kInformation);
-  return true;
 }
 
 void LogListHandler::Finish() {

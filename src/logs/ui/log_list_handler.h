@@ -15,7 +15,6 @@ class CommandStates;
 class LogListFrame;
 class SampleFiles;
 class SourceChoice;
-struct GeoState;
 struct ImportState;
 struct PanelState;
 struct PlotState;
@@ -26,8 +25,8 @@ class LogListHandler : public QObject {
  public:
   LogListHandler(const AppContext& ctx, SelectionState& state, SampleFiles& samples,
                  CommandStates& commands, PanelState& panel, const PlotState& plot,
-                 const ImportState& import, const GeoState& geo, const SourceChoice& sources,
-                 LogListFrame* frame, QObject* parent);
+                 const ImportState& import, const SourceChoice& sources, LogListFrame* frame,
+                 QObject* parent);
 
   void ShowLogs();
   // Main mode ("Select Main Log") or compare mode ("Select a Log to Compare").
@@ -42,8 +41,6 @@ class LogListHandler : public QObject {
   // window runs them.
   void NoteShortLog();
   void EnableLogCommands();
-  // Several sites match: the user is asked to choose one, and the selection stops there.
-  bool AskToChooseSite();
   void Finish();
 
  signals:
@@ -73,7 +70,6 @@ class LogListHandler : public QObject {
   PanelState& panel_;
   const PlotState& plot_;
   const ImportState& import_;
-  const GeoState& geo_;
   const SourceChoice& sources_;
   LogListFrame* frame_;
   std::vector<std::string> entries_;  // as listed, newest first
