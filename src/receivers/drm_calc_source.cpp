@@ -18,20 +18,9 @@ PickedLogFile DrmCalcSource::ReadPickedFile(const std::string& path,
 }
 
 void DrmCalcSource::SetUpPanel(PanelState* p) const {
-  SetUpOtherPanel(p, "DRMCalc Log Emulation");
-  p->fac_caption_enabled = true;
-  p->fac_caption = "CDT:";
-  p->fac_caption_tooltip.clear();
-  p->audio_caption_tooltip.clear();
+  SetUpOtherPanel(p, "DRMCalc Log Emulation", true);
 }
 
-SourceControls DrmCalcSource::Controls() const {
-  SourceControls c;
-  c.long_log_row = false;
-  c.delay_unit = false;
-  c.delay_and_doppler = false;
-  c.library_commands = false;
-  return c;
-}
+SourceControls DrmCalcSource::Controls() const { return OtherControls(); }
 
 }  // namespace kestrin

@@ -28,20 +28,9 @@ PickedLogFile DrmSoftwareRadioSource::ReadPickedFile(const std::string& /*path*/
 }
 
 void DrmSoftwareRadioSource::SetUpPanel(PanelState* p) const {
-  SetUpOtherPanel(p, "DRM SWR Log Runtime");
-  p->fac_caption_enabled = true;
-  p->fac_caption = "CDT:";
-  p->fac_caption_tooltip.clear();
-  p->audio_caption_tooltip.clear();
+  SetUpOtherPanel(p, "DRM SWR Log Runtime", true);
 }
 
-SourceControls DrmSoftwareRadioSource::Controls() const {
-  SourceControls c;
-  c.long_log_row = false;
-  c.delay_unit = false;
-  c.delay_and_doppler = false;
-  c.library_commands = false;
-  return c;
-}
+SourceControls DrmSoftwareRadioSource::Controls() const { return OtherControls(); }
 
 }  // namespace kestrin

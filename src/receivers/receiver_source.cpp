@@ -31,7 +31,7 @@ PickedLogFile ReceiverSource::ReadPickedFile(const std::string& /*path*/,
   return f;
 }
 
-void ReceiverSource::SetUpOtherPanel(PanelState* p, const std::string& modes_title) {
+void ReceiverSource::SetUpOtherPanel(PanelState* p, const std::string& modes_title, bool cdt) {
   for (PanelFigure* f : {&p->snr_max, &p->snr_min, &p->snr_avg, &p->delay_max, &p->delay_min,
                          &p->delay_avg, &p->doppler_max, &p->doppler_min, &p->doppler_avg}) {
     f->value.clear();
@@ -46,6 +46,21 @@ void ReceiverSource::SetUpOtherPanel(PanelState* p, const std::string& modes_tit
   p->modes.clear();
   p->modes_list_white = false;
   p->audio_sframes_shown = false;
+  if (cdt) {
+    p->fac_caption_enabled = true;
+    p->fac_caption = "CDT:";
+    p->fac_caption_tooltip.clear();
+    p->audio_caption_tooltip.clear();
+  }
+}
+
+SourceControls ReceiverSource::OtherControls() {
+  SourceControls c;
+  c.long_log_row = false;
+  c.delay_unit = false;
+  c.delay_and_doppler = false;
+  c.library_commands = false;
+  return c;
 }
 
 std::unique_ptr<ReceiverSource> MakeReceiverSource(LogSource source, ReceiverVariant variant) {

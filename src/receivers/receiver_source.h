@@ -80,8 +80,12 @@ class ReceiverSource {
  protected:
   virtual std::string OwnTitle() const = 0;
   virtual std::string OwnFileFilter() const = 0;
-  // The panel set-up every source other than Dream shares.
-  static void SetUpOtherPanel(PanelState* panel, const std::string& modes_title);
+  // The panel set-up every source other than Dream shares; `cdt`: the FAC row shows the
+  // program's "CDT:" figure.
+  static void SetUpOtherPanel(PanelState* panel, const std::string& modes_title, bool cdt);
+  // The controls of a source whose logs are read where they lie: no long log, no delay or
+  // Doppler, nothing to save, list or follow.
+  static SourceControls OtherControls();
 
   ReceiverVariant variant_;
 };

@@ -19,19 +19,16 @@ PickedLogFile SoDiRaSource::ReadPickedFile(const std::string& path,
 }
 
 void SoDiRaSource::SetUpPanel(PanelState* p) const {
-  SetUpOtherPanel(p, "SoDiRa Log Runtime");
+  SetUpOtherPanel(p, "SoDiRa Log Runtime", false);
   p->audio_caption_tooltip.clear();
   p->audio_sframes_shown = true;
 }
 
 SourceControls SoDiRaSource::Controls() const {
-  SourceControls c;
+  // SoDiRa's one file is got, not updated: there are no header and long-log halves.
+  SourceControls c = OtherControls();
   c.update_caption = "Get Log";
   c.headers_row = false;
-  c.long_log_row = false;
-  c.delay_unit = false;
-  c.delay_and_doppler = false;
-  c.library_commands = false;
   return c;
 }
 

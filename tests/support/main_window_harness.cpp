@@ -1,5 +1,7 @@
 #include "support/main_window_harness.h"
 
+#include <QListWidget>
+
 #include "app/ui/button_strip.h"
 #include "geo/ui/misc_frame.h"
 #include "geo/ui/site_frame.h"
@@ -23,6 +25,14 @@ std::vector<QWidget*> MainWindowHarness::Frames() {
   return {p.plot_area,      p.info_panel,      p.misc_frame,  p.update_frame,
           p.log_list_frame, p.site_frame,      p.modes_frame, p.trace_options,
           p.zoom_frame,     p.auto_plot_frame, p.buttons};
+}
+
+void MainWindowHarness::OpenAndSelect(int row, bool offer_sites_update) {
+  ASSERT_TRUE(window().Load());
+  if (!offer_sites_update) parts().geo.DontAsk4Updates = 1;
+  window().show();
+  ShowLogs();
+  Control<QListWidget>("List1")->setCurrentRow(row);
 }
 
 void MainWindowHarness::ShowLogs() { parts().log_list->ShowLogs(); }

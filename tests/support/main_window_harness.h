@@ -26,6 +26,9 @@ class MainWindowHarness {
   MainWindowParts& parts() { return window_->parts(); }
   SettingsStore& settings() { return window_->settings(); }
 
+  // The window loaded and shown, the library listed and the log at list row `row` selected,
+  // as the user would; with no sites list the update of it is not offered.
+  void OpenAndSelect(int row, bool offer_sites_update = true);
   // Show Logs, and the list's mode, as the user sets them.
   void ShowLogs();
   void SetCompareMode(bool compare);

@@ -49,10 +49,7 @@ class SiteLookupTest : public ::testing::Test {
   void Select(const std::string& frequency) {
     WriteLibrary(dir, frequency);
     h = std::make_unique<MainWindowHarness>(dir, ui);
-    ASSERT_TRUE(h->window().Load());
-    h->window().show();
-    h->ShowLogs();
-    h->Control<QListWidget>("List1")->setCurrentRow(0);
+    h->OpenAndSelect(0);
   }
   QString Text(const char* name) { return h->Text(name); }
   TempFolder dir;

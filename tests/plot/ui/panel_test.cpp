@@ -50,11 +50,7 @@ class PanelTest : public ::testing::Test {
   void Start(const std::string& software = "Dream") {
     WriteLog(dir, software);
     h = std::make_unique<MainWindowHarness>(dir, ui);
-    ASSERT_TRUE(h->window().Load());
-    h->parts().geo.DontAsk4Updates = 1;  // no sites list here
-    h->window().show();
-    h->ShowLogs();
-    h->Control<QListWidget>("List1")->setCurrentRow(0);
+    h->OpenAndSelect(0, false);  // no sites list here
   }
   QString Text(const char* name) { return h->Text(name); }
   TempFolder dir;

@@ -62,12 +62,7 @@ TEST(PlotWindow, ASelectedLogIsDrawnWithItsFigures) {
   WriteOneLog(dir);
   ScriptedUi ui;
   MainWindowHarness h(dir, ui);
-  MainWindow& w = h.window();
-  ASSERT_TRUE(w.Load());
-  h.parts().geo.DontAsk4Updates = 1;  // no sites list here
-  w.show();
-  h.ShowLogs();
-  h.Control<QListWidget>("List1")->setCurrentRow(0);
+  h.OpenAndSelect(0, false);  // no sites list here
   EXPECT_TRUE(ui.messages.empty());
 
   EXPECT_EQ(h.Text("Label10"), "25.00");
@@ -96,7 +91,7 @@ TEST(PlotWindow, ASelectedLogIsDrawnWithItsFigures) {
   EXPECT_TRUE(Near(canvas, mid, 3900, QColor(0, 196, 0)));          // Doppler 1 Hz
   EXPECT_TRUE(Near(canvas, mid + 400, 4900, QColor(20, 20, 20)));   // the black field
   EXPECT_TRUE(Near(canvas, mid, 1410, QColor(0, 153, 255)));        // audio at full scale
-  w.grab().save(QStringLiteral(KESTRIN_TEST_OUTPUT "/main_plot.png"));
+  h.window().grab().save(QStringLiteral(KESTRIN_TEST_OUTPUT "/main_plot.png"));
 }
 
 TEST(PlotWindow, AMissingSampleFileIsReportedAndTheProgramGoesOn) {
