@@ -52,13 +52,17 @@ PlotHandler::PlotHandler(const AppContext& ctx, PlotState& state, PanelState& pa
 
 PlotHandler::~PlotHandler() = default;
 
-const PlotPipeline& PlotHandler::PipelineOf(const ReceiverSource& source) {
-  if (pipeline_source_ != &source) {
-    pipeline_ = PlotPipeline();
-    source.AddPlotPasses(pipeline_);
-    pipeline_source_ = &source;
-  }
-  return pipeline_;
+void PlotHandler::AddPass(PlotStage stage, PlotPass pass) {
+  overlays_.emplace_back(stage, std::move(pass));
+}
+
+PlotPipeline PlotHandler::MakePipeline() const {
+  // Made for each plot: the source may have changed since the last one.
+  PlotPipeline pipeline;
+  sources_.Current().AddPlotPasses(pipeline);
+  if (pipeline.empty()) return pipeline;
+  for (const auto& [stage, pass] : overlays_) pipeline.Add(stage, pass);
+  return pipeline;
 }
 
 void PlotHandler::PrepareBackground() {
@@ -243,7 +247,7 @@ void PlotHandler::Plot() {
     ~Done() { st.plotting = false; }
   } done{state_};
 
-  const PlotPipeline& pipeline = PipelineOf(sources_.Current());
+  const PlotPipeline pipeline = MakePipeline();
   if (pipeline.empty()) {
     PrepareBackground();
     return;

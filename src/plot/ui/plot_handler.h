@@ -5,6 +5,8 @@
 
 #include <QObject>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "base/app_context.h"
 #include "plot/plot_pipeline.h"
@@ -43,6 +45,8 @@ class PlotHandler : public QObject {
   // The audio zero line over what was drawn.
   void DrawAudioZeroLine();
   void ShowNickname(const std::string& text);
+  // An overlay drawn at its stage on every plot whose source draws from the sample files.
+  void AddPass(PlotStage stage, PlotPass pass);
   // Auto plot's Timer1 (armed at start-up only after an auto plot that was left running).
   void SetAutoPlotTimer(bool on);
   // A figure of the panel clicked (`on`) or its marker's picture (`!on`).
@@ -62,7 +66,8 @@ class PlotHandler : public QObject {
   PlotRequest MakeRequest(const std::vector<SampleRow>& rows,
                           const std::vector<SampleRow>* compare_rows) const;
   void Apply(const PlotResult& r);
-  const PlotPipeline& PipelineOf(const ReceiverSource& source);
+  // The current source's passes with the overlays; empty where the source draws its own way.
+  PlotPipeline MakePipeline() const;
 
   AppContext ctx_;
   PlotState& state_;
@@ -73,8 +78,7 @@ class PlotHandler : public QObject {
   const SourceChoice& sources_;
   PlotArea* area_;
   TraceOptions* traces_;
-  const ReceiverSource* pipeline_source_ = nullptr;
-  PlotPipeline pipeline_;
+  std::vector<std::pair<PlotStage, PlotPass>> overlays_;
 };
 
 }  // namespace kestrin

@@ -94,6 +94,23 @@ TEST(PlotWindow, ASelectedLogIsDrawnWithItsFigures) {
   h.window().grab().save(QStringLiteral(KESTRIN_TEST_OUTPUT "/main_plot.png"));
 }
 
+TEST(PlotWindow, OtherSourcesLeaveTheFieldEmptyAndDreamPlotsAgainAfterThem) {
+  TempFolder dir;
+  WriteOneLog(dir);
+  ScriptedUi ui;
+  MainWindowHarness h(dir, ui);
+  h.OpenAndSelect(0, false);
+  ImageCanvas& canvas = h.parts().plot_area->canvas();
+  const double mid = 400 + 6400;
+  auto* plot = h.Control<QPushButton>("Command1");
+  for (int source : {1, 2, 0}) {
+    h.settings().SetNumber(Settings::kLogSource, source);
+    plot->click();
+    // Only Dream-type logs are drawn from the sample files; the others' plots draw their own.
+    EXPECT_EQ(Near(canvas, mid, 5900 - 2500, QColor(255, 0, 0)), source == 0) << source;
+  }
+}
+
 TEST(PlotWindow, AMissingSampleFileIsReportedAndTheProgramGoesOn) {
   TempFolder dir;
   ScriptedUi ui;
