@@ -315,52 +315,58 @@ void PlotHandler::Plot() {
 }
 
 void PlotHandler::Apply(const PlotResult& r) {
-  PlotState& st = state_;
-  PanelState& panel = panel_;
-  const bool timer_on = st.auto_plot_timer;
-  const bool auto_plot = st.auto_plot_running;
+  ApplyScaleAndModes(r);
+  if (r.rows > 0) {
+    ApplyTimes(r);
+    ApplyFigures(r);
+    ApplyAudio(r);
+    FinishPlot(r);
+  }
+  emit PanelChanged();
+}
 
+void PlotHandler::ApplyScaleAndModes(const PlotResult& r) {
   if (r.doppler_limit) {
     // The automatic limit is the set-up dialog's choice made for the user: kept like one.
     ctx_.settings.SetNumber(Settings::kDopplerLimit, *r.doppler_limit);
     ctx_.settings.RewritePartial();
     area_->PlaceDopplerLabels(*r.doppler_limit);
   }
-  st.MainDopplerMax = r.MainDopplerMax;
-  panel.modes.insert(panel.modes.end(), r.modes.begin(), r.modes.end());
-  st.ModesCount = r.ModesCount;
-  st.last_mode = r.last_mode;
-  st.several_modes = r.several_modes;
-  panel.start_marks_shown = r.several_modes;
+  state_.MainDopplerMax = r.MainDopplerMax;
+  panel_.modes.insert(panel_.modes.end(), r.modes.begin(), r.modes.end());
+  state_.ModesCount = r.ModesCount;
+  state_.last_mode = r.last_mode;
+  state_.several_modes = r.several_modes;
+  panel_.start_marks_shown = r.several_modes;
   if (!selection_.compare_mode) {
-    if (r.qam) panel.qam = *r.qam;
-    if (r.protection) panel.protection = *r.protection;
+    if (r.qam) panel_.qam = *r.qam;
+    if (r.protection) panel_.protection = *r.protection;
   }
+  // With several modes the MSC rows show the first one's: they are greyed as "(Start)".
   const bool start_only = r.modes.size() > 1;
-  panel.msc_rows_enabled = !start_only;
-  panel.start_marks_enabled = !start_only;
+  panel_.msc_rows_enabled = !start_only;
+  panel_.start_marks_enabled = !start_only;
   commands_.Disable({Command::kGetSite, Command::kLoadLog});
-  if (r.rows == 0) {
-    emit PanelChanged();
-    return;
-  }
+}
 
-  panel.frequency = r.frequency;
-  if (!r.date.empty()) panel.date = r.date;
-  if (r.start_label) panel.start_time = *r.start_label;
+void PlotHandler::ApplyTimes(const PlotResult& r) {
+  PlotState& st = state_;
+  panel_.frequency = r.frequency;
+  if (!r.date.empty()) panel_.date = r.date;
+  if (r.start_label) panel_.start_time = *r.start_label;
   if (r.end_label) {
-    panel.end_time = *r.end_label;
+    panel_.end_time = *r.end_label;
     st.ThruMidNite = r.ThruMidNite ? 1 : 0;
   }
   st.LogTotalTime = r.rows;
   st.SextonDel = r.SextonDel;
   st.KortTid = r.axis.KortTid;
-  panel.runtime = r.runtime_text;
-  panel.runtime_tooltip = r.runtime_tooltip;
-  panel.runtime_caption_tooltip = r.runtime_tooltip;
+  panel_.runtime = r.runtime_text;
+  panel_.runtime_tooltip = r.runtime_tooltip;
+  panel_.runtime_caption_tooltip = r.runtime_tooltip;
   st.runtime_minutes = r.runtime.total_minutes();
   if (r.row_minutes) st.row_minutes = *r.row_minutes;
-  if (!timer_on) {
+  if (!st.auto_plot_timer) {
     std::string text;
     FieldListWriter wr(&text);
     for (const std::string& line : r.runtime_lines) wr.TextLine(line);
@@ -372,7 +378,10 @@ void PlotHandler::Apply(const PlotResult& r) {
   st.axis_start = axis.labels[0].caption;
   st.axis_end = axis.labels[16].caption;
   area_->ShowSnrScale(r.snr_shifted);
+}
 
+void PlotHandler::ApplyFigures(const PlotResult& r) {
+  PlotState& st = state_;
   st.MainSnrMax = r.MainSnrMax;
   st.SnrTimeMarker = r.SnrTimeMarker;
   st.DeadSyncCount = r.DeadSyncCount;
@@ -382,32 +391,38 @@ void PlotHandler::Apply(const PlotResult& r) {
     shown.value = f.value;
     if (!f.tooltip.empty()) shown.tooltip = f.tooltip;
   };
+  // In compare mode the SNR and delay figures are the compare log's to place.
   if (r.main_figures) {
-    figure(panel.snr_max, r.snr_max);
-    figure(panel.snr_min, r.snr_min);
-    figure(panel.snr_avg, r.snr_avg);
-    figure(panel.delay_max, r.delay_max);
-    figure(panel.delay_min, r.delay_min);
-    figure(panel.delay_avg, r.delay_avg);
-    panel.fac_percent = r.fac_percent;
+    figure(panel_.snr_max, r.snr_max);
+    figure(panel_.snr_min, r.snr_min);
+    figure(panel_.snr_avg, r.snr_avg);
+    figure(panel_.delay_max, r.delay_max);
+    figure(panel_.delay_min, r.delay_min);
+    figure(panel_.delay_avg, r.delay_avg);
+    panel_.fac_percent = r.fac_percent;
   }
+  figure(panel_.doppler_max, r.doppler_max);
+  figure(panel_.doppler_min, r.doppler_min);
+  figure(panel_.doppler_avg, r.doppler_avg);
+}
 
-  // Audio: scale captions, pen width labels, the xHE marker and the decoded percentage.
-  if (r.audio_state) st.audio = *r.audio_state;
-  const AudioState& a = st.audio;
+void PlotHandler::ApplyAudio(const PlotResult& r) {
+  // Scale captions, pen width labels, the xHE marker and the decoded percentage.
+  if (r.audio_state) state_.audio = *r.audio_state;
+  const AudioState& a = state_.audio;
   area_->ShowAudioCaptions(a);
   traces_->ShowWidths(a);
-  panel.xhe_shown = a.xhe_label_shown;
+  panel_.xhe_shown = a.xhe_label_shown;
   if (a.select_classic && ctx_.settings->AudioAmplitude() == 2) {
     ctx_.settings.SetNumber(Settings::kAudioAmplitude, 1);
     ctx_.settings.RewritePartial();
   }
   if (r.audio.percent) {
-    panel.audio_percent = *r.audio.percent;
-    panel.audio_percent_tooltip = r.audio.percent_tooltip;
+    panel_.audio_percent = *r.audio.percent;
+    panel_.audio_percent_tooltip = r.audio.percent_tooltip;
   }
   if (r.xhe_percentage) {
-    panel.audio_percent = r.xhe_percentage->text;
+    panel_.audio_percent = r.xhe_percentage->text;
     if (r.xhe_percentage->record_line) {
       // A ratio above 100 % is kept for the record: it tells of a receiver that counts oddly.
       std::string line = *r.xhe_percentage->record_line + "\r\n";
@@ -417,30 +432,28 @@ void PlotHandler::Apply(const PlotResult& r) {
       }
     }
   }
-  figure(panel.doppler_max, r.doppler_max);
-  figure(panel.doppler_min, r.doppler_min);
-  figure(panel.doppler_avg, r.doppler_avg);
+}
 
-  // Finish.
+void PlotHandler::FinishPlot(const PlotResult& r) {
+  const bool auto_plot = state_.auto_plot_running;
   commands_.Enable({Command::kThick, Command::kThin});
-  if (!timer_on) {
+  if (!state_.auto_plot_timer) {
     commands_.Enable({Command::kShowLogs, Command::kGetSite, Command::kSaveLog, Command::kLoadLog});
   }
   if (!auto_plot) {
-    if (panel.label.empty()) panel.label = "label";
-    if (panel.frequency.empty()) panel.frequency = "freq.";
-    if (panel.date.empty()) panel.date = "date";
+    if (panel_.label.empty()) panel_.label = "label";
+    if (panel_.frequency.empty()) panel_.frequency = "freq.";
+    if (panel_.date.empty()) panel_.date = "date";
   }
   commands_.Enable(Command::kSummary);
-  if (!panel.start_time) panel.start_time = r.start_hhmm;
+  if (!panel_.start_time) panel_.start_time = r.start_hhmm;
   if (r.snr_min.value == "0.00") {
-    st.ShowMin = 0;
-    panel.min_marker = false;
+    state_.ShowMin = 0;
+    panel_.min_marker = false;
   }
   commands_.Enable(Command::kSaveLog, !auto_plot);
   if (auto_plot) commands_.Disable({Command::kScreenshot, Command::kShowLogs});
   commands_.Enable(Command::kThinWidth);
-  emit PanelChanged();
 }
 
 }  // namespace kestrin

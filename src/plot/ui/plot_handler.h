@@ -65,7 +65,14 @@ class PlotHandler : public QObject {
   void PlotIfFromLibrary();
   PlotRequest MakeRequest(const std::vector<SampleRow>& rows,
                           const std::vector<SampleRow>* compare_rows) const;
+  // The result shown: the Doppler scale and the modes, then (when there were rows) the times,
+  // the figures, the audio trace's captions and what a plotted log allows.
   void Apply(const PlotResult& r);
+  void ApplyScaleAndModes(const PlotResult& r);
+  void ApplyTimes(const PlotResult& r);
+  void ApplyFigures(const PlotResult& r);
+  void ApplyAudio(const PlotResult& r);
+  void FinishPlot(const PlotResult& r);
   // The current source's passes with the overlays; empty where the source draws its own way.
   PlotPipeline MakePipeline() const;
 
