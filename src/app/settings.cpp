@@ -226,8 +226,12 @@ std::string NewSettingsFileText() {
 std::optional<Settings> ReadSettingsFile(const AppFolder& folder) {
   auto text = ReadWholeFile(folder.Path(file_names::kSettings));
   if (!text) return std::nullopt;
+  return ParseSettingsText(*text);
+}
+
+Settings ParseSettingsText(std::string_view text) {
   Settings s;
-  FieldListReader reader(*text);
+  FieldListReader reader(text);
   std::string_view v;
   bool quoted = false;
   int position = 0;

@@ -141,6 +141,8 @@ std::string NewSettingsFileText();
 // short file leaves the rest absent; a value that cannot be what its position holds (control
 // bytes, text where a number belongs) counts as absent. Nothing when the file can't be read.
 std::optional<Settings> ReadSettingsFile(const AppFolder& folder);
+// The same from the file's text.
+Settings ParseSettingsText(std::string_view text);
 
 // The settings the program runs with: the file's values, absent values 1 to 28 replaced by
 // their defaults (absent 40 to 43 stay absent), and the load-time corrections applied

@@ -34,30 +34,39 @@ bool ChunkedLineReader::Refill() {
 
 bool ChunkedLineReader::Next(std::string_view* line) {
   if (!file_) return false;
+  // Lines end in LF, CR LF or a lone CR (older Mac writers).
   for (;;) {
     const char* start = buf_.data() + pos_;
-    const void* nl = std::memchr(start, '\n', end_ - pos_);
+    const size_t avail = end_ - pos_;
+    const char* cr = static_cast<const char*>(std::memchr(start, '\r', avail));
+    const size_t before_cr = cr ? static_cast<size_t>(cr - start) : avail;
+    const char* nl = static_cast<const char*>(std::memchr(start, '\n', before_cr));
     if (nl) {
-      const char* stop = static_cast<const char*>(nl);
-      size_t len = static_cast<size_t>(stop - start);
-      consumed_ += len + 1;
-      pos_ += len + 1;
-      if (len > 0 && start[len - 1] == '\r') --len;
-      *line = std::string_view(start, len);
+      size_t len = static_cast<size_t>(nl - start);
+      Take(len, 1, line);
       return true;
     }
+    if (cr && before_cr + 1 < avail) {
+      Take(before_cr, cr[1] == '\n' ? 2 : 1, line);
+      return true;
+    }
+    // No line end in the buffer, or a CR as its last byte whose partner may follow.
     if (!Refill()) {
       if (pos_ >= end_) return false;
-      // The last line, without a line end.
-      const char* s = buf_.data() + pos_;
+      // The last line, without a line end (or with a CR alone).
+      start = buf_.data() + pos_;
       size_t len = end_ - pos_;
-      consumed_ += len;
-      pos_ = end_;
-      if (len > 0 && s[len - 1] == '\r') --len;
-      *line = std::string_view(s, len);
+      bool ends_in_cr = start[len - 1] == '\r';
+      Take(ends_in_cr ? len - 1 : len, ends_in_cr ? 1 : 0, line);
       return true;
     }
   }
+}
+
+void ChunkedLineReader::Take(size_t len, size_t line_end, std::string_view* line) {
+  *line = std::string_view(buf_.data() + pos_, len);
+  pos_ += len + line_end;
+  consumed_ += len + line_end;
 }
 
 }  // namespace kestrin

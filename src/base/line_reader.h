@@ -1,6 +1,6 @@
 #pragma once
 // Reads a text file of any size line by line through a fixed buffer, so memory does not grow
-// with the file. Line ends are LF or CR LF; a missing final line end reads the same.
+// with the file. Line ends are LF, CR LF or a lone CR; a missing final line end reads the same.
 
 #include <cstdio>
 #include <filesystem>
@@ -29,6 +29,8 @@ class ChunkedLineReader {
 
  private:
   bool Refill();
+  // The line of `len` bytes at the read position, and its line end of `line_end` bytes.
+  void Take(size_t len, size_t line_end, std::string_view* line);
 
   std::FILE* file_ = nullptr;
   std::string buf_;

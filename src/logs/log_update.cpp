@@ -46,22 +46,25 @@ int LeadingCount(std::string_view t) {
   return v;
 }
 
-// A number as the receiver writes it: an optional minus, digits and at most one point.
+// A number as the receiver writes it: an optional minus, digits and at most one point, and no
+// more whole digits than a receiver's values have (SNR, counts, spreads: below a million).
 bool IsPlainNumber(std::string_view v) {
   size_t i = 0;
   if (i < v.size() && v[i] == '-') ++i;
-  bool digit = false, point = false;
+  bool point = false;
+  int digits = 0, whole_digits = 0;
   for (; i < v.size(); ++i) {
     char c = v[i];
     if (c >= '0' && c <= '9') {
-      digit = true;
+      ++digits;
+      if (!point) ++whole_digits;
     } else if (c == '.' && !point) {
       point = true;
     } else {
       return false;
     }
   }
-  return digit;
+  return digits > 0 && whole_digits <= 6;
 }
 
 }  // namespace
@@ -227,6 +230,66 @@ void AppendRecord(std::string* out, std::string_view freq_mode, std::string_view
 
 }  // namespace
 
+LongLogRows::LongLogRows(LongLogImport* result) : r_(*result) {}
+
+bool LongLogRows::Add(std::string_view line, std::string* out) {
+  constexpr size_t kMaxValues = 16;
+  std::string_view v[kMaxValues];
+  size_t n = std::min(SplitFieldLine(line, v, kMaxValues), kMaxValues);
+  size_t i = 0;
+  while (i < n && v[i].empty()) ++i;
+  r_.row_counter += static_cast<long long>(i == n ? n : i + 1);
+  if (i == n) return false;  // an empty line
+  std::string_view freq_mode = v[i], date, time;
+  size_t first_number;
+  if (i + 1 < n && v[i + 1].size() > 10) {
+    date = v[i + 1].substr(0, 10);
+    time = v[i + 1].substr(v[i + 1].size() - 10);
+    first_number = i + 2;
+  } else if (i + 2 < n) {
+    date = v[i + 1];
+    time = v[i + 2];
+    first_number = i + 3;
+  } else {
+    first_number = n + 1;
+  }
+  if (first_number + 8 > n) {
+    ++r_.rows_skipped;  // no row of a long log: too few values
+    return false;
+  }
+  bool heading = freq_mode == "FREQ/MODE/QAM PL:ABH";
+  if (!heading) {
+    for (size_t k = 0; k < 8; ++k) {
+      if (!IsPlainNumber(v[first_number + k])) {
+        ++r_.rows_unreadable;  // a value that is no number a receiver writes
+        return false;
+      }
+    }
+  }
+  if (heading) ++r_.heading_rows;
+  // Any further row means the one waiting was not the file's last.
+  if (!pending_.empty()) {
+    *out += pending_;
+    ++r_.rows_written;
+    if (pending_is_heading_) ++r_.logs_found;
+    pending_.clear();
+  }
+  if (heading) {
+    r_.AutoPlotItem.clear();
+  } else if (r_.AutoPlotItem.empty()) {
+    r_.AutoPlotItem = std::string(FrequencyOf(freq_mode)) + " kHz " + std::string(date) + " " +
+                      std::string(time.substr(0, 8));
+  }
+  // The receiver starts a run with a row logged before it settled: the row directly after a
+  // heading row is left out.
+  if (!previous_time_was_heading_) {
+    AppendRecord(&pending_, freq_mode, date, time, v + first_number);
+    pending_is_heading_ = heading;
+  }
+  previous_time_was_heading_ = heading || RightTrim(LeftTrim(time)) == "TIME";
+  return true;
+}
+
 LongLogImport ImportLongLog(const fs::path& long_log, const fs::path& compress_out,
                             const ImportProgress& progress) {
   LongLogImport r;
@@ -238,60 +301,12 @@ LongLogImport ImportLongLog(const fs::path& long_log, const fs::path& compress_o
     r.write_failed = true;
     return r;
   }
-  constexpr size_t kMaxValues = 16;
-  std::string_view v[kMaxValues];
-  // The row waiting to be written: it is left out when it turns out to be the file's last.
-  std::string pending;
-  bool pending_is_heading = false;
-  bool previous_time_was_heading = false;
+  LongLogRows rows(&r);
   std::uint64_t rows_read = 0;
   std::string_view line;
   while (in.Next(&line)) {
-    size_t n = std::min(SplitFieldLine(line, v, kMaxValues), kMaxValues);
-    size_t i = 0;
-    while (i < n && v[i].empty()) ++i;
-    r.row_counter += static_cast<long long>(i == n ? n : i + 1);
-    if (i == n) continue;  // an empty line
-    std::string_view freq_mode = v[i], date, time;
-    size_t first_number;
-    if (i + 1 < n && v[i + 1].size() > 10) {
-      date = v[i + 1].substr(0, 10);
-      time = v[i + 1].substr(v[i + 1].size() - 10);
-      first_number = i + 2;
-    } else if (i + 2 < n) {
-      date = v[i + 1];
-      time = v[i + 2];
-      first_number = i + 3;
-    } else {
-      first_number = n + 1;
-    }
-    if (first_number + 8 > n) {
-      ++r.rows_skipped;  // no row of a long log: too few values
-      continue;
-    }
-    bool heading = freq_mode == "FREQ/MODE/QAM PL:ABH";
-    if (heading) ++r.heading_rows;
-    // Any further row means the one waiting was not the file's last.
-    if (!pending.empty()) {
-      out.buffer() += pending;
-      ++r.rows_written;
-      if (pending_is_heading) ++r.logs_found;
-      pending.clear();
-      out.MaybeFlush();
-    }
-    if (heading) {
-      r.AutoPlotItem.clear();
-    } else if (r.AutoPlotItem.empty()) {
-      r.AutoPlotItem = std::string(FrequencyOf(freq_mode)) + " kHz " + std::string(date) + " " +
-                       std::string(time.substr(0, 8));
-    }
-    // The receiver starts a run with a row logged before it settled: the row directly after a
-    // heading row is left out.
-    if (!previous_time_was_heading) {
-      AppendRecord(&pending, freq_mode, date, time, v + first_number);
-      pending_is_heading = heading;
-    }
-    previous_time_was_heading = heading || RightTrim(LeftTrim(time)) == "TIME";
+    if (!rows.Add(line, &out.buffer())) continue;
+    out.MaybeFlush();
     if (++rows_read % 101 == 0 && progress && !progress(rows_read, in.BytesConsumed())) {
       r.cancelled = true;
       break;

@@ -46,13 +46,31 @@ struct LongLogImport {
   int logs_found = 0;          // column-heading rows written to compress.txt
   int heading_rows = 0;        // column-heading rows met
   std::uint64_t rows_written = 0;
-  std::uint64_t rows_skipped = 0;  // lines that are no row of the long log
+  std::uint64_t rows_skipped = 0;     // lines that are no row of the long log: too few values
+  std::uint64_t rows_unreadable = 0;  // rows with a value that is no number a receiver writes
   std::uint64_t bytes = 0;
   std::string AutoPlotItem;  // frequency " kHz " date " " time of the row after the last heading
 };
 
 // Called every 101 rows with the rows read and the bytes consumed; returning false cancels.
 using ImportProgress = std::function<bool(std::uint64_t rows, std::uint64_t bytes)>;
+
+// The lines of a long log turned into library records one at a time: the import's rules
+// without its files.
+class LongLogRows {
+ public:
+  explicit LongLogRows(LongLogImport* result);
+  // Takes one line (without its line end) and appends to `out` what is now known to be
+  // written. True when the line was a row of the long log (a heading or a sample).
+  bool Add(std::string_view line, std::string* out);
+
+ private:
+  LongLogImport& r_;
+  // The row waiting to be written: it is left out when it turns out to be the file's last.
+  std::string pending_;
+  bool pending_is_heading_ = false;
+  bool previous_time_was_heading_ = false;
+};
 
 // Rewrites the long log as SampleRow records in `compress_out`. Reads the file once, line by
 // line; rows with extra columns (signal level, position) keep their first eleven values, rows

@@ -1,5 +1,7 @@
 #include "logs/sample_row.h"
 
+#include <cmath>
+
 #include "base/field_list.h"
 #include "base/line_reader.h"
 
@@ -16,6 +18,9 @@ bool ParseSampleRow(std::string_view line, SampleRow* row) {
                        &row->AudioFrames, &row->AudioOK, &row->Doppler, &row->Delay};
   for (size_t i = 0; i < 8; ++i) {
     if (!ParseNumber(v[3 + i], numbers[i])) return false;
+    // A value no receiver writes (1e300, an overflowing count) is no number of a row either:
+    // the plot computes with these.
+    if (!(std::fabs(*numbers[i]) <= kMaxSampleValue)) return false;
   }
   return true;
 }

@@ -27,9 +27,12 @@ struct SampleRow {
 };
 
 inline constexpr size_t kSampleRowValues = 11;
+// Larger than any value a receiver writes into a row (SNR, flags, frame counts, spreads).
+inline constexpr double kMaxSampleValue = 999999;
 
 // Parses one record (a line without its line end). False when the line holds fewer than
-// eleven values or a number that is not one; the row is then left in an unspecified state.
+// eleven values, a number that is not one, or one beyond kMaxSampleValue; the row is then left
+// in an unspecified state.
 bool ParseSampleRow(std::string_view line, SampleRow* row);
 
 // Appends one record with its CR LF.

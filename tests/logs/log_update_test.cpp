@@ -168,11 +168,38 @@ TEST(LongLogImport, LineEndsAndTheRowCounter) {
   for (size_t p; (p = lf.find("\r\n")) != std::string::npos;) lf.erase(p, 1);
   dir.Write("lf.csv", lf);
   dir.Write("crlf.csv", crlf.substr(0, crlf.size() - 6));  // without the final empty lines
+  std::string cr = lf;
+  for (char& c : cr) c = c == '\n' ? '\r' : c;  // older Mac writers end lines in CR alone
+  dir.Write("cr.csv", cr);
   LongLogImport a = ImportLongLog(dir / "lf.csv", dir / "a.txt");
   LongLogImport b = ImportLongLog(dir / "crlf.csv", dir / "b.txt");
+  LongLogImport c = ImportLongLog(dir / "cr.csv", dir / "c.txt");
   EXPECT_EQ(dir.Read("a.txt"), dir.Read("b.txt"));
+  EXPECT_EQ(dir.Read("c.txt"), dir.Read("a.txt"));
+  EXPECT_EQ(c.logs_found, 3);
   // Every line counts once, empty ones too, less one: 3 headings, 14 rows, 1 cut row, 6 empty.
   EXPECT_EQ(a.row_counter, 3 + 14 + 1 + 6 - 1);
+}
+
+TEST(LongLogImport, RowsWithValuesNoReceiverWritesAreCountedAndLeftOut) {
+  TempFolder dir;
+  const std::string heading =
+      "FREQ/MODE/QAM PL:ABH,       DATE,       TIME,    SNR, SYNC, FAC, MSC, AUDIO, AUDIOOK, "
+      "DOPPLER, DELAY\r\n";
+  auto row = [](int s, const char* snr) {
+    return std::string(" 7440/A0010         , 2026-03-01, 18:00:0") + std::to_string(s) + ".0, " +
+           snr + ",    1,   1,   1,    25,      24,    0.30,  0.90\r\n";
+  };
+  dir.Write("bad.csv", heading + row(0, "15.00") + row(1, "16.00") + row(2, "1e300") +
+                           row(3, "abc") + row(4, "99999999") + row(5, " 17.00") +
+                           " 7440/A0010, 2026-03-01\r\n" + row(6, "18.00") + row(7, "19.00"));
+  LongLogImport r = ImportLongLog(dir / "bad.csv", dir / "compress.txt");
+  EXPECT_EQ(r.rows_unreadable, 3u);
+  EXPECT_EQ(r.rows_skipped, 1u);
+  // The heading, and rows 1, 5 and 6 (row 0 follows the heading, row 7 is the last).
+  std::vector<std::string> lines = Lines(dir.Read("compress.txt"));
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_NE(lines[2].find("18:00:05.0"), std::string::npos);
 }
 
 TEST(LongLogImport, CancelAndUnreadableFiles) {

@@ -35,10 +35,15 @@ TEST(SampleRow, WritesThreeQuotedTextsAndEightBareNumbers) {
 
 TEST(SampleRow, RejectsRowsThatAreNotSamples) {
   SampleRow r;
-  for (const char* bad : {"", "\"7440/A0010\",\"2026-03-01\",\"18:00:05\",15.08,1,1,1,25,24,0.35",
-                          "\"x\",\"d\",\"t\",abc,1,1,1,25,24,0.35,0.91",
-                          "\"FREQ/MODE/QAM PL:ABH\",\"DATE\",\"TIME\",\"SNR\",\"SYNC\",\"FAC\","
-                          "\"MSC\",\"AUDIO\",\"AUDIOOK\",\"DOPPLER\",\"DELAY\""}) {
+  for (const char* bad :
+       {"", "\"7440/A0010\",\"2026-03-01\",\"18:00:05\",15.08,1,1,1,25,24,0.35",
+        "\"x\",\"d\",\"t\",abc,1,1,1,25,24,0.35,0.91",
+        // Values no receiver writes: the plot would compute with them.
+        "\"x\",\"d\",\"t\",1e300,1,1,1,25,24,0.35,0.91",
+        "\"x\",\"d\",\"t\",15,1,1,1,25,24,0.35,inf", "\"x\",\"d\",\"t\",15,1,1,1,25,24,nan,0.91",
+        "\"x\",\"d\",\"t\",15,1,1,1,99999999999,24,0.35,0.91",
+        "\"FREQ/MODE/QAM PL:ABH\",\"DATE\",\"TIME\",\"SNR\",\"SYNC\",\"FAC\","
+        "\"MSC\",\"AUDIO\",\"AUDIOOK\",\"DOPPLER\",\"DELAY\""}) {
     EXPECT_FALSE(ParseSampleRow(bad, &r)) << bad;
   }
 }
@@ -79,7 +84,7 @@ TEST(ChunkedLineReader, LinesSpanningChunksReadWhole) {
   for (int i = 0; i < 200; ++i) {
     std::string line(static_cast<size_t>(i % 37), static_cast<char>('a' + i % 26));
     expected.push_back(line);
-    text += line + (i % 2 ? "\r\n" : "\n");
+    text += line + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
   }
   text += "tail";  // no final line end
   expected.push_back("tail");

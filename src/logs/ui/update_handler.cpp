@@ -242,6 +242,9 @@ void UpdateHandler::LogLong() {
         "This is no long log of the receiver (it has no \"FREQ/MODE/QAM PL:ABH\" "
         "heading row):\r\n" +
         path;
+  } else if (!r.cancelled && r.rows_written == static_cast<std::uint64_t>(r.logs_found)) {
+    // Headings alone would make a library of empty logs.
+    problem = "The long log holds no rows that Kestrin can read:\r\n" + path;
   }
   if (!problem.empty() || r.cancelled || !pending_->Commit()) {
     if (!problem.empty()) Message(problem + "\r\nYour log library is as it was.");
@@ -279,6 +282,19 @@ void UpdateHandler::LogLong() {
   commands_.Disable(Command::kTrimEnds);
   state_.remaining_text.clear();
   ShowFrame();
+  // Rows left out are told once an import, not at every refresh of auto plot.
+  if (!timer_on && (r.rows_skipped > 0 || r.rows_unreadable > 0)) {
+    std::string text = "Some lines of the long log are no rows Kestrin can read and were left out:";
+    if (r.rows_skipped > 0) {
+      text += "\r\n" + std::to_string(r.rows_skipped) +
+              " with too few values (cut off while the receiver wrote them)";
+    }
+    if (r.rows_unreadable > 0) {
+      text += "\r\n" + std::to_string(r.rows_unreadable) +
+              " with values that are no numbers a receiver writes";
+    }
+    Message(text + "\r\nAll other rows are in your log library.");
+  }
 }
 
 void UpdateHandler::OtherReceiver(const std::string& path) {

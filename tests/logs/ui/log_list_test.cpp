@@ -104,7 +104,8 @@ TEST_F(LogListTest, ShowsTheLogsNewestFirstAndAClickCopiesThatLog) {
   EXPECT_EQ(dir.Read("drmplot.tmp"), dir.Read("drmplot.txt"));
   EXPECT_EQ(dir.Read("drmcompare.txt"), "");
   EXPECT_TRUE(h->Control<QPushButton>("Command3")->isEnabled());
-  EXPECT_TRUE(ui.messages.empty());
+  ASSERT_EQ(ui.messages.size(), 1u);  // the fixture's cut row, left out
+  EXPECT_NE(ui.messages[0].text.find("were left out"), std::string::npos);
 }
 
 TEST_F(LogListTest, AClickWhileComparingFillsTheCompareFileOnly) {

@@ -32,6 +32,15 @@ class UpdateTest : public ::testing::Test {
     for (const char* f : kLibrary) dir.Write(f, std::string("old ") + f);
   }
   void PressUpdate() { h->Control<QPushButton>("Command12")->click(); }
+  // The messages but the note on rows left out, which the receiver fixture's row cut off in
+  // the middle of a write brings.
+  std::vector<std::string> OtherMessages() {
+    std::vector<std::string> out;
+    for (const auto& m : ui.messages) {
+      if (m.text.find("were left out") == std::string::npos) out.push_back(m.text);
+    }
+    return out;
+  }
   ImportState& import() { return h->parts().import; }
   std::map<std::string, std::string> Library() {
     std::map<std::string, std::string> out;
@@ -54,7 +63,12 @@ TEST_F(UpdateTest, ImportsAReceiverPairIntoTheLibrary) {
   ui.file_answers = {(kReceiver / "DreamLog.txt").string(),
                      (kReceiver / "DreamLogLong.csv").string()};
   PressUpdate();
-  EXPECT_TRUE(ui.messages.empty());
+  // The fixture's row cut off in the middle of a write is left out, and said so.
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "Some lines of the long log are no rows Kestrin can read and were left out:\r\n1 "
+            "with too few values (cut off while the receiver wrote them)\r\nAll other rows are "
+            "in your log library.");
   ASSERT_EQ(ui.file_dialogs.size(), 2u);
   EXPECT_EQ(ui.file_dialogs[0].first.substr(0, 20), "DreamLog Text Files|");
   EXPECT_EQ(ui.file_dialogs[1].first.substr(0, 19), "DreamLogLong Files|");
@@ -89,8 +103,8 @@ TEST_F(UpdateTest, ALongLogWithOneLogFewerIsImportedAndReported) {
   ui.file_answers = {(kReceiver / "DreamLog.txt").string(),
                      (receiver / "DreamLogLong.csv").string()};
   PressUpdate();
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text,
+  ASSERT_EQ(OtherMessages().size(), 1u);
+  EXPECT_EQ(OtherMessages()[0],
             "The number of entries in the DreamLog.txt and the DreamLogLong.csv do not "
             "correspond!\r\nPlease run another Update or check the files for errors!");
   EXPECT_NE(Library(), OldLibrary());
@@ -113,6 +127,18 @@ TEST_F(UpdateTest, BadFilesGetAMessageAndLeaveTheLibraryAsItWas) {
   receiver.Write("empty.txt", "");
   receiver.Write("DreamLogLong.csv",
                  "just,some\r\ncsv,values,1,2,3,4,5,6,7,8,9\r\nand,more,1,2,3,4,5,6,7,8,9\r\n");
+  // Headings and rows with values that are no numbers: nothing of it makes a log.
+  const std::string heading =
+      "FREQ/MODE/QAM PL:ABH, DATE, TIME, SNR, SYNC, FAC, MSC, AUDIO, AUDIOOK, DOPPLER, DELAY";
+  receiver.Write("headings.csv", heading + "\r\n" + heading + "\r\n");
+  receiver.Write("unreadable.csv",
+                 heading +
+                     "\r\n7440/A0010, 2026-03-01, 18:00:05.0, x, 1, 1, 1, 25, 24, 0, 0\r\n"
+                     "7440/A0010, 2026-03-01, 18:00:06.0, x, 1, 1, 1, 25, 24, 0, 0\r\n"
+                     "7440/A0010, 2026-03-01, 18:00:07.0, x, 1, 1, 1, 25, 24, 0, 0\r\n");
+  // A long log of CR line ends used to read as one line and replace the library with nothing;
+  // now it imports (and is checked in the core's tests): cut to its heading it holds no rows.
+  receiver.Write("cr.csv", heading + "\r" + heading + "\r");
   struct Case {
     const char* name;
     std::vector<std::string> answers;
@@ -127,6 +153,15 @@ TEST_F(UpdateTest, BadFilesGetAMessageAndLeaveTheLibraryAsItWas) {
       {"long log gone",
        {(kReceiver / "DreamLog.txt").string(), (receiver / "vanished.csv").string()},
        "could not be read"},
+      {"long log of headings",
+       {(kReceiver / "DreamLog.txt").string(), (receiver / "headings.csv").string()},
+       "no rows"},
+      {"long log of no numbers",
+       {(kReceiver / "DreamLog.txt").string(), (receiver / "unreadable.csv").string()},
+       "no rows"},
+      {"long log with CR line ends",
+       {(kReceiver / "DreamLog.txt").string(), (receiver / "cr.csv").string()},
+       "no rows"},
   };
   for (const Case& c : cases) {
     ui.messages.clear();
@@ -166,9 +201,9 @@ TEST_F(UpdateTest, CoordinateWarningOnlyWhenSwitchedOn) {
                        (kReceiver / "DreamLogLong.csv").string()};
     PressUpdate();
     if (off == 1) {
-      EXPECT_TRUE(ui.messages.empty());
+      EXPECT_TRUE(OtherMessages().empty());
     } else {
-      ASSERT_EQ(ui.messages.size(), 1u);
+      ASSERT_EQ(OtherMessages().size(), 1u);
       EXPECT_EQ(ui.messages[0].title, "Latitude / Longitude problem");
     }
     EXPECT_EQ(import().CoordWarningMuted, 1);

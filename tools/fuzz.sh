@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of the file readers with clang, libFuzzer and the address and
+# undefined-behaviour sanitizers, and runs each for RUNS executions (default 10 million), one
+# after the other. Corpora grow in build-fuzz/corpus/<target>; an input that makes a target
+# fail is written to build-fuzz/findings/<target>/.
+#   tools/fuzz.sh [RUNS] [TARGET...]
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+runs="${1:-10000000}"
+shift || true
+
+"$here/tools/install-deps.sh"
+if ! command -v clang++ >/dev/null || ! dpkg-query -W libclang-rt-14-dev >/dev/null 2>&1; then
+  sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
+    clang libclang-rt-14-dev
+fi
+build="$here/build-fuzz"
+CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DKESTRIN_FUZZ=ON -DKESTRIN_BUILD_TESTS=OFF -DKESTRIN_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" --parallel 2
+
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for f in "$build"/fuzz/*_fuzz; do targets+=("$(basename "$f")"); done
+fi
+for t in "${targets[@]}"; do
+  corpus="$build/corpus/$t"
+  findings="$build/findings/$t"
+  mkdir -p "$corpus" "$findings"
+  # The receiver fixtures of the tests are the first inputs.
+  cp -n "$here"/tests/fixtures/receiver/* "$corpus"/ 2>/dev/null || true
+  echo "== $t: $runs runs"
+  "$build/fuzz/$t" "$corpus" -runs="$runs" -max_len=65536 -timeout=10 -rss_limit_mb=4096 \
+    -artifact_prefix="$findings/" -print_final_stats=1 2>&1 | tail -n 14
+done
