@@ -12,6 +12,25 @@ namespace {
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 }  // namespace
 
+bool IsKestrinFileName(std::string_view name) {
+  namespace fn = file_names;
+  static const char* const kFiles[] = {
+      fn::kSettings,       fn::kSettingsScratch,  fn::kInstanceLock,  fn::kLogHeaders,
+      fn::kCompress,       fn::kBitrateLog,       fn::kRadline,       fn::kLibraryCommit,
+      fn::kDrmPlot,        fn::kDrmCompare,       fn::kDrmPlotCopy,   fn::kDrmPlotTrim,
+      fn::kRuntime,        fn::kRuntimeTmp,       fn::kScrollTime,    fn::kZoomTime,
+      fn::kMainLabels,     fn::kCompareLabels,    fn::kAudioWork,     fn::kSnrWork,
+      fn::kSyncWork,       fn::kDreamCalc,        fn::kMultipleSites, fn::kSites,
+      fn::kSitesScratch,   fn::kSitesBackup,      fn::kSitemanAz,     fn::kLocation,
+      fn::kMyLocations,    fn::kRxLevel,          fn::kSodiraTextPos, fn::kProfiles,
+      fn::kTwitterAddress, fn::kClickSound,       fn::kDreamSettings, fn::kWinradio,
+      fn::kAboutPicture,   fn::kXhePercentRecord, fn::kSitesDownload};
+  for (const char* f : kFiles) {
+    if (SameNameIgnoringCase(name, f)) return true;
+  }
+  return false;
+}
+
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {

@@ -17,6 +17,7 @@ inline constexpr char kLogHeaders[] = "DreamLogHeaders.txt";
 inline constexpr char kCompress[] = "compress.txt";
 inline constexpr char kBitrateLog[] = "bitrate_log.txt";
 inline constexpr char kRadline[] = "radline.txt";
+inline constexpr char kLibraryCommit[] = "library.commit";
 inline constexpr char kDrmPlot[] = "drmplot.txt";
 inline constexpr char kDrmCompare[] = "drmcompare.txt";
 inline constexpr char kDrmPlotCopy[] = "drmplot.tmp";
@@ -77,6 +78,9 @@ class AppFolder {
  private:
   std::filesystem::path root_;
 };
+
+// Whether `name` is the name of a file Kestrin keeps in its folder (any letter case).
+bool IsKestrinFileName(std::string_view name);
 
 // Letter-case-blind comparison of two names (ASCII letters only, as file systems do).
 bool SameNameIgnoringCase(std::string_view a, std::string_view b);

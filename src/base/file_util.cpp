@@ -4,6 +4,7 @@
 #include <system_error>
 
 #if __has_include(<unistd.h>)
+#include <fcntl.h>
 #include <unistd.h>
 #define KESTRIN_HAVE_FSYNC 1
 #endif
@@ -43,6 +44,19 @@ bool SyncFile(std::FILE* f) {
 #ifdef KESTRIN_HAVE_FSYNC
   return ::fsync(::fileno(f)) == 0;
 #else
+  return true;
+#endif
+}
+
+bool SyncFolder(const fs::path& folder) {
+#ifdef KESTRIN_HAVE_FSYNC
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+#else
+  (void)folder;
   return true;
 #endif
 }

@@ -31,6 +31,8 @@ bool WriteFileDurably(const std::filesystem::path& path, std::string_view conten
 
 // Flushes an open file's data to the disk.
 bool SyncFile(std::FILE* file);
+// Flushes a folder's entries (the renames and removals in it) to the disk.
+bool SyncFolder(const std::filesystem::path& folder);
 
 // Same, with a scratch name made from the target's ("name.ext" -> "name.ext.new").
 bool WriteFileAtomic(const std::filesystem::path& target, std::string_view content);

@@ -347,6 +347,38 @@ LongLogImport LibraryUpdate::StageLongLog(const fs::path& long_log,
   return r;
 }
 
+namespace {
+
+// The last line of a whole commit record.
+constexpr char kRecordEnd[] = "end of the library's commit";
+
+fs::path Scratch(const AppFolder& folder, std::string_view name) {
+  return folder.Root() / (std::string(name) + ".new");
+}
+
+// The names a whole commit record lists; nothing when it is missing or was cut off.
+std::optional<std::vector<std::string>> ReadCommitRecord(const AppFolder& folder) {
+  auto text = ReadWholeFile(folder.Path(fn::kLibraryCommit));
+  if (!text) return std::nullopt;
+  std::vector<std::string> names;
+  FieldListReader r(*text);
+  std::string_view v;
+  while (r.Next(&v)) {
+    if (v == kRecordEnd) return names;
+    names.emplace_back(v);
+  }
+  return std::nullopt;
+}
+
+bool IsLibraryFile(std::string_view name) {
+  for (const char* f : {fn::kLogHeaders, fn::kBitrateLog, fn::kCompress, fn::kRadline}) {
+    if (name == f) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool LibraryUpdate::Commit() {
   std::vector<const char*> names;
   if (headers_staged_) {
@@ -357,15 +389,64 @@ bool LibraryUpdate::Commit() {
     names.push_back(fn::kCompress);
     names.push_back(fn::kRadline);
   }
-  bool ok = true;
-  for (const char* name : names) {
-    std::error_code ec;
-    fs::rename(folder_.Root() / (std::string(name) + ".new"), folder_.Path(name), ec);
-    if (ec) ok = false;
-  }
   headers_staged_ = long_log_staged_ = false;
-  Discard();
+  if (names.empty()) return true;
+  // The staged files are on the disk already; the record says they make the new library.
+  std::string record;
+  FieldListWriter w(&record);
+  for (const char* name : names) w.TextLine(name);
+  w.TextLine(kRecordEnd);
+  if (!WriteFileDurably(folder_.Path(fn::kLibraryCommit), record) || !SyncFolder(folder_.Root())) {
+    RemoveFileIfPresent(folder_.Path(fn::kLibraryCommit));
+    Discard();
+    return false;
+  }
+  Step("record");
+  bool ok = true;
+  for (size_t i = 0; i < names.size(); ++i) {
+    std::error_code ec;
+    fs::rename(Scratch(folder_, names[i]), folder_.Path(names[i]), ec);
+    if (ec) ok = false;
+    Step("rename " + std::to_string(i + 1));
+  }
+  SyncFolder(folder_.Root());
+  // A rename that failed stays for the next start to finish: the record stays with it.
+  if (ok) {
+    RemoveFileIfPresent(folder_.Path(fn::kLibraryCommit));
+    SyncFolder(folder_.Root());
+  }
+  Step("done");
   return ok;
+}
+
+LibraryRecovery RecoverLibrary(const AppFolder& folder) {
+  LibraryRecovery done = LibraryRecovery::kNothing;
+  std::optional<std::vector<std::string>> names = ReadCommitRecord(folder);
+  if (names) {
+    for (const std::string& name : *names) {
+      if (!IsLibraryFile(name)) continue;  // a record of no update of ours
+      std::error_code ec;
+      if (FExists(Scratch(folder, name))) fs::rename(Scratch(folder, name), folder.Path(name), ec);
+    }
+    SyncFolder(folder.Root());
+    done = LibraryRecovery::kRolledForward;
+  }
+  bool cut_record = !names && FExists(folder.Path(fn::kLibraryCommit));
+  RemoveFileIfPresent(folder.Path(fn::kLibraryCommit));
+  // What is left of scratch files belongs to no whole update, nor to a whole rewrite of any
+  // other file of the folder.
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(folder.Root(), ec)) {
+    const fs::path& p = e.path();
+    if (p.extension() != ".new" || !e.is_regular_file(ec)) continue;
+    if (!IsKestrinFileName(p.stem().string())) continue;
+    if (IsLibraryFile(p.stem().string()) && done == LibraryRecovery::kNothing) {
+      done = LibraryRecovery::kRolledBack;
+    }
+    RemoveFileIfPresent(p);
+  }
+  if (cut_record && done == LibraryRecovery::kNothing) done = LibraryRecovery::kRolledBack;
+  return done;
 }
 
 void LibraryUpdate::Discard() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,7 +81,10 @@ LongLogImport ImportLongLog(const std::filesystem::path& long_log,
                             const std::filesystem::path& compress_out,
                             const ImportProgress& progress = {});
 
-// The update of the library as one transaction.
+// The update of the library as one transaction: the new files are written beside the old ones
+// (name.new) and flushed; a commit record naming them is written and flushed; then each is
+// renamed into place and the record removed. A crash before the record leaves the old library,
+// one after it the new: RecoverLibrary at the next start finishes or undoes what was begun.
 class LibraryUpdate {
  public:
   explicit LibraryUpdate(const AppFolder& folder) : folder_(folder) {}
@@ -95,6 +99,9 @@ class LibraryUpdate {
                              const ImportProgress& progress = {});
   // Puts every staged file in place. False when a file could not be replaced.
   bool Commit();
+  // Called at each step of the commit ("record", "rename N", "done"); tests end the process
+  // there to see what a crash at that moment leaves.
+  void SetStepHook(std::function<void(const std::string& step)> hook) { hook_ = std::move(hook); }
   // Forgets the staged files; the library stays as it was.
   void Discard();
 
@@ -102,10 +109,22 @@ class LibraryUpdate {
   bool long_log_staged() const { return long_log_staged_; }
 
  private:
+  void Step(const std::string& step) {
+    if (hook_) hook_(step);
+  }
+
   AppFolder folder_;
   bool headers_staged_ = false;
   bool long_log_staged_ = false;
+  std::function<void(const std::string&)> hook_;
 };
+
+enum class LibraryRecovery { kNothing, kRolledForward, kRolledBack };
+
+// At start: an update the last run did not finish is completed when its commit record is whole,
+// and undone otherwise; scratch files (name.new) of the library and of the other files
+// Kestrin rewrites are removed.
+LibraryRecovery RecoverLibrary(const AppFolder& folder);
 
 // "104859 kb", or "<  1 MB" below one megabyte.
 std::string LongLogSizeText(std::uint64_t bytes);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "base/field_list.h"
 #include "base/file_util.h"
@@ -253,6 +255,78 @@ TEST(LibraryUpdate, PutsTheFilesInPlaceTogetherOrNotAtAll) {
   EXPECT_EQ(testing::FieldValues(dir.Read("bitrate_log.txt")).size(), 9u);
   EXPECT_EQ(dir.Read("radline.txt"), "23\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 4);
+}
+
+// The four library files, read.
+std::map<std::string, std::string> LibraryFiles(const TempFolder& dir) {
+  std::map<std::string, std::string> out;
+  for (const char* f : {"DreamLogHeaders.txt", "bitrate_log.txt", "compress.txt", "radline.txt"}) {
+    out[f] = dir.Read(f);
+  }
+  return out;
+}
+
+TEST(LibraryUpdate, ACrashAtAnyStepOfTheCommitLeavesTheOldLibraryOrTheNew) {
+  const std::string header = Fixture("DreamLog.txt");
+  std::map<std::string, std::string> old_library, new_library;
+  {
+    TempFolder dir;
+    AppFolder folder(dir.path());
+    LibraryUpdate u(folder);
+    u.StageHeaders(ExtractHeaders(header), BuildBitrateLog(header));
+    u.StageLongLog(kReceiver / "DreamLogLong.csv");
+    u.Commit();
+    new_library = LibraryFiles(dir);
+  }
+  // "staged": the process ends with the new files beside the old, before the commit record.
+  for (const char* crash_at :
+       {"staged", "record", "rename 1", "rename 2", "rename 3", "rename 4", "done"}) {
+    TempFolder dir;
+    AppFolder folder(dir.path());
+    for (const char* f :
+         {"DreamLogHeaders.txt", "bitrate_log.txt", "compress.txt", "radline.txt"}) {
+      dir.Write(f, std::string("old ") + f);
+    }
+    old_library = LibraryFiles(dir);
+    EXPECT_EXIT(
+        {
+          LibraryUpdate u(folder);
+          u.SetStepHook([&](const std::string& step) {
+            if (step == crash_at) std::_Exit(0);
+          });
+          u.StageHeaders(ExtractHeaders(header), BuildBitrateLog(header));
+          u.StageLongLog(kReceiver / "DreamLogLong.csv");
+          if (std::string(crash_at) == "staged") std::_Exit(0);
+          u.Commit();
+          std::_Exit(1);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << crash_at;
+    RecoverLibrary(folder);
+    std::map<std::string, std::string> found = LibraryFiles(dir);
+    bool staged = std::string(crash_at) == "staged";
+    EXPECT_EQ(found, staged ? old_library : new_library) << crash_at;
+    // Nothing of the update is left over.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 4)
+        << crash_at;
+  }
+}
+
+TEST(LibraryUpdate, ACutCommitRecordIsUndoneAndStrayScratchFilesGo) {
+  TempFolder dir;
+  AppFolder folder(dir.path());
+  dir.Write("compress.txt", "old rows");
+  dir.Write("compress.txt.new", "new rows");
+  dir.Write("library.commit", "\"compress.txt\"\r\n");  // cut before its last line
+  dir.Write("_mainlbl.tmp.new", "scratch of a rewrite");
+  dir.Write("notes.new", "a file of the user's");
+  EXPECT_EQ(RecoverLibrary(folder), LibraryRecovery::kRolledBack);
+  EXPECT_EQ(dir.Read("compress.txt"), "old rows");
+  EXPECT_FALSE(fs::exists(dir / "compress.txt.new"));
+  EXPECT_FALSE(fs::exists(dir / "library.commit"));
+  EXPECT_FALSE(fs::exists(dir / "_mainlbl.tmp.new"));
+  EXPECT_TRUE(fs::exists(dir / "notes.new"));
+  EXPECT_EQ(RecoverLibrary(folder), LibraryRecovery::kNothing);
 }
 
 TEST(LogUpdateTexts, SizesAndOtherReceiversEntries) {

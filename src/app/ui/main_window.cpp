@@ -16,6 +16,7 @@
 #include "geo/ui/site_frame.h"
 #include "geo/ui/site_lookup_handler.h"
 #include "geo/ui/site_manager.h"
+#include "logs/log_update.h"
 #include "logs/ui/log_list_frame.h"
 #include "logs/ui/log_list_handler.h"
 #include "logs/ui/update_frame.h"
@@ -131,6 +132,8 @@ bool MainWindow::Load() {
                    "  Kestrin can not start", MsgButtons::kOk, MsgIcon::kWarning);
     return false;
   }
+  // An update that a crash cut short is finished or undone before anything reads the library.
+  RecoverLibrary(folder_);
   RunLoadSequence(true);
   return true;
 }
