@@ -1,5 +1,6 @@
 #include "app/app_lifecycle.h"
 
+#include <cstdio>
 #include <system_error>
 
 #include "base/app_folder.h"
@@ -106,9 +107,14 @@ std::string LoggingLocationCaption(const AppFolder& folder) {
 }
 
 bool FileHasFirstValue(const AppFolder& folder, const char* name) {
-  auto text = ReadWholeFile(folder.Path(name));
-  if (!text) return false;
-  FieldListReader r(*text);
+  // The library can be hundreds of megabytes: the start of the file tells whether its first
+  // value is empty.
+  std::FILE* f = std::fopen(folder.Path(name).c_str(), "rb");
+  if (!f) return false;
+  std::string start(64 * 1024, '\0');
+  start.resize(std::fread(start.data(), 1, start.size(), f));
+  std::fclose(f);
+  FieldListReader r(start);
   std::string_view v;
   return r.Next(&v) && !v.empty();
 }

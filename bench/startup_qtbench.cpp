@@ -1,0 +1,92 @@
+// The start-up sequence of the main window (the window made, the load sequence run twice as on
+// a first start, the lamps set from the library) on an empty library and on one of about
+// 500 MB: it must not grow with the library.
+// Run: build/bench/startup_qtbench
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/ui/main_window.h"
+#include "base/ui_services.h"
+#include "log_generator.h"
+#include "logs/sample_row.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The platform answers nothing and finds no Dream.
+class QuietUi : public kestrin::UiServices {
+ public:
+  kestrin::MsgAnswer MessageBox(const std::string&, const std::string&, kestrin::MsgButtons,
+                                kestrin::MsgIcon) override {
+    return kestrin::MsgAnswer::kOk;
+  }
+  std::string OpenFileDialog(const std::string&, const std::string&) override { return {}; }
+  void Beep() override {}
+  void Yield() override {}
+  bool WindowExists(const std::string&) override { return false; }
+  bool AskWindowToQuit(const std::string&) override { return false; }
+  bool StartProgram(const std::string&, const std::vector<std::string>&,
+                    const std::string&) override {
+    return false;
+  }
+  void SetAlwaysOnTop(const std::string&, bool) override {}
+  kestrin::InstanceLock AcquireInstanceLock(const std::string&) override {
+    return kestrin::InstanceLock::kAcquired;
+  }
+  bool DownloadToFile(const std::string&, const std::string&, unsigned long long) override {
+    return false;
+  }
+  kestrin::LocalTime Now() override { return {}; }
+  std::string ShortDateToday() override { return "12/12/2026"; }
+};
+
+// An application folder whose library holds about `mb` megabytes of rows.
+fs::path LibraryFolder(int mb) {
+  fs::path folder = kestrin::bench::BenchFolder() / ("startup-" + std::to_string(mb));
+  fs::create_directories(folder);
+  fs::path compress = folder / "compress.txt";
+  if (mb > 0 && !fs::exists(compress)) {
+    std::string block = "\"FREQ/MODE/QAM PL:ABH\",\"DATE\",\"TIME\"\r\n";
+    kestrin::SampleRow r;
+    r.FreqMode = "7440/A0010";
+    r.SampleDate = "2026-03-01";
+    r.SampleTime = "18:00:00.0";
+    r.SNR = 20.5;
+    r.SyncOK = r.FacOK = r.MscOK = 1;
+    r.AudioFrames = r.AudioOK = 25;
+    r.Doppler = 0.5;
+    r.Delay = 1.2;
+    while (block.size() < (1u << 20)) kestrin::AppendSampleRow(&block, r);
+    std::FILE* f = std::fopen(compress.c_str(), "wb");
+    for (int i = 0; i < mb; ++i) std::fwrite(block.data(), 1, block.size(), f);
+    std::fclose(f);
+  }
+  return folder;
+}
+
+void BM_StartUp(benchmark::State& state) {
+  fs::path folder = LibraryFolder(static_cast<int>(state.range(0)));
+  QuietUi ui;
+  for (auto _ : state) {
+    kestrin::MainWindow w(kestrin::AppFolder(folder), ui, "/nonexistent");
+    benchmark::DoNotOptimize(w.Load());
+  }
+  state.counters["library_mb"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_StartUp)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
