@@ -64,10 +64,17 @@ std::string FixDreamIniText(const std::string& text, bool* changed) {
   bool any = false;
   size_t pos = 0;
   while (pos < text.size()) {
-    size_t end = text.find('\n', pos);
-    size_t next = end == std::string::npos ? text.size() : end + 1;
-    size_t content_end = end == std::string::npos ? text.size() : end;
-    if (content_end > pos && text[content_end - 1] == '\r') --content_end;
+    // Lines end in LF, CR LF or a lone CR; each keeps its own line end.
+    size_t content_end = text.find_first_of("\r\n", pos);
+    size_t next;
+    if (content_end == std::string::npos) {
+      content_end = next = text.size();
+    } else if (text[content_end] == '\r' && content_end + 1 < text.size() &&
+               text[content_end + 1] == '\n') {
+      next = content_end + 2;
+    } else {
+      next = content_end + 1;
+    }
     std::string_view line(text.data() + pos, content_end - pos);
     std::string_view line_end(text.data() + content_end, next - content_end);
 

@@ -27,6 +27,9 @@ TEST(DreamIni, OnlyTheLoggingKeysChangeAndEveryOtherLineStaysWhole) {
        "a=1,2\nstartlogging=0\nb=\"x\"", true},
       {"already off", "startlog=0\r\ndelay=0\r\n", "startlog=0\r\ndelay=0\r\n", false},
       {"other keys untouched", "Delay=5\r\nmydelay=5\r\n", "Delay=5\r\nmydelay=5\r\n", false},
+      {"CR alone ends lines too: the keys after startlog stay",
+       "startlog=1\rmode=drm\rdelay=9\rx=1\r\ny=2\n\r",
+       "startlog=0\rmode=drm\rdelay=0\rx=1\r\ny=2\n\r", true},
   };
   for (const Case& c : cases) {
     bool changed = false;
