@@ -32,6 +32,8 @@ class FieldListReader {
   bool NextLine(std::string_view* line);
 
   bool AtEnd() const { return pos_ >= buf_.size(); }
+  // Where the next value begins: a reader can keep the bytes of what it read.
+  size_t Position() const { return pos_; }
 
  private:
   std::string_view buf_;

@@ -89,6 +89,14 @@ bool WriteFileAtomic(const fs::path& target, std::string_view content) {
   return WriteFileAtomic(target, content, scratch);
 }
 
+bool AppendToFile(const fs::path& path, std::string_view content) {
+  std::FILE* f = std::fopen(path.c_str(), "ab");
+  if (!f) return false;
+  bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size();
+  ok = SyncFile(f) && ok;
+  return (std::fclose(f) == 0) && ok;
+}
+
 bool TouchFile(const fs::path& path) {
   std::FILE* f = std::fopen(path.c_str(), "ab");
   if (!f) return false;

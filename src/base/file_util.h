@@ -37,6 +37,9 @@ bool SyncFolder(const std::filesystem::path& folder);
 // Same, with a scratch name made from the target's ("name.ext" -> "name.ext.new").
 bool WriteFileAtomic(const std::filesystem::path& target, std::string_view content);
 
+// Appends `content` to the file (created when missing) and flushes it to the disk.
+bool AppendToFile(const std::filesystem::path& path, std::string_view content);
+
 // Appends nothing, but creates the file when missing (as opening it for appending does).
 bool TouchFile(const std::filesystem::path& path);
 

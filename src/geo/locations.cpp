@@ -50,31 +50,72 @@ double MinutesOf(const std::string& t) {
 
 }  // namespace
 
-std::vector<Location> ReadLocations(std::string_view text) {
-  std::vector<Location> out;
+LocationsFile ReadLocationsFile(std::string_view text) {
+  LocationsFile file;
   FieldListReader r(text);
   std::string_view v;
   std::vector<std::string> items;
+  size_t record_start = 0;
   while (r.Next(&v)) {
-    if (v.empty()) break;
     items.emplace_back(v);
-    if (items.size() == 7) {
-      out.push_back({items[0], items[1], items[2], items[3], items[4], items[5], items[6]});
-      items.clear();
-    }
+    if (items.size() < 7) continue;
+    file.locations.push_back(
+        {items[0], items[1], items[2], items[3], items[4], items[5], items[6]});
+    file.records.emplace_back(text.substr(record_start, r.Position() - record_start));
+    record_start = r.Position();
+    items.clear();
+  }
+  file.tail = std::string(text.substr(record_start));
+  return file;
+}
+
+std::string LocationRecord(const Location& l) {
+  std::string out;
+  FieldListWriter w(&out);
+  for (const std::string* item :
+       {&l.name, &l.lat_deg, &l.lat_min, &l.lat_hemi, &l.lon_deg, &l.lon_min, &l.lon_hemi}) {
+    w.TextLine(*item);
   }
   return out;
 }
 
+void LocationsFile::Add(const Location& location) {
+  // The last record read may lack its final line end: the next one starts on a line of its own.
+  if (!records.empty() && !records.back().empty() && records.back().back() != '\n' &&
+      records.back().back() != '\r') {
+    records.back() += "\r\n";
+  }
+  locations.push_back(location);
+  records.push_back(LocationRecord(location));
+}
+
+size_t LocationsFile::Remove(const std::string& name) {
+  size_t removed = 0;
+  for (size_t i = locations.size(); i-- > 0;) {
+    if (locations[i].name != name) continue;
+    locations.erase(locations.begin() + static_cast<std::ptrdiff_t>(i));
+    records.erase(records.begin() + static_cast<std::ptrdiff_t>(i));
+    ++removed;
+  }
+  return removed;
+}
+
+std::string LocationsFileText(const LocationsFile& file) {
+  std::string out;
+  for (const std::string& record : file.records) out += record;
+  if (!file.tail.empty() && !out.empty() && out.back() != '\n' && out.back() != '\r') {
+    out += "\r\n";
+  }
+  return out + file.tail;
+}
+
+std::vector<Location> ReadLocations(std::string_view text) {
+  return ReadLocationsFile(text).locations;
+}
+
 std::string LocationsText(const std::vector<Location>& locations) {
   std::string out;
-  FieldListWriter w(&out);
-  for (const Location& l : locations) {
-    for (const std::string* item :
-         {&l.name, &l.lat_deg, &l.lat_min, &l.lat_hemi, &l.lon_deg, &l.lon_min, &l.lon_hemi}) {
-      w.TextLine(*item);
-    }
-  }
+  for (const Location& l : locations) out += LocationRecord(l);
   return out;
 }
 

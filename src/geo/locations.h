@@ -17,7 +17,25 @@ struct Location {
   bool operator==(const Location&) const = default;
 };
 
-// Seven quoted items a location; reading stops at the first empty item (or a cut-off record).
+// MyLocations.txt: seven quoted items a location, one a line. Every whole record is read (an
+// item may be empty); each keeps the bytes the file has for it, so that a rewrite gives back
+// what it did not change as it was. Items after the last whole record (a record cut off) are
+// kept as they are and stay last.
+struct LocationsFile {
+  std::vector<Location> locations;
+  std::vector<std::string> records;  // each location's bytes, as read or as written anew
+  std::string tail;
+
+  // Adds a location at the end, before the tail.
+  void Add(const Location& location);
+  // Removes every location of that name; how many there were.
+  size_t Remove(const std::string& name);
+};
+LocationsFile ReadLocationsFile(std::string_view text);
+std::string LocationsFileText(const LocationsFile& file);
+// The bytes of one location as the file holds it.
+std::string LocationRecord(const Location& location);
+
 std::vector<Location> ReadLocations(std::string_view text);
 std::string LocationsText(const std::vector<Location>& locations);
 

@@ -32,6 +32,33 @@ TEST(Locations, MaidenheadLocatorsToTheCentreOfTheirSubSquare) {
   }
 }
 
+TEST(LocationsFile, EveryWholeRecordIsReadAndWhatCannotBeReadStaysAsItWas) {
+  // A record with an empty item no longer ends the reading; a record cut off at the end stays.
+  std::string text =
+      "\"Alpha\"\r\n\"59\"\r\n\"20\"\r\n\"\"\r\n\"018\"\r\n\"04\"\r\n\"\"\r\n"
+      "Bravo ,  60,21,N\n017,05,E\n"
+      "\"Cut\"\r\n\"61\"\r\n";
+  LocationsFile file = ReadLocationsFile(text);
+  ASSERT_EQ(file.locations.size(), 2u);
+  EXPECT_EQ(file.locations[0], (Location{"Alpha", "59", "20", "", "018", "04", ""}));
+  EXPECT_EQ(file.locations[1], (Location{"Bravo", "60", "21", "N", "017", "05", "E"}));
+  EXPECT_EQ(file.tail, "\"Cut\"\r\n\"61\"\r\n");
+  EXPECT_EQ(LocationsFileText(file), text);  // read and written back unchanged
+
+  // Removing one rewrites the others byte for byte; an addition goes before the cut record.
+  file.Remove("Alpha");
+  file.Add(MakeLocation("Golf", "1", "2", "S", "3", "4", "W"));
+  EXPECT_EQ(LocationsFileText(file),
+            "Bravo ,  60,21,N\n017,05,E\n"
+            "\"Golf\"\r\n\"01\"\r\n\"02\"\r\n\"S\"\r\n\"03\"\r\n\"04\"\r\n\"W\"\r\n"
+            "\"Cut\"\r\n\"61\"\r\n");
+
+  // A last record without its line end gets one before the next.
+  LocationsFile bare = ReadLocationsFile("a,1,2,N,3,4,E");
+  bare.Add(MakeLocation("b", "1", "2", "N", "3", "4", "E"));
+  EXPECT_EQ(ReadLocations(LocationsFileText(bare)).size(), 2u);
+}
+
 TEST(Locations, PositionTextsReadAsDecimalDegrees) {
   EXPECT_NEAR(LatitudeFromText("46\xC2\xB0"
                                "57'N"),

@@ -108,14 +108,16 @@ MyLocations::MyLocations(const AppContext& ctx, PanelState& panel, CommandStates
     }
   });
   Text1->installEventFilter(this);
+  Text4->setText("N");
+  Text7->setText("E");
 }
 
-std::vector<Location> MyLocations::Read() const {
-  return ReadLocations(ReadWholeFile(ctx_.folder.Path(fn::kMyLocations)).value_or(""));
+LocationsFile MyLocations::Read() const {
+  return ReadLocationsFile(ReadWholeFile(ctx_.folder.Path(fn::kMyLocations)).value_or(""));
 }
 
-bool MyLocations::Write(const std::vector<Location>& locations) {
-  bool ok = ctx_.folder.WriteWhole(fn::kMyLocations, LocationsText(locations));
+bool MyLocations::Write(const LocationsFile& file) {
+  bool ok = ctx_.folder.WriteWhole(fn::kMyLocations, LocationsFileText(file));
   if (!ok) {
     ctx_.ui.MessageBox("The locations could not be written. They are as they were.",
                        "   My Locations", MsgButtons::kOk, MsgIcon::kWarning);
@@ -131,7 +133,7 @@ void MyLocations::LoadLocations() {
   if (panel_.location != kNoLocation) Check1->setChecked(true);
   ui::CentreOver(this, parentWidget());
   show();
-  for (const Location& l : Read()) {
+  for (const Location& l : Read().locations) {
     if (l.name.size() > 1 && static_cast<unsigned char>(l.name[0]) > 64) List1->addItem(Q(l.name));
   }
 }
@@ -144,7 +146,7 @@ void MyLocations::Pick() {
   Check1->setChecked(true);
   ShowInPlotterToggled(true);
   std::string name = P(List1->currentItem()->text());
-  for (const Location& l : Read()) {
+  for (const Location& l : Read().locations) {
     if (l.name != name) continue;
     position->Show({l.lat_deg, l.lat_min, l.lat_hemi, l.lon_deg, l.lon_min, l.lon_hemi});
     break;
@@ -154,7 +156,7 @@ void MyLocations::Pick() {
 void MyLocations::Select() {
   if (!List1->currentItem()) return;
   std::string name = P(List1->currentItem()->text());
-  for (const Location& l : Read()) {
+  for (const Location& l : Read().locations) {
     if (l.name != name) continue;
     SettingsStore& s = ctx_.settings;
     // Settings 1 to 4 as the file has them, 5 to 10 from the location, the rest from memory.
@@ -211,12 +213,32 @@ void MyLocations::Add() {
     return;
   }
   PositionTexts p = position->Texts();
-  std::vector<Location> list = Read();
-  list.push_back(MakeLocation(name, p.lat_deg, p.lat_min, p.lat_hemi, p.lon_deg,
-                              p.lon_min.empty() ? "0" : p.lon_min, p.lon_hemi));
-  Write(list);
-  ClearFields();
+  Location added = MakeLocation(name, p.lat_deg, p.lat_min, p.lat_hemi, p.lon_deg,
+                                p.lon_min.empty() ? "0" : p.lon_min, p.lon_hemi);
+  // The seven items are appended; a file that ends in a cut-off record is rewritten instead,
+  // with the new location before what was cut off.
+  const auto path = ctx_.folder.Path(fn::kMyLocations);
+  std::string text = ReadWholeFile(path).value_or("");
+  LocationsFile file = ReadLocationsFile(text);
+  bool ok;
+  if (file.tail.empty()) {
+    std::string record = LocationRecord(added);
+    if (!text.empty() && text.back() != '\n' && text.back() != '\r') record = "\r\n" + record;
+    ok = AppendToFile(path, record);
+    if (!ok) {
+      ctx_.ui.MessageBox("The location could not be added. The locations are as they were.",
+                         "   My Locations", MsgButtons::kOk, MsgIcon::kWarning);
+    }
+  } else {
+    file.Add(added);
+    ok = Write(file);
+  }
+  // The fields start over for the next location: no name, no numbers, "N" and "E".
   Text1->setText(kNewLocation);
+  for (QLineEdit* e : {Text2, Text3, Text5, Text6}) e->clear();
+  Text4->setText("N");
+  Text7->setText("E");
+  position->SetEnabled(false);
   LoadLocations();
 }
 
@@ -228,12 +250,10 @@ void MyLocations::Remove() {
     Command4->setEnabled(false);
     return;
   }
-  std::vector<Location> kept;
-  for (const Location& l : Read()) {
-    if (l.name != name) kept.push_back(l);
-  }
+  LocationsFile file = Read();
+  file.Remove(name);
   for (QLineEdit* e : {Text2, Text3, Text5, Text6}) e->clear();
-  Write(kept);
+  Write(file);
   LoadLocations();
   Command4->setEnabled(false);
 }
@@ -294,7 +314,9 @@ void MyLocations::NameEdited() {
 bool MyLocations::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress && watched == Text1 &&
       Text1->text() == kNewLocation) {
+    // Emptied by the click: the fields start over as when the user empties it.
     Text1->clear();
+    NameEdited();
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -64,8 +64,9 @@ class MyLocations : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  std::vector<Location> Read() const;
-  bool Write(const std::vector<Location>& locations);
+  LocationsFile Read() const;
+  // The file rewritten whole; says so when it cannot be.
+  bool Write(const LocationsFile& file);
   void SetShownLocation(const std::string& name);
   void NameEdited();
 

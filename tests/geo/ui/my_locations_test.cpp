@@ -81,5 +81,32 @@ TEST_F(MyLocationsTest, LocatorsAreConvertedAndAddedOrRefused) {
   EXPECT_EQ(m->List1->count(), 1);
 }
 
+TEST(MyLocationsFresh, TwoAddsOnAFreshInstallKeepBoth) {
+  TempFolder dir;
+  ScriptedUi ui;
+  MainWindowHarness h(dir, ui);
+  ASSERT_TRUE(h.window().Load());
+  h.window().show();
+  MyLocations* m = h.parts().my_locations;
+  QTest::mouseClick(h.Label("Label76"), Qt::LeftButton);
+  EXPECT_EQ(m->Text4->text(), "N");
+  EXPECT_EQ(m->Text7->text(), "E");
+  for (const char* name : {"Foxtrot", "Golf"}) {
+    QTest::mouseClick(m->Text1, Qt::LeftButton);  // empties "Write a new location"
+    QTest::keyClicks(m->Text1, name);
+    m->Text2->setText("5");
+    m->Text3->setText("7");
+    m->Text5->setText("12");
+    m->Text6->setText("3");
+    m->Add();
+  }
+  std::vector<Location> saved = ReadLocations(dir.Read("MyLocations.txt"));
+  ASSERT_EQ(saved.size(), 2u);
+  EXPECT_EQ(saved[0], MakeLocation("Foxtrot", "05", "07", "N", "12", "03", "E"));
+  EXPECT_EQ(saved[1].name, "Golf");
+  EXPECT_EQ(m->List1->count(), 2);
+  EXPECT_EQ(m->Text4->text(), "N");
+}
+
 }  // namespace
 }  // namespace kestrin
