@@ -38,8 +38,9 @@ class QuietUi : public kestrin::UiServices {
   kestrin::InstanceLock AcquireInstanceLock(const std::string&) override {
     return kestrin::InstanceLock::kAcquired;
   }
-  bool DownloadToFile(const std::string&, const std::string&, unsigned long long) override {
-    return false;
+  kestrin::Download DownloadToFile(const std::string&, const std::string&,
+                                   unsigned long long) override {
+    return {};
   }
   kestrin::LocalTime Now() override { return {}; }
   std::string ShortDateToday() override { return "12/12/2026"; }

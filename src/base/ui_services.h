@@ -13,6 +13,21 @@ enum class MsgIcon { kNone, kInformation, kWarning, kQuestion };
 enum class MsgAnswer { kOk, kCancel, kYes, kNo };
 enum class InstanceLock { kAcquired, kAnotherCopyRuns, kFolderNotWritable };
 
+// What a download came to.
+struct Download {
+  enum class Outcome {
+    kSaved,          // the server answered 200 with at most the bytes allowed: in the file
+    kNoConnection,   // no answer (no network, no such host, a time-out)
+    kNotWebAddress,  // not an http or https address with a host
+    kHttpError,      // the server answered with another status
+    kTooLarge,       // more bytes than allowed
+    kNotWritten,     // the file could not be written
+  };
+  Outcome outcome = Outcome::kNoConnection;
+  int http_status = 0;  // the server's status, when it answered
+  explicit operator bool() const { return outcome == Outcome::kSaved; }
+};
+
 // Local wall-clock time, as the user's clock shows it.
 struct LocalTime {
   int year = 2000;
@@ -58,10 +73,10 @@ class UiServices {
   // apart another running copy holding it and a folder where no lock can be written.
   virtual InstanceLock AcquireInstanceLock(const std::string& lock_path) = 0;
 
-  // Downloads one http or https address to a file, with a time limit and a size limit. False,
-  // and no file, unless the server answered 200 with at most `max_bytes`.
-  virtual bool DownloadToFile(const std::string& url, const std::string& path,
-                              unsigned long long max_bytes) = 0;
+  // Downloads one http or https address to a file, with a time limit and a size limit. No file
+  // unless the server answered 200 with at most `max_bytes`.
+  virtual Download DownloadToFile(const std::string& url, const std::string& path,
+                                  unsigned long long max_bytes) = 0;
 
   virtual LocalTime Now() = 0;
   // Today's date in the user's short date form, for "Last used on: ".

@@ -26,7 +26,7 @@ bool FindSitePosition(const AppFolder& folder, const std::string& shown_site, Ge
   auto text = ReadWholeFile(folder.Path(fn::kSites));
   if (!text) return false;
   for (const SiteRecord& r : ParseSitesList(*text).list.records) {
-    if (CutSiteName(r.site) != wanted) continue;
+    if (!r.Readable() || CutSiteName(r.site) != wanted) continue;
     auto lat = SiteLatitude(r);
     auto lon = SiteLongitude(r);
     if (!lat || !lon) return false;

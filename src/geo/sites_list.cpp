@@ -15,11 +15,21 @@ namespace {
 
 constexpr size_t kRecordItems = 6;  // after the separator
 
-std::vector<std::string_view> Items(std::string_view text) {
-  std::vector<std::string_view> items;
+struct Item {
+  std::string_view value;
+  size_t begin = 0;  // where the item starts in the text
+  size_t end = 0;    // where the next one starts
+};
+
+std::vector<Item> Items(std::string_view text) {
+  std::vector<Item> items;
   FieldListReader reader(text);
   std::string_view v;
-  while (reader.Next(&v)) items.push_back(v);
+  size_t begin = 0;
+  while (reader.Next(&v)) {
+    items.push_back({v, begin, reader.Position()});
+    begin = reader.Position();
+  }
   return items;
 }
 
@@ -62,32 +72,74 @@ std::string OutOfRange(const char* what, std::string_view item, int max) {
          std::to_string(max);
 }
 
-// Why the six items of a record cannot be used, or "" when they can.
-std::string RecordFault(const SiteRecord& r) {
+// Why a downloaded record does not join the user's list, or "" when it can.
+std::string WebRecordFault(const SiteRecord& r) {
   std::optional<double> khz = SiteFrequencyKhz(r.freq_service);
   if (!khz || *khz <= 0) return "its frequency is no number above 0 kHz";
-  int lon_deg = 0, lon_min = 0, lat_deg = 0, lat_min = 0;
-  if (!ReadWhole(r.lon_deg, false, &lon_deg) || lon_deg > 180) {
-    return OutOfRange("longitude degrees", r.lon_deg, 180);
+  int v = 0;
+  if (!ReadWhole(r.lon_deg, false, &v) || v > 359) {
+    return OutOfRange("longitude degrees", r.lon_deg, 359);
   }
-  if (!ReadWhole(r.lon_min, true, &lon_min) || lon_min > 59) {
-    return OutOfRange("longitude minutes", r.lon_min, 59);
+  if (!ReadWhole(r.lon_min, true, &v) || v > 99) {
+    return OutOfRange("longitude minutes", r.lon_min, 99);
   }
-  if (!ReadWhole(r.lat_deg, false, &lat_deg) || lat_deg > 90) {
+  if (!ReadWhole(r.lat_deg, false, &v) || v > 90) {
     return OutOfRange("latitude degrees", r.lat_deg, 90);
   }
-  if (!ReadWhole(r.lat_min, true, &lat_min) || lat_min > 59) {
-    return OutOfRange("latitude minutes", r.lat_min, 59);
+  if (!ReadWhole(r.lat_min, true, &v) || v > 99) {
+    return OutOfRange("latitude minutes", r.lat_min, 99);
   }
-  if (lat_deg == 90 && lat_min > 0) return "its latitude lies beyond 90 degrees";
-  if (lon_deg == 180 && lon_min > 0) return "its longitude lies beyond 180 degrees";
-  if (TrimBlanks(r.site).empty()) return "it has no site name";
   return "";
 }
 
-SiteRecord RecordOf(const std::string_view* six) {
-  return SiteRecord{std::string(six[0]), std::string(six[1]), std::string(six[2]),
-                    std::string(six[3]), std::string(six[4]), std::string(six[5])};
+SiteRecord RecordOf(const Item* six) {
+  SiteRecord r;
+  r.freq_service = std::string(six[0].value);
+  r.lon_deg = std::string(six[1].value);
+  r.lon_min = std::string(six[2].value);
+  r.lat_deg = std::string(six[3].value);
+  r.lat_min = std::string(six[4].value);
+  r.site = std::string(six[5].value);
+  return r;
+}
+
+// The records of a list after its stamp, and what makes none, by the reader's rule. `text` is
+// what the items were read from.
+void ReadRecords(std::string_view text, const std::vector<Item>& items, size_t i, SitesParse* out) {
+  const size_t n = items.size();
+  int record_no = 0;
+  while (i < n) {
+    if (items[i].value.empty()) {
+      ++i;
+      continue;
+    }
+    ++record_no;
+    if (i + kRecordItems <= n && (i + kRecordItems == n || items[i + kRecordItems].value.empty())) {
+      out->list.records.push_back(RecordOf(&items[i]));
+      i += kRecordItems;
+      continue;
+    }
+    size_t end = i;
+    while (end < n && !items[end].value.empty()) ++end;
+    SiteRecord kept;
+    // Its items as the file has them, without the line end or comma after the last: the writer
+    // ends the entry with a line end of its own.
+    std::string_view bytes = text.substr(items[i].begin, items[end - 1].end - items[i].begin);
+    if (text::EndsWith(bytes, "\r\n")) {
+      bytes.remove_suffix(2);
+    } else if (!bytes.empty() &&
+               (bytes.back() == '\n' || bytes.back() == '\r' || bytes.back() == ',')) {
+      bytes.remove_suffix(1);
+    }
+    kept.unreadable = std::string(bytes);
+    out->list.records.push_back(std::move(kept));
+    ++out->unreadable;
+    out->problems.push_back("Record " + std::to_string(record_no) + " (" + Quote(items[i].value) +
+                            ") has " + std::to_string(end - i) +
+                            (end - i == 1 ? " item" : " items") + " instead of " +
+                            std::to_string(kRecordItems) + ".");
+    i = end;
+  }
 }
 
 // The first `n` characters of `s`, trailing blanks removed.
@@ -145,62 +197,53 @@ bool IsDateStamp(std::string_view item) {
 
 SitesParse ParseSitesList(std::string_view text) {
   SitesParse out;
-  const std::vector<std::string_view> items = Items(text);
-  const size_t n = items.size();
+  const std::vector<Item> items = Items(text);
   size_t i = 0;
-  if (n > 0 && !items[0].empty()) {
-    if (IsDateStamp(items[0])) {
-      out.list.date_stamp = std::string(items[0]);
+  if (!items.empty() && !items[0].value.empty()) {
+    if (IsDateStamp(items[0].value)) {
+      out.list.date_stamp = std::string(items[0].value);
       i = 1;
     } else {
       out.problems.push_back("The file does not begin with a date stamp (yy-mm-dd) but with " +
-                             Quote(items[0]) + ".");
+                             Quote(items[0].value) + ".");
     }
   }
-  int record_no = 0;
-  while (i < n) {
-    if (items[i].empty()) {
-      ++i;
-      continue;
-    }
-    ++record_no;
-    const std::string name = "Record " + std::to_string(record_no) + " (" + Quote(items[i]) + ")";
-    if (i + kRecordItems <= n && (i + kRecordItems == n || items[i + kRecordItems].empty())) {
-      SiteRecord r = RecordOf(&items[i]);
-      i += kRecordItems;
-      std::string fault = RecordFault(r);
-      if (fault.empty()) {
-        out.list.records.push_back(std::move(r));
-      } else {
-        out.problems.push_back(name + " was skipped: " + fault + ".");
-      }
-      continue;
-    }
-    size_t end = i;
-    while (end < n && !items[end].empty()) ++end;
-    out.problems.push_back(name + " was skipped: it has " + std::to_string(end - i) +
-                           (end - i == 1 ? " item" : " items") + " instead of " +
-                           std::to_string(kRecordItems) + ".");
-    i = end;
-  }
+  ReadRecords(text, items, i, &out);
   return out;
 }
 
-std::optional<SitesList> ParseDownloadedSitesList(std::string_view text) {
-  if (text.empty() || text.size() > kMaxDownloadedSitesListBytes) return std::nullopt;
-  const std::vector<std::string_view> items = Items(text);
-  if (items.empty() || !IsDateStamp(items[0])) return std::nullopt;
-  if ((items.size() - 1) % (kRecordItems + 1) != 0) return std::nullopt;
-  SitesList list;
-  list.date_stamp = std::string(items[0]);
-  list.records.reserve((items.size() - 1) / (kRecordItems + 1));
-  for (size_t i = 1; i < items.size(); i += kRecordItems + 1) {
-    if (!items[i].empty()) return std::nullopt;
-    SiteRecord r = RecordOf(&items[i + 1]);
-    if (!RecordFault(r).empty()) return std::nullopt;
-    list.records.push_back(std::move(r));
+std::string NoSitesListReason(std::string_view text) {
+  if (text.empty()) return "an empty reply";
+  if (text.size() > kMaxDownloadedSitesListBytes) return "more than a sites list can hold";
+  std::string_view start = text::LeftTrim(text.substr(0, std::min<size_t>(text.size(), 512)));
+  while (!start.empty() && (start.front() == '\r' || start.front() == '\n')) {
+    start = text::LeftTrim(start.substr(1));
   }
-  return list;
+  if (text::StartsWith(start, "<")) return "a web page, not a sites list";
+  FieldListReader r(text);
+  std::string_view first;
+  if (!r.Next(&first) || !IsDateStamp(first)) {
+    return "a text that does not begin with the date stamp of a sites list";
+  }
+  return "";
+}
+
+std::optional<DownloadedSitesList> ParseDownloadedSitesList(std::string_view text) {
+  if (!NoSitesListReason(text).empty()) return std::nullopt;
+  SitesParse parse;
+  const std::vector<Item> items = Items(text);
+  parse.list.date_stamp = std::string(items[0].value);
+  ReadRecords(text, items, 1, &parse);
+  DownloadedSitesList out;
+  out.list.date_stamp = parse.list.date_stamp;
+  for (SiteRecord& r : parse.list.records) {
+    if (r.Readable() && WebRecordFault(r).empty()) {
+      out.list.records.push_back(std::move(r));
+    } else {
+      ++out.skipped;
+    }
+  }
+  return out;
 }
 
 std::string SitesListText(const SitesList& list) {
@@ -210,6 +253,12 @@ std::string SitesListText(const SitesList& list) {
   w.TextLine(list.date_stamp);
   for (const SiteRecord& r : list.records) {
     w.TextLine("");
+    if (!r.Readable()) {
+      // As the file had it, on lines of its own.
+      out += r.unreadable;
+      out += "\r\n";
+      continue;
+    }
     w.TextLine(r.freq_service);
     w.TextLine(r.lon_deg);
     w.TextLine(r.lon_min);
@@ -256,21 +305,23 @@ bool OnFrequencyGrid(double khz) {
 
 void SortSitesList(SitesList* list) {
   struct Keyed {
-    bool has_number;
+    int group;  // 0 a frequency, 1 no number, 2 unreadable
     double khz;
     size_t index;
   };
   std::vector<Keyed> keys;
   keys.reserve(list->records.size());
   for (size_t i = 0; i < list->records.size(); ++i) {
-    std::optional<double> khz = SiteFrequencyKhz(list->records[i].freq_service);
-    keys.push_back({khz.has_value(), khz.value_or(0), i});
+    const SiteRecord& r = list->records[i];
+    std::optional<double> khz =
+        r.Readable() ? SiteFrequencyKhz(r.freq_service) : std::optional<double>();
+    keys.push_back({!r.Readable() ? 2 : khz ? 0 : 1, khz.value_or(0), i});
   }
-  // Records without a number compare equal among themselves, so the stable sort keeps them in
-  // file order after all the numbered ones.
+  // Within the last two groups everything compares equal, so the stable sort keeps them in file
+  // order after all the numbered ones.
   std::stable_sort(keys.begin(), keys.end(), [](const Keyed& a, const Keyed& b) {
-    if (a.has_number != b.has_number) return a.has_number;
-    return a.has_number && a.khz < b.khz;
+    if (a.group != b.group) return a.group < b.group;
+    return a.group == 0 && a.khz < b.khz;
   });
   std::vector<SiteRecord> sorted;
   sorted.reserve(keys.size());
@@ -286,14 +337,17 @@ bool HasTwoLetterCountryCode(std::string_view item) {
 bool AnyTwoLetterCountryCode(const SitesList& list) {
   if (HasTwoLetterCountryCode(list.date_stamp)) return true;
   return std::any_of(list.records.begin(), list.records.end(), [](const SiteRecord& r) {
-    return HasTwoLetterCountryCode(r.freq_service) || HasTwoLetterCountryCode(r.lon_deg) ||
-           HasTwoLetterCountryCode(r.lon_min) || HasTwoLetterCountryCode(r.lat_deg) ||
-           HasTwoLetterCountryCode(r.lat_min) || HasTwoLetterCountryCode(r.site);
+    return r.Readable() &&
+           (HasTwoLetterCountryCode(r.freq_service) || HasTwoLetterCountryCode(r.lon_deg) ||
+            HasTwoLetterCountryCode(r.lon_min) || HasTwoLetterCountryCode(r.lat_deg) ||
+            HasTwoLetterCountryCode(r.lat_min) || HasTwoLetterCountryCode(r.site));
   });
 }
 
 void RemoveTwoLetterCountryCodeRecords(SitesList* list) {
-  std::erase_if(list->records, [](const SiteRecord& r) { return HasTwoLetterCountryCode(r.site); });
+  std::erase_if(list->records, [](const SiteRecord& r) {
+    return r.Readable() && HasTwoLetterCountryCode(r.site);
+  });
 }
 
 SiteRecord MakeSiteRecord(const std::string& freq, const std::string& service,
@@ -313,7 +367,7 @@ SiteRecord MakeSiteRecord(const std::string& freq, const std::string& service,
 
 size_t DeleteSiteRecords(SitesList* list, const SiteRecord& like) {
   return std::erase_if(list->records, [&like](const SiteRecord& r) {
-    return r.freq_service == like.freq_service && r.site == like.site &&
+    return r.Readable() && r.freq_service == like.freq_service && r.site == like.site &&
            r.lon_deg == like.lon_deg && r.lat_deg == like.lat_deg;
   });
 }
@@ -321,7 +375,9 @@ size_t DeleteSiteRecords(SitesList* list, const SiteRecord& like) {
 std::vector<SiteRecord> NewWebRecords(const SitesList& local, const SitesList& web) {
   std::unordered_set<std::string> known;
   known.reserve(local.records.size() + web.records.size());
-  for (const SiteRecord& r : local.records) known.insert(RecordKey(r));
+  for (const SiteRecord& r : local.records) {
+    if (r.Readable()) known.insert(RecordKey(r));
+  }
   std::vector<SiteRecord> fresh;
   for (const SiteRecord& r : web.records) {
     // Inserting as we go also keeps a record the web list repeats from being added twice.
@@ -354,14 +410,16 @@ std::vector<std::string> SitesOfFrequency(const SitesList& list, std::string_vie
   std::string_view key = FirstCharsTrimmed(list_entry, 5);
   if (key.empty()) return sites;
   for (const SiteRecord& r : list.records) {
-    if (FirstCharsTrimmed(r.freq_service, 5) == key) sites.push_back(r.site);
+    if (r.Readable() && FirstCharsTrimmed(r.freq_service, 5) == key) sites.push_back(r.site);
   }
   return sites;
 }
 
 std::vector<std::string> DistinctSiteNames(const SitesList& list) {
   std::set<std::string> names;
-  for (const SiteRecord& r : list.records) names.insert(r.site);
+  for (const SiteRecord& r : list.records) {
+    if (r.Readable()) names.insert(r.site);
+  }
   return std::vector<std::string>(names.begin(), names.end());
 }
 

@@ -9,11 +9,15 @@
 // latitude minutes, site name ("Bucharest (ROU)"). Degrees are unsigned; the hemisphere rides
 // on the minutes: a minutes item that begins with "-" means west or south, also "-0".
 //
-// The ranges both readers accept, in whole numbers (surrounding blanks allowed):
-//   longitude degrees 0 to 180, latitude degrees 0 to 90, no sign;
-//   minutes 0 to 59, with an optional leading "-";
-//   the whole position within 90 degrees of latitude and 180 of longitude (so not 90 deg 30 min);
-//   the frequency a number above 0 kHz; the frequency-and-service and the site name not empty.
+// The user's list is read as the program's readers always read it: a record is any six items
+// after its separator, whatever they hold (a longitude of 300 degrees, minutes of 75 and an
+// empty site name are what the manager's Add can write). Only items that do not make a record
+// of six (a record cut short, two run together) cannot be read: they are kept byte for byte
+// where they stand, so that no rewrite loses them.
+//
+// A downloaded list is checked more closely before its records join the user's: the frequency
+// a number above 0 kHz, degrees whole numbers of up to three digits (longitude to 359, latitude
+// to 90), minutes up to two digits with an optional leading "-".
 
 #include <cstddef>
 #include <optional>
@@ -28,6 +32,10 @@ struct SiteRecord {
   std::string lon_deg, lon_min;  // items as written; minutes "-30" or "-0" = west
   std::string lat_deg, lat_min;  // minutes "-0" = south
   std::string site;              // "Bucharest (ROU)"
+  // Items that make no record, as the file has them; the other fields are then empty, and
+  // nothing but the writer looks at the entry.
+  std::string unreadable = {};
+  bool Readable() const { return unreadable.empty(); }
   bool operator==(const SiteRecord&) const = default;
 };
 
@@ -36,40 +44,46 @@ struct SitesList {
   std::vector<SiteRecord> records;
 };
 
-// What the lenient reader made of a file: the records it could read, and one short English
-// sentence for each thing it skipped.
+// What the reader made of a file: the records, and one short English sentence for each thing
+// it could not read (kept in the list as unreadable entries).
 struct SitesParse {
   SitesList list;
   std::vector<std::string> problems;
+  size_t unreadable = 0;  // entries kept as they are
 };
 
-// The reader for the user's own file, which may have been edited by hand. It loads every record
-// it can read and never gives up on the whole file:
+// The reader for the user's own file, which may have been edited by hand. It never gives up on
+// the whole file:
 // - A first item that is no date stamp is reported and read as part of the records (a file
 //   that lacks the stamp still loads); an empty first item just means no stamp.
 // - A record starts at a non-empty item after one or more empty items (blank lines between
 //   records are harmless; a missing separator before the first record is tolerated). It is the
-//   six items from there when the item after them is empty or the end; otherwise it runs to the
-//   next empty item and is skipped as too short or too long.
-// - A record with an item out of the ranges above is skipped.
-// Every skip names the record's number and its first item. An empty file gives an empty list.
+//   six items from there when the item after them is empty or the end; otherwise its items run
+//   to the next empty item and are kept, unread, as they are.
+// Every such entry names the record's number and its first item. An empty file gives an empty
+// list.
 SitesParse ParseSitesList(std::string_view text);
 
 // The largest list the strict reader takes: far above any real list, small enough that a wrong
 // download (a video, an endless page) is refused rather than read.
 inline constexpr size_t kMaxDownloadedSitesListBytes = 4 * 1024 * 1024;
 
-// The reader for a list downloaded from the web, where a partial or foreign file (an error page
-// of the server) must not reach the user's list: nothing unless the text is 1 to
-// kMaxDownloadedSitesListBytes bytes, the first item is a yy-mm-dd date stamp, and every item
-// after it belongs to a record of exactly seven items, an empty separator first, with a numeric
-// frequency and coordinates in range.
-std::optional<SitesList> ParseDownloadedSitesList(std::string_view text);
+// A list downloaded from the web: its records that pass the check, and how many did not.
+struct DownloadedSitesList {
+  SitesList list;
+  size_t skipped = 0;
+};
+// Why a download is no sites list at all; "" when it is one.
+std::string NoSitesListReason(std::string_view text);
+// Nothing when the text is no sites list at all (empty, over kMaxDownloadedSitesListBytes, an
+// HTML page, no yy-mm-dd date stamp first); otherwise the records that read and pass the check.
+std::optional<DownloadedSitesList> ParseDownloadedSitesList(std::string_view text);
 
 // Whether `item` is a date stamp yy-mm-dd (month 01-12, day 01-31).
 bool IsDateStamp(std::string_view item);
 
-// The file text: every item quoted on a line of its own (CR LF), the separator as "".
+// The file text: every item quoted on a line of its own (CR LF), the separator as ""; an
+// unreadable entry after its separator, byte for byte.
 std::string SitesListText(const SitesList& list);
 
 // "15-11-05" for 5 November 2015.
@@ -87,7 +101,8 @@ bool OnFrequencyGrid(double khz);
 
 // Orders the records by numeric frequency and keeps every one of them: records of equal
 // frequency keep their order, a frequency off the grid (9641 kHz, 7325.5 kHz) keeps its numeric
-// place, and records whose frequency is no number go to the end in file order.
+// place, records whose frequency is no number follow in file order, and unreadable entries
+// come last.
 void SortSitesList(SitesList* list);
 
 // Whether an item ends in a two-letter country code: its last character is ")" and its last
@@ -96,7 +111,7 @@ bool HasTwoLetterCountryCode(std::string_view item);
 // Over every item of the records and the stamp, as the question to the user is about the list.
 bool AnyTwoLetterCountryCode(const SitesList& list);
 // Drops the records whose site name ends in a two-letter code (the older duplicates of
-// records that carry a three-letter code).
+// records that carry a three-letter code). Unreadable entries stay.
 void RemoveTwoLetterCountryCodeRecords(SitesList* list);
 
 // A record from the manager's fields. The minutes get a "-" in front for "S" and "W" (also
@@ -109,7 +124,7 @@ SiteRecord MakeSiteRecord(const std::string& freq, const std::string& service,
                           const std::string& ew);
 
 // Drops every record whose frequency-and-service, site, longitude degrees and latitude degrees
-// all equal those of `like`; returns how many went.
+// all equal those of `like`; returns how many went. Unreadable entries stay.
 size_t DeleteSiteRecords(SitesList* list, const SiteRecord& like);
 
 // The web records that are not already in the local list with all six items equal, in web

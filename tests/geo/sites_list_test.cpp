@@ -56,9 +56,10 @@ std::string GoodText(const std::string& freq_service) {
 }
 const std::string kStamp = QuotedLines({"15-11-05"});
 
+// The frequency-and-service of every record read, and "?" for each entry kept unread.
 std::vector<std::string> Frequencies(const std::vector<SiteRecord>& records) {
   std::vector<std::string> out;
-  for (const SiteRecord& r : records) out.push_back(r.freq_service);
+  for (const SiteRecord& r : records) out.push_back(r.Readable() ? r.freq_service : "?");
   return out;
 }
 
@@ -75,10 +76,11 @@ TEST(SitesListFile, ReadsTheLayoutAndWritesItBackUnchanged) {
   EXPECT_EQ(SitesListText(parsed.list), kListText);
 
   // The downloaded-list reader takes the same text to the same list.
-  std::optional<SitesList> web = ParseDownloadedSitesList(kListText);
+  std::optional<DownloadedSitesList> web = ParseDownloadedSitesList(kListText);
   ASSERT_TRUE(web.has_value());
-  EXPECT_EQ(web->date_stamp, "15-11-05");
-  EXPECT_EQ(web->records, expected);
+  EXPECT_EQ(web->list.date_stamp, "15-11-05");
+  EXPECT_EQ(web->list.records, expected);
+  EXPECT_EQ(web->skipped, 0u);
 }
 
 TEST(SitesListFile, PositionsTakeTheirSignFromTheMinutes) {
@@ -133,11 +135,11 @@ TEST(SitesListFile, NewRecordCarriesTheHemisphereOnItsMinutes) {
   EXPECT_EQ(SiteLongitude(back.list.records[0]), 28.0);
 }
 
-TEST(SitesListLenient, LoadsWhatIsValidAndReportsTheRest) {
+TEST(SitesListLenient, ReadsWhatTheManagerCanWriteAndKeepsTheRestAsItIs) {
   struct Case {
     const char* name;
     std::string text;
-    std::vector<std::string> loaded;
+    std::vector<std::string> loaded;    // "?" for an entry kept unread
     std::vector<std::string> problems;  // a part of each problem, in order
   };
   const std::vector<Case> cases = {
@@ -145,44 +147,31 @@ TEST(SitesListLenient, LoadsWhatIsValidAndReportsTheRest) {
       {"stamp only", kStamp, {}, {}},
       {"short last record",
        kStamp + GoodText("7320 kHz A") + QuotedLines({"", "7330 kHz B", "26", "4"}),
-       {"7320 kHz A"},
-       {"Record 2 (\"7330 kHz B\") was skipped: it has 3 items instead of 6."}},
+       {"7320 kHz A", "?"},
+       {"Record 2 (\"7330 kHz B\") has 3 items instead of 6."}},
       {"missing coordinates",
        kStamp + RecText({"7320 kHz A", "Woofferton (GBR)"}) + GoodText("7330 kHz B"),
-       {"7330 kHz B"},
-       {"Record 1 (\"7320 kHz A\") was skipped: it has 2 items instead of 6."}},
+       {"?", "7330 kHz B"},
+       {"Record 1 (\"7320 kHz A\") has 2 items instead of 6."}},
       {"too many items",
        kStamp + RecText({"7320 kHz A", "2", "-43", "52", "19", "Woofferton", "(GBR)"}) +
            GoodText("7330 kHz B"),
-       {"7330 kHz B"},
-       {"\"7320 kHz A\") was skipped: it has 7 items"}},
-      {"text and empty items where numbers belong",
-       kStamp + RecText({"7320 kHz A", "2", "-43", "fifty", "19", "Woofferton (GBR)"}) +
-           RecText({"7325 kHz B", "2", "", "52", "19", "Woofferton (GBR)"}) +
-           GoodText("7330 kHz C"),
-       {"7330 kHz C"},
-       {"Record 1 (\"7320 kHz A\") was skipped: its latitude degrees \"fifty\" are not a whole "
-        "number from 0 to 90.",
-        "Record 2 (\"7325 kHz B\") was skipped: its longitude minutes \"\""}},
-      {"every range",
-       kStamp + RecText({"RRI kHz", "12", "55", "52", "39", "S"}) +
-           RecText({"0 kHz Zero", "12", "55", "52", "39", "S"}) +
-           RecText({"7301 kHz", "181", "0", "52", "39", "S"}) +
-           RecText({"7302 kHz", "12", "-60", "52", "39", "S"}) +
-           RecText({"7303 kHz", "12", "55", "95", "39", "S"}) +
-           RecText({"7304 kHz", "12", "55", "52", "60", "S"}) +
-           RecText({"7305 kHz", "12", "55", "90", "-30", "S"}) +
-           RecText({"7306 kHz", "180", "-1", "52", "39", "S"}) +
-           RecText({"7307 kHz", "-12", "55", "52", "39", "S"}) +
-           RecText({"7308 kHz", "12", "5.5", "52", "39", "S"}) +
-           RecText({"7309 kHz", "12", "55", "52", "39", " "}) +
+       {"?", "7330 kHz B"},
+       {"\"7320 kHz A\") has 7 items"}},
+      // What the manager's Add can write: degrees up to 359 (after a warning), minutes up to 99,
+      // and any text where the program reads a number.
+      {"any six items make a record",
+       kStamp + RecText({"7320 kHz A", "300", "75", "95", "-60", "Far"}) +
+           RecText({"RRI kHz", "2", "-43", "fifty", "19", "S"}) +
            RecText({"7310 kHz", "180", "-0", "90", "-0", "Pole"}) +
            RecText({"7311 kHz", " 12 ", "+5", "52", "39", "S"}),
-       {"7310 kHz"},
-       {"frequency is no number", "frequency is no number", "longitude degrees \"181\"",
-        "longitude minutes \"-60\"", "latitude degrees \"95\"", "latitude minutes \"60\"",
-        "latitude lies beyond 90", "longitude lies beyond 180", "longitude degrees \"-12\"",
-        "longitude minutes \"5.5\"", "no site name", "longitude minutes \"+5\""}},
+       {"7320 kHz A", "RRI kHz", "7310 kHz", "7311 kHz"},
+       {}},
+      {"an empty item inside a record, and an empty site name",
+       kStamp + RecText({"7325 kHz B", "2", "", "52", "19", "Woofferton (GBR)"}) +
+           RecText({"7330 kHz C", "12", "55", "52", "39", ""}),
+       {"7325 kHz B", "7330 kHz C"},
+       {}},
       {"bare empty lines as separators, blank lines between records",
        "\"15-11-05\"\r\n\r\n\r\n" + QuotedLines({"7320 kHz A", "2", "-43", "52", "19", "W"}) +
            "\r\n\r\n" + QuotedLines({"7330 kHz B", "2", "-43", "52", "19", "W"}) + "\r\n",
@@ -194,8 +183,8 @@ TEST(SitesListLenient, LoadsWhatIsValidAndReportsTheRest) {
        {"does not begin with a date stamp (yy-mm-dd) but with \"7320 kHz A\""}},
       {"bytes of no text",
        std::string("\0\x01\xff\",,\r\n\"\xb0", 10),
-       {},
-       {"date stamp", "Record 1 (\"", "Record 2 (\"\xb0\") was skipped: it has 1 item instead"}},
+       {"?", "?"},
+       {"date stamp", "Record 1 (\"", "Record 2 (\"\xb0\") has 1 item instead"}},
   };
   for (const Case& c : cases) {
     SitesParse parsed = ParseSitesList(c.text);
@@ -205,51 +194,70 @@ TEST(SitesListLenient, LoadsWhatIsValidAndReportsTheRest) {
       EXPECT_NE(parsed.problems[i].find(c.problems[i]), std::string::npos)
           << c.name << ": " << parsed.problems[i];
     }
-  }
-
-  // A receiver's long log: no stamp, and each block of rows between blank lines is one
-  // over-long record.
-  const std::string csv_log =
-      ReadWholeFile(std::filesystem::path(KESTRIN_FIXTURES) / "receiver" / "DreamLogLong.csv")
-          .value_or("");
-  ASSERT_FALSE(csv_log.empty());
-  SitesParse parsed = ParseSitesList(csv_log);
-  EXPECT_TRUE(parsed.list.records.empty());
-  EXPECT_TRUE(parsed.list.date_stamp.empty());
-  ASSERT_GE(parsed.problems.size(), 2u);
-  EXPECT_NE(parsed.problems[0].find("date stamp"), std::string::npos);
-  for (size_t i = 1; i < parsed.problems.size(); ++i) {
-    EXPECT_NE(parsed.problems[i].find("Record " + std::to_string(i) + " ("), std::string::npos);
-    EXPECT_NE(parsed.problems[i].find("items instead of 6."), std::string::npos);
+    // Whatever was read is written back: read again, the same entries.
+    SitesParse again = ParseSitesList(SitesListText(parsed.list));
+    EXPECT_EQ(again.list.records, parsed.list.records) << c.name;
   }
 }
 
-TEST(SitesListStrict, RefusesAnythingButAWholeList) {
+TEST(SitesListLenient, EntriesThatCannotBeReadSurviveEveryEditAndSortLast) {
+  const std::string cut = QuotedLines({"7330 kHz B", "26", "4"});
+  const std::string text = kStamp + GoodText("9670 kHz X") + "\r\n" + cut +
+                           RecText({"7320 kHz A", "300", "-0", "52", "19", ""});
+  SitesParse parsed = ParseSitesList(text);
+  EXPECT_EQ(parsed.unreadable, 1u);
+  SitesList list = parsed.list;
+  SortSitesList(&list);
+  EXPECT_EQ(Frequencies(list.records), (std::vector<std::string>{"7320 kHz A", "9670 kHz X", "?"}));
+  list.records.push_back(Rec("6095 kHz New"));
+  RemoveTwoLetterCountryCodeRecords(&list);
+  EXPECT_EQ(DeleteSiteRecords(&list, Rec("6095 kHz New")), 1u);
+  std::string written = SitesListText(list);
+  // The cut record's own bytes are there, unchanged.
+  EXPECT_NE(written.find(cut), std::string::npos);
+  EXPECT_EQ(ParseSitesList(written).unreadable, 1u);
+  EXPECT_EQ(DistinctSiteNames(list), (std::vector<std::string>{"", "Nauen (DEU)"}));
+}
+
+TEST(SitesListStrict, TakesTheRecordsThatPassAndRefusesWhatIsNoList) {
   const std::string good = kStamp + GoodText("7320 kHz A") + GoodText("7330 kHz B");
   struct Case {
     const char* name;
     std::string text;
     bool accepted;
+    size_t records;
+    size_t skipped;
+    const char* reason;  // part of the reason it is no list
   };
   const std::vector<Case> cases = {
-      {"whole list", good, true},
-      {"stamp and no records", kStamp, true},
-      {"empty text", "", false},
-      {"stamp of another form", QuotedLines({"2015-11-05"}) + GoodText("7320 kHz A"), false},
-      {"month 13", QuotedLines({"15-13-05"}) + GoodText("7320 kHz A"), false},
+      {"whole list", good, true, 2, 0, ""},
+      {"stamp and no records", kStamp, true, 0, 0, ""},
+      {"trailing blank line", good + "\r\n", true, 2, 0, ""},
       {"six-item record",
-       kStamp + RecText({"7320 kHz A", "2", "-43", "52", "19"}) + GoodText("7330 kHz B"), false},
-      {"no separator", kStamp + QuotedLines({"X", "7320 kHz A", "2", "-43", "52", "19", "W"}),
-       false},
-      {"text frequency", kStamp + GoodText("RRI kHz 7440"), false},
-      {"latitude 95", kStamp + RecText({"7320 kHz A", "2", "-43", "95", "19", "W"}), false},
-      {"minutes 60", kStamp + RecText({"7320 kHz A", "2", "-60", "52", "19", "W"}), false},
-      {"trailing blank line", good + "\r\n", false},
-      {"server error page", "<html><body>404 Not Found</body></html>\r\n", false},
+       kStamp + RecText({"7320 kHz A", "2", "-43", "52", "19"}) + GoodText("7330 kHz B"), true, 1,
+       1, ""},
+      {"no separator", kStamp + QuotedLines({"X", "7320 kHz A", "2", "-43", "52", "19", "W"}), true,
+       0, 1, ""},
+      {"text frequency", kStamp + GoodText("RRI kHz 7440") + GoodText("7330 kHz B"), true, 1, 1,
+       ""},
+      {"latitude 95", kStamp + RecText({"7320 kHz A", "2", "-43", "95", "19", "W"}), true, 0, 1,
+       ""},
+      {"longitude 300, minutes 60", kStamp + RecText({"7320 kHz A", "300", "-60", "52", "19", "W"}),
+       true, 1, 0, ""},
+      {"empty text", "", false, 0, 0, "empty"},
+      {"stamp of another form", QuotedLines({"2015-11-05"}) + GoodText("7320 kHz A"), false, 0, 0,
+       "date stamp"},
+      {"month 13", QuotedLines({"15-13-05"}) + GoodText("7320 kHz A"), false, 0, 0, "date stamp"},
+      {"server error page", "\r\n  <html><body>404 Not Found</body></html>\r\n", false, 0, 0,
+       "web page"},
   };
   for (const Case& c : cases) {
-    std::optional<SitesList> list = ParseDownloadedSitesList(c.text);
-    EXPECT_EQ(list.has_value(), c.accepted) << c.name;
+    std::optional<DownloadedSitesList> list = ParseDownloadedSitesList(c.text);
+    ASSERT_EQ(list.has_value(), c.accepted) << c.name;
+    EXPECT_NE(NoSitesListReason(c.text).find(c.reason), std::string::npos) << c.name;
+    if (!list) continue;
+    EXPECT_EQ(list->list.records.size(), c.records) << c.name;
+    EXPECT_EQ(list->skipped, c.skipped) << c.name;
   }
 
   // The size limit, exactly: a long site name pads the list to the largest size taken.

@@ -34,16 +34,21 @@ bool ScriptedUi::StartProgram(const std::string& program, const std::vector<std:
   return start_succeeds;
 }
 
-bool ScriptedUi::DownloadToFile(const std::string& url, const std::string& path,
-                                unsigned long long max_bytes) {
+Download ScriptedUi::DownloadToFile(const std::string& url, const std::string& path,
+                                    unsigned long long max_bytes) {
+  using Outcome = Download::Outcome;
   downloads.push_back(url);
+  if (auto status = web_status.find(url); status != web_status.end()) {
+    return {Outcome::kHttpError, status->second};
+  }
   auto it = web.find(url);
-  if (it == web.end() || it->second.size() > max_bytes) return false;
+  if (it == web.end()) return {Outcome::kNoConnection};
+  if (it->second.size() > max_bytes) return {Outcome::kTooLarge, 200};
   std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
+  if (!f) return {Outcome::kNotWritten, 200};
   std::fwrite(it->second.data(), 1, it->second.size(), f);
   std::fclose(f);
-  return true;
+  return {Outcome::kSaved, 200};
 }
 
 InstanceLock ScriptedUi::AcquireInstanceLock(const std::string& lock_path) {

@@ -39,6 +39,7 @@ class ScriptedUi : public UiServices {
   std::string short_date = "12/12/2026";
   std::function<void()> on_yield;          // what the user does while the logic yields
   std::map<std::string, std::string> web;  // what each address serves; others fail
+  std::map<std::string, int> web_status;   // an address that answers with this status
   std::vector<std::string> downloads;      // the addresses asked for
 
   // What the logic asked for.
@@ -64,8 +65,8 @@ class ScriptedUi : public UiServices {
                     const std::string& folder) override;
   void SetAlwaysOnTop(const std::string& form_name, bool top) override { on_top[form_name] = top; }
   InstanceLock AcquireInstanceLock(const std::string& lock_path) override;
-  bool DownloadToFile(const std::string& url, const std::string& path,
-                      unsigned long long max_bytes) override;
+  Download DownloadToFile(const std::string& url, const std::string& path,
+                          unsigned long long max_bytes) override;
   LocalTime Now() override { return now; }
   std::string ShortDateToday() override { return short_date; }
 };

@@ -125,12 +125,14 @@ InstanceLock QtUiServices::AcquireInstanceLock(const std::string& lock_path) {
   return InstanceLock::kAcquired;
 }
 
-bool QtUiServices::DownloadToFile(const std::string& url, const std::string& path,
-                                  unsigned long long max_bytes) {
+Download QtUiServices::DownloadToFile(const std::string& url, const std::string& path,
+                                      unsigned long long max_bytes) {
+  using Outcome = Download::Outcome;
   QUrl address(QString::fromStdString(url));
   // Only the web's own schemes: an address from a settings file must not read local files.
-  if (!address.isValid() || (address.scheme() != "https" && address.scheme() != "http")) {
-    return false;
+  if (!address.isValid() || address.host().isEmpty() ||
+      (address.scheme() != "https" && address.scheme() != "http")) {
+    return {Outcome::kNotWebAddress};
   }
   QNetworkAccessManager manager;
   QNetworkRequest request(address);
@@ -152,13 +154,22 @@ bool QtUiServices::DownloadToFile(const std::string& url, const std::string& pat
   QTimer::singleShot(download_timeout_ms_ + 1000, &loop, [&] { reply->abort(); });
   loop.exec();
   body += reply->readAll();
-  int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  bool ok = reply->error() == QNetworkReply::NoError && status == 200 && !too_big &&
-            static_cast<unsigned long long>(body.size()) <= max_bytes;
+  Download result;
+  result.http_status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  if (too_big || static_cast<unsigned long long>(body.size()) > max_bytes) {
+    result.outcome = Outcome::kTooLarge;
+  } else if (result.http_status != 0 && result.http_status != 200) {
+    result.outcome = Outcome::kHttpError;
+  } else if (reply->error() != QNetworkReply::NoError || result.http_status == 0) {
+    result.outcome = Outcome::kNoConnection;
+  } else if (!WriteFileAtomic(
+                 path, std::string_view(body.constData(), static_cast<size_t>(body.size())))) {
+    result.outcome = Outcome::kNotWritten;
+  } else {
+    result.outcome = Outcome::kSaved;
+  }
   reply->deleteLater();
-  if (!ok) return false;
-  return WriteFileAtomic(path,
-                         std::string_view(body.constData(), static_cast<size_t>(body.size())));
+  return result;
 }
 
 LocalTime QtUiServices::Now() {

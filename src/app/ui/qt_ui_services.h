@@ -31,8 +31,8 @@ class QtUiServices : public UiServices {
                     const std::string& folder) override;
   void SetAlwaysOnTop(const std::string& form_name, bool on_top) override;
   InstanceLock AcquireInstanceLock(const std::string& lock_path) override;
-  bool DownloadToFile(const std::string& url, const std::string& path,
-                      unsigned long long max_bytes) override;
+  Download DownloadToFile(const std::string& url, const std::string& path,
+                          unsigned long long max_bytes) override;
   LocalTime Now() override;
 
   // The time a download may take, in milliseconds.

@@ -32,6 +32,31 @@ std::string P(const QString& s) { return ProgramText(s); }
 
 bool Digit(QChar c) { return c >= '0' && c <= '9'; }
 
+// What to tell the user when a download brought no sites list; "" when it did.
+std::string WebUpdateFailure(const Download& got, const std::string& url, const std::string& text) {
+  using Outcome = Download::Outcome;
+  const std::string kept = "\r\nYour TX Sites list is as it was.";
+  switch (got.outcome) {
+    case Outcome::kNoConnection:
+      return "No connection to the Internet...";
+    case Outcome::kNotWebAddress:
+      return "The update address is no web address (http or https):\r\n" + url + kept;
+    case Outcome::kHttpError:
+      return "The web site answered " + std::to_string(got.http_status) + " for\r\n" + url +
+             "\r\ninstead of sending the TX Sites list." + kept;
+    case Outcome::kTooLarge:
+      return "The web site sent more than a TX Sites list can hold for\r\n" + url + kept;
+    case Outcome::kNotWritten:
+      return "The downloaded list could not be kept in Kestrin's folder (is the disk full?)." +
+             kept;
+    case Outcome::kSaved:
+      break;
+  }
+  std::string reason = NoSitesListReason(text);
+  if (reason.empty()) return "";
+  return "What came back from\r\n" + url + "\r\nis " + reason + "." + kept;
+}
+
 }  // namespace
 
 SitesShow::SitesShow(QWidget* manager) : QWidget(manager, Qt::Tool) {
@@ -189,26 +214,25 @@ std::string SiteManager::TodayStamp() {
   return DateStamp(t.year, t.month, t.day);
 }
 
-bool SiteManager::Read(SitesList* out, bool tell) {
+void SiteManager::Read(SitesList* out, bool tell) {
   auto text = ReadWholeFile(ctx_.folder.Path(fn::kSites)).value_or("");
   SitesParse parse = ParseSitesList(text);
   *out = std::move(parse.list);
-  if (parse.problems.empty()) return true;
-  if (tell && !told_problems_) {
-    told_problems_ = true;
-    std::string what;
-    for (size_t i = 0; i < parse.problems.size() && i < 8; ++i) what += parse.problems[i] + "\r\n";
-    if (parse.problems.size() > 8) {
-      what += "... and " + std::to_string(parse.problems.size() - 8) + " more.\r\n";
-    }
-    ctx_.ui.MessageBox(
-        "Kestrin could not read every entry of the TX Sites list " +
-            ctx_.folder.Path(fn::kSites).string() + ":\r\n" + what +
-            "The entries it could read are shown. The list is not changed by Kestrin until the "
-            "file is corrected, so that nothing of it is lost.",
-        "  TX Sites List", MsgButtons::kOk, MsgIcon::kWarning);
+  if (parse.problems.empty() || !tell || told_problems_) return;
+  // Told once a run: the entries stay in the file as they are, and every feature goes on.
+  told_problems_ = true;
+  std::string what;
+  for (size_t i = 0; i < parse.problems.size() && i < 8; ++i) what += parse.problems[i] + "\r\n";
+  if (parse.problems.size() > 8) {
+    what += "... and " + std::to_string(parse.problems.size() - 8) + " more.\r\n";
   }
-  return false;
+  std::string count = parse.unreadable == 1 ? std::string("1 entry")
+                                            : std::to_string(parse.unreadable) + " entries";
+  ctx_.ui.MessageBox("Kestrin could not read " + count + " of the TX Sites list " +
+                         ctx_.folder.Path(fn::kSites).string() + ":\r\n" + what +
+                         "They are kept in the file as they are (a sort puts them last), so "
+                         "that nothing of the list is lost.",
+                     "  TX Sites List", MsgButtons::kOk, MsgIcon::kWarning);
 }
 
 bool SiteManager::Write(SitesList list, bool new_stamp) {
@@ -258,7 +282,9 @@ void SiteManager::LoadLists() {
   List3->clear();
   SitesList list;
   Read(&list, true);
-  for (const SiteRecord& r : list.records) List1->addItem(Q(r.freq_service));
+  for (const SiteRecord& r : list.records) {
+    if (r.Readable()) List1->addItem(Q(r.freq_service));
+  }
   Label21->setText(QString::number(List1->count()));
   for (const std::string& s : DistinctSiteNames(list)) List3->addItem(Q(s));
   Command8->setEnabled(List1->count() > 0);
@@ -352,21 +378,10 @@ void SiteManager::AddSiteClicked() {
     SiteRecord record = MakeSiteRecord(P(Text3->text()), P(Text1->text()), P(Text2->text()),
                                        P(Text4->text()), P(Text5->text()), P(Text6->text()),
                                        P(Text7->text()), P(Text8->text()), P(Text9->text()));
-    // A record the list could not read back (a longitude of 200 degrees) would be lost at the
-    // next load: it is not written.
-    SitesList alone{TodayStamp(), {record}};
-    if (!ParseSitesList(SitesListText(alone)).problems.empty()) {
-      ui.MessageBox(
-          "The TX Site was not added: its coordinates are out of range (latitude 0 to "
-          "90, longitude 0 to 180 degrees, minutes 0 to 59).",
-          "  Wrong Data", MsgButtons::kOk, MsgIcon::kWarning);
-    } else {
-      SitesList list;
-      if (Read(&list, true)) {
-        list.records.push_back(record);
-        if (Write(list, true)) SortList();
-      }
-    }
+    SitesList list;
+    Read(&list, true);
+    list.records.push_back(record);
+    if (Write(list, true)) SortList();
   }
   after();
 }
@@ -389,7 +404,7 @@ void SiteManager::ResetList() {
 
 void SiteManager::SortList() {
   SitesList list;
-  if (!Read(&list, true)) return;
+  Read(&list, true);
   if (AnyTwoLetterCountryCode(list) &&
       ctx_.ui.MessageBox(
           "The TX Sites list contains sites with ISO 2 and ISO 3 country codes.\r\nPress OK to "
@@ -423,7 +438,7 @@ void SiteManager::DeleteSite() {
   web_updated_ = false;
   Command11->setText("Update");
   SitesList list;
-  if (!Read(&list, true)) return;
+  Read(&list, true);
   list.date_stamp = TodayStamp();
   // The list as it was before the deletion, with its new stamp, stays as the backup.
   ctx_.folder.WriteWhole(fn::kSitesBackup, SitesListText(list));
@@ -457,28 +472,28 @@ void SiteManager::WebUpdate() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   std::string url = ctx_.settings->UpdateUrl() + "/kestrin/drmtransmittersites.txt";
   auto download = ctx_.folder.Path(fn::kSitesDownload);
-  bool fetched = ui.DownloadToFile(url, download.string(), kMaxDownloadedSitesListBytes);
-  std::string text = fetched ? ReadWholeFile(download).value_or("") : std::string();
+  Download got = ui.DownloadToFile(url, download.string(), kMaxDownloadedSitesListBytes);
+  std::string text = got ? ReadWholeFile(download).value_or("") : std::string();
   RemoveFileIfPresent(download);
-  // A download that is not a whole, well-formed list is no update: the user's list stays.
-  std::optional<SitesList> web = ParseDownloadedSitesList(text);
   QApplication::restoreOverrideCursor();
-  if (!web) {
-    ui.MessageBox("No connection to the Internet...", " Update Failed", MsgButtons::kOk,
-                  MsgIcon::kNone);
+  // What came back is no sites list at all: the user's list stays, and is told why.
+  std::string failure = WebUpdateFailure(got, url, text);
+  if (!failure.empty()) {
+    ui.MessageBox(failure, " Update Failed", MsgButtons::kOk, MsgIcon::kNone);
     List1->clear();
     return;
   }
+  std::optional<DownloadedSitesList> web = ParseDownloadedSitesList(text);
   SitesList local;
-  bool readable = Read(&local, true);
+  Read(&local, true);
   auto size = ReadWholeFile(ctx_.folder.Path(fn::kSites)).value_or("").size();
   int found = 0;
   if (size < 8) {
-    found = static_cast<int>(web->records.size());
-    Write(*web, false);
-  } else if (readable) {
-    Label11->setText(Q("20" + web->date_stamp));
-    std::vector<SiteRecord> fresh = NewWebRecords(local, *web);
+    found = static_cast<int>(web->list.records.size());
+    Write(web->list, false);
+  } else {
+    Label11->setText(Q("20" + web->list.date_stamp));
+    std::vector<SiteRecord> fresh = NewWebRecords(local, web->list);
     List1->clear();
     for (const SiteRecord& r : fresh) {
       List1->addItem(Q(r.freq_service));
@@ -487,7 +502,7 @@ void SiteManager::WebUpdate() {
     found = static_cast<int>(fresh.size());
     if (!fresh.empty()) {
       local.records.insert(local.records.end(), fresh.begin(), fresh.end());
-      local.date_stamp = web->date_stamp;
+      local.date_stamp = web->list.date_stamp;
       if (Write(local, false)) {
         web_updated_ = true;
         Command11->setText("Updated");
@@ -498,8 +513,14 @@ void SiteManager::WebUpdate() {
                     MsgIcon::kInformation);
     }
   }
+  if (web->skipped > 0) {
+    ui.MessageBox(std::to_string(web->skipped) + (web->skipped == 1 ? " record" : " records") +
+                      " of the web's list could not be read and " +
+                      (web->skipped == 1 ? "was" : "were") + " skipped.",
+                  " TX Sites Update", MsgButtons::kOk, MsgIcon::kInformation);
+  }
   const QStringList summary = {QString::number(found) + " Sites found", "Local:  " + local_stamp,
-                               Q("Web:   20" + web->date_stamp)};
+                               Q("Web:   20" + web->list.date_stamp)};
   Command1->setEnabled(false);
   if (web_updated_) SortList();
   ResetList();

@@ -93,10 +93,9 @@ class SiteManager : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  // Reads the list. Entries it cannot read are named to the user once, and the list is then
-  // not rewritten, so that nothing of the user's file is lost. False when the file cannot be
-  // rewritten safely.
-  bool Read(SitesList* out, bool tell);
+  // Reads the list. Entries it cannot read are named to the user once (with `tell`); they stay
+  // in the list as they are, so every rewrite keeps them.
+  void Read(SitesList* out, bool tell);
   bool Write(SitesList list, bool new_stamp);
   std::string TodayStamp();
   void FillFields();        // hidden Command7

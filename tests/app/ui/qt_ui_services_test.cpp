@@ -91,12 +91,18 @@ TEST(QtUiServices, DownloadsOnlyWholeAnswersOfTheWeb) {
   EXPECT_EQ(dir.Read("list.txt"), "\"15-11-05\"\r\n");
 
   std::filesystem::remove(dir / "list.txt");
+  // Each failure says what it was, and leaves no file.
+  using Outcome = Download::Outcome;
   LoopbackServer missing(Http(404, "not here"));
-  EXPECT_FALSE(ui.DownloadToFile(missing.Url("/x"), target, 1000));
+  Download d = ui.DownloadToFile(missing.Url("/x"), target, 1000);
+  EXPECT_EQ(d.outcome, Outcome::kHttpError);
+  EXPECT_EQ(d.http_status, 404);
   LoopbackServer big(Http(200, QByteArray(5000, 'x')));
-  EXPECT_FALSE(ui.DownloadToFile(big.Url("/x"), target, 1000));
-  EXPECT_FALSE(ui.DownloadToFile("file:///etc/passwd", target, 1000));
-  EXPECT_FALSE(ui.DownloadToFile("ftp://127.0.0.1/x", target, 1000));
+  EXPECT_EQ(ui.DownloadToFile(big.Url("/x"), target, 1000).outcome, Outcome::kTooLarge);
+  EXPECT_EQ(ui.DownloadToFile("file:///etc/passwd", target, 1000).outcome, Outcome::kNotWebAddress);
+  EXPECT_EQ(ui.DownloadToFile("ftp://127.0.0.1/x", target, 1000).outcome, Outcome::kNotWebAddress);
+  EXPECT_EQ(ui.DownloadToFile("http://127.0.0.1:1/x", target, 1000).outcome,
+            Outcome::kNoConnection);
   EXPECT_FALSE(std::filesystem::exists(dir / "list.txt"));
 }
 

@@ -27,9 +27,12 @@ SitesList TwoSites() {
   return list;
 }
 
+// The records of a list text, "?" for an entry kept unread.
 std::vector<std::string> Frequencies(const std::string& text) {
   std::vector<std::string> out;
-  for (const SiteRecord& r : ParseSitesList(text).list.records) out.push_back(r.freq_service);
+  for (const SiteRecord& r : ParseSitesList(text).list.records) {
+    out.push_back(r.Readable() ? r.freq_service : "?");
+  }
   return out;
 }
 
@@ -69,14 +72,20 @@ TEST_F(SiteManagerTest, AddedSitesTakeTheirNumericPlaceAndNoneIsDropped) {
   EXPECT_EQ(ParseSitesList(text).list.date_stamp, "26-12-12");
   EXPECT_EQ(m->List1->count(), 4);
   EXPECT_EQ(ui.messages.back().title, "  Add Entry?");
-  // A longitude the list cannot hold is refused, not written to be lost later.
+  // Longitudes up to 359 degrees are what the fields let through (after their warning): the
+  // list keeps such a site through the next edits and sorts.
   m->Text1->setText("Far");
   m->Text2->setText("Away");
   m->Text3->setText("5000");
-  m->Text7->setText("200");
-  std::string before = dir.Read("drmtransmittersites.txt");
+  m->Text7->setText("300");
   m->AddSiteClicked();
-  EXPECT_EQ(dir.Read("drmtransmittersites.txt"), before);
+  Add("7335", "Late", "Somewhere (XYZ)");
+  text = dir.Read("drmtransmittersites.txt");
+  EXPECT_EQ(Frequencies(text),
+            (std::vector<std::string>{"5000 kHz Far", "7320 kHz BBC", "7325 kHz DW", "7330 kHz RRI",
+                                      "7335 kHz Late", "9641 kHz Test"}));
+  EXPECT_EQ(ParseSitesList(text).list.records[0].lon_deg, "300");
+  EXPECT_TRUE(ParseSitesList(text).problems.empty());
 }
 
 TEST_F(SiteManagerTest, DeleteKeepsABackupAndRemovesTheRecord) {
@@ -92,23 +101,38 @@ TEST_F(SiteManagerTest, DeleteKeepsABackupAndRemovesTheRecord) {
   EXPECT_EQ(Frequencies(dir.Read("drmtransmittersites.bak")).size(), 2u);
 }
 
-TEST_F(SiteManagerTest, TheWebListIsMergedOnlyWhenItIsWhole) {
+TEST_F(SiteManagerTest, TheWebUpdateSaysWhatCameBackAndMergesWhatPasses) {
   Start(SitesListText(TwoSites()));
   const std::string url = std::string(kDefaultUpdateUrl) + "/kestrin/drmtransmittersites.txt";
   SitesList web = TwoSites();
   web.date_stamp = "26-12-01";
   web.records.push_back({"26060 kHz DRM Test", "4", "-20", "51", "10", "Test Site (XYZ)"});
-  for (std::string bad :
-       {std::string("<html>Not found</html>"), SitesListText(web).substr(0, 150), std::string()}) {
-    ui.web[url] = bad;
+  struct Refusal {
+    std::string served;  // "" with no answer at all
+    int status;          // an error the server answers with
+    const char* message_part;
+  };
+  for (const Refusal& r : std::vector<Refusal>{
+           {"", 0, "No connection to the Internet..."},
+           {"", 404, "answered 404"},
+           {"<html>Not found</html>", 0, "is a web page, not a sites list"},
+           {"\"\"\r\n", 0, "does not begin with the date stamp"},
+           {std::string(kMaxDownloadedSitesListBytes + 1, 'x'), 0, "more than a TX Sites list"}}) {
+    ui.web.erase(url);
+    ui.web_status.erase(url);
+    if (!r.served.empty()) ui.web[url] = r.served;
+    if (r.status) ui.web_status[url] = r.status;
     std::string before = dir.Read("drmtransmittersites.txt");
     ui.messages.clear();
     m->WebUpdate();
     ASSERT_FALSE(ui.messages.empty());
-    EXPECT_EQ(ui.messages.back().text, "No connection to the Internet...");
+    EXPECT_NE(ui.messages.back().text.find(r.message_part), std::string::npos)
+        << ui.messages.back().text;
     EXPECT_EQ(dir.Read("drmtransmittersites.txt"), before);
   }
-  ui.web[url] = SitesListText(web);
+  // A list with one record that does not pass: the others are merged, the skip is told.
+  ui.web[url] = SitesListText(web) + "\"\"\r\n\"26070 kHz Broken\"\r\n\"x\"\r\n";
+  ui.messages.clear();
   m->WebUpdate();
   std::string text = dir.Read("drmtransmittersites.txt");
   EXPECT_EQ(Frequencies(text).size(), 3u);
@@ -117,16 +141,35 @@ TEST_F(SiteManagerTest, TheWebListIsMergedOnlyWhenItIsWhole) {
   EXPECT_EQ(m->Command11->text(), "Updated");
   ASSERT_EQ(m->List2->count(), 3);
   EXPECT_EQ(m->List2->item(0)->text(), "1 Sites found");
+  bool told = false;
+  for (const auto& msg : ui.messages) {
+    told |= msg.text == "1 record of the web's list could not be read and was skipped.";
+  }
+  EXPECT_TRUE(told);
 }
 
-TEST_F(SiteManagerTest, AFileWithUnreadableEntriesIsShownButNeverShrunk) {
-  std::string text = SitesListText(TwoSites()) + "\"\"\r\n\"9999 kHz Broken\"\r\n\"x\"\r\n";
+TEST_F(SiteManagerTest, UnreadableEntriesAreToldOnceAndKeptThroughEveryEdit) {
+  const std::string broken = "\"9999 kHz Broken\"\r\n\"x\"";
+  std::string text = SitesListText(TwoSites()) + "\"\"\r\n" + broken + "\r\n";
   Start(text);
   EXPECT_EQ(m->List1->count(), 2);
-  ASSERT_FALSE(ui.messages.empty());
-  EXPECT_NE(ui.messages[0].text.find("could not read"), std::string::npos);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("could not read 1 entry"), std::string::npos);
+  // Add, Sort, Delete and the web merge all go on; the entry stays, last.
   Add("7325", "DW", "Nauen (DEU)");
-  EXPECT_EQ(dir.Read("drmtransmittersites.txt"), text);
+  text = dir.Read("drmtransmittersites.txt");
+  EXPECT_EQ(Frequencies(text),
+            (std::vector<std::string>{"7320 kHz BBC", "7325 kHz DW", "7330 kHz RRI", "?"}));
+  EXPECT_NE(text.find(broken), std::string::npos);
+  m->List1->setCurrentRow(0);
+  m->List1Click();
+  m->DeleteSite();
+  text = dir.Read("drmtransmittersites.txt");
+  EXPECT_EQ(Frequencies(text), (std::vector<std::string>{"7325 kHz DW", "7330 kHz RRI", "?"}));
+  EXPECT_NE(text.find(broken), std::string::npos);
+  size_t told = 0;
+  for (const auto& msg : ui.messages) told += msg.text.find("could not read") != std::string::npos;
+  EXPECT_EQ(told, 1u);
 }
 
 TEST_F(SiteManagerTest, ASelectedSiteShowsDistanceAndAzimuths) {
@@ -169,7 +212,7 @@ class AnsweringUi : public QtUiServices {
   std::vector<std::string> texts;
 };
 
-TEST(SiteManagerWeb, MergesFromALoopbackServerAndRefusesAMalformedList) {
+TEST(SiteManagerWeb, MergesFromALoopbackServerAndRefusesAWebPage) {
   TempFolder dir;
   dir.Write("drmtransmittersites.txt", SitesListText(TwoSites()));
   SitesList web = TwoSites();
@@ -201,8 +244,9 @@ TEST(SiteManagerWeb, MergesFromALoopbackServerAndRefusesAMalformedList) {
       EXPECT_EQ(Frequencies(after).size(), 3u);
     } else {
       EXPECT_EQ(after, before);
-      EXPECT_NE(std::find(ui.texts.begin(), ui.texts.end(), "No connection to the Internet..."),
-                ui.texts.end());
+      bool told = false;
+      for (const std::string& t : ui.texts) told |= t.find("is a web page") != std::string::npos;
+      EXPECT_TRUE(told);
     }
     w.parts().app.close_confirmed = true;
   }
