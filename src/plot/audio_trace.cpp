@@ -37,6 +37,7 @@ int Offset(int audio_amplitude) { return audio_amplitude == 2 ? 1000 : 0; }
 }  // namespace
 
 void AudioState::ResetForSelection(int audio_always_thin) {
+  xhe_label_shown = false;
   xHEFrame = 0;
   XheFramesPerMinute = 0;
   xHE = 1;
@@ -391,6 +392,8 @@ AudioResult DrawAudio(PlotCanvas& c, const AudioInput& in, AudioState& s) {
   int width = AudioPlot(in, s);
   c.SetPenWidth(width);
   if (!in.audio_trace || !in.rows) return out;
+  // Each plot decides the "xHE" label for its own log: only its xHE-AAC traces show it.
+  s.xhe_label_shown = false;
   bool percentage = true;
   if (in.rough) {
     SevenFifty_or_FifteenHundred(in, s);

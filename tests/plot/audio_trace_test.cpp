@@ -198,6 +198,16 @@ TEST(AudioTrace, XheAacScaleAndPercentage) {
   XhePercentage p = XheAacPercentage(rows);
   EXPECT_EQ(p.text, "100.00 %");
   ASSERT_TRUE(p.record_line);
+
+  // The next log is classic AAC: its plot takes the "xHE" label away, with or without a new
+  // selection before it.
+  Fixture classic(Rows(120, 25, 25), "10");
+  classic.state = f.state;
+  classic.Draw();
+  EXPECT_FALSE(classic.state.xhe_label_shown);
+  AudioState selected = f.state;
+  selected.ResetForSelection(0);
+  EXPECT_FALSE(selected.xhe_label_shown);
 }
 
 TEST(AudioTrace, PenWidths) {

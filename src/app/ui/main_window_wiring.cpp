@@ -191,9 +191,17 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
   QObject::connect(p.log_list, &LogListHandler::ZoomTimesCleared, p.zoom_frame,
                    &ZoomFrame::ClearTimes);
   QObject::connect(p.log_list, &LogListHandler::Selecting, &w, [&p] {
+    // A selection hides every auxiliary window.
     if (p.splash) p.splash->hide();
+    p.site_manager->sites_show()->hide();
+    p.site_manager->hide();
+    p.my_locations->hide();
     p.plot_handler->NewLog();
   });
+  QObject::connect(p.log_list, &LogListHandler::MarkersCleared, p.plot_handler,
+                   &PlotHandler::ClearMarkers);
+  QObject::connect(p.update, &UpdateHandler::MarkersCleared, p.plot_handler,
+                   &PlotHandler::ClearMarkers);
   QObject::connect(p.log_list, &LogListHandler::LogChosen, p.plot_handler,
                    &PlotHandler::ShowChosenLog);
   QObject::connect(p.log_list, &LogListHandler::RowsCopied, &w, [&p] {

@@ -226,12 +226,15 @@ void SiteLookupHandler::SiteChosen(const std::string& chosen) {
   commands_.Enable({Command::kZoomStart, Command::kZoomStop});
   bool unknown = true;
   MultipleSitesLine line;
+  // The chosen site's own line; another site's line (one without coordinates among them)
+  // does not end the search.
   for (const MultipleSitesLine& l :
        ReadMultipleSites(ReadWholeFile(ctx_.folder.Path(fn::kMultipleSites)).value_or(""))) {
-    if (l.site.empty() || l.km == -1) break;
-    if (l.site != chosen) continue;
-    line = l;
-    unknown = false;
+    if (l.site.empty() || l.site != chosen) continue;
+    if (l.km != -1) {
+      line = l;
+      unknown = false;
+    }
     break;
   }
   if (!unknown) {

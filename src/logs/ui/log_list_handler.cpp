@@ -58,10 +58,7 @@ void LogListHandler::ShowEntries(const std::vector<std::string>& entries) {
 
 void LogListHandler::ShowLogs() {
   const bool auto_plot = plot_.auto_plot_running;
-  if (!auto_plot) {
-    panel_.max_marker = false;
-    panel_.min_marker = false;
-  }
+  if (!auto_plot) emit MarkersCleared();
   if (!state_.compare_mode) {
     state_.BeginCompareLog.clear();
     panel_.shows = PanelShows::kMainLog;
@@ -117,6 +114,8 @@ void LogListHandler::Select(int row) {
   const bool auto_plot = plot_.auto_plot_running;
   panel_.xhe_shown = false;
   panel_.long_path = false;
+  // A log without a site hid the distance; the new log's distance is shown again.
+  panel_.distance_shown = true;
   source.StartSelection(&panel_);
   state_.LowOrHighCompare.clear();
   if (!state_.compare_mode && !auto_plot && state_.listed_logs > 0) {
@@ -219,10 +218,16 @@ void LogListHandler::NoteShortLog() {
 void LogListHandler::EnableLogCommands() {
   commands_.Enable({Command::kSummary, Command::kScreenshot, Command::kAddText});
   if (!plot_.auto_plot_running) commands_.Enable(Command::kSLevels);
-  if (panel_.distance.empty()) {
+  if (!panel_.distance.empty()) {
+    // A distance is shown: what "&Select" of My Locations greyed for the old position comes
+    // back for this log.
+    panel_.distance_enabled = true;
+    panel_.azimuth_enabled = true;
+    if (!plot_.auto_plot_running) commands_.Enable(Command::kSiteList);
+  } else {
     panel_.azimuth.clear();
-    emit PanelChanged();
   }
+  emit PanelChanged();
   if (state_.DennaLogg == 1 && import_.loglong_lamp == Lamp::kGreen &&
       sources_.Current().AutoPlotPossible()) {
     commands_.Enable(Command::kAutoPlot);

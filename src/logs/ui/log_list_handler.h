@@ -46,6 +46,8 @@ class LogListHandler : public QObject {
  signals:
   void PanelChanged();
   void LogsListed(int count);
+  // The SNR markers of the last plot go, their pictures with them.
+  void MarkersCleared();
   // A selection begins (the splash goes, the audio trace starts over).
   void Selecting();
   // The log is chosen: its list entry, and whether it is a log to compare.

@@ -72,8 +72,7 @@ void UpdateHandler::ShowSource(const SourceControls& controls) { frame_->ShowSou
 
 void UpdateHandler::Prepare() {
   // Markers of the plot and the site's figures belong to the plot that is about to go.
-  panel_.max_marker = false;
-  panel_.min_marker = false;
+  emit MarkersCleared();
   panel_.distance_enabled = true;
   panel_.azimuth_enabled = true;
   emit PanelChanged();

@@ -44,6 +44,7 @@ class UpdateHandler : public QObject {
   void PanelChanged();
   void Notice(const std::string& text);
   void NoticesHidden();
+  void MarkersCleared();
   // The notices take the colours of the plot field (20 black, 255 white).
   void NoticesStyled(int plot_background);
   // An update starts: the sites found for the last log no longer count.

@@ -192,6 +192,12 @@ void PlotHandler::MarkerClicked(PanelMarker marker, bool on) {
   QApplication::restoreOverrideCursor();
 }
 
+void PlotHandler::ClearMarkers() {
+  state_.ShowMax = state_.ShowMin = state_.ShowAvg = 0;
+  panel_.max_marker = panel_.min_marker = panel_.avg_marker = false;
+  emit PanelChanged();
+}
+
 PlotRequest PlotHandler::MakeRequest(const std::vector<SampleRow>& rows,
                                      const std::vector<SampleRow>* compare_rows) const {
   const Settings& s = ctx_.settings.Get();
@@ -307,10 +313,17 @@ void PlotHandler::Plot() {
   }
   if (r.rows == 0) {
     // The log has no rows: there is nothing to plot, and the program goes on.
-    ctx_.ui.MessageBox(
-        "Are you running the Kestrin for the first time?\r\nUpdate the Headers (DreamLog.txt) "
-        "and Log Data (DreamLongLog.csv)",
-        " Found no Data", MsgButtons::kOk, MsgIcon::kQuestion);
+    if (selection_.AllLogs > 0) {
+      ctx_.ui.MessageBox(
+          "This log has no rows in the long log (DreamLogLong.csv): its header was written, "
+          "but no row of it.",
+          " Found no Data", MsgButtons::kOk, MsgIcon::kInformation);
+    } else {
+      ctx_.ui.MessageBox(
+          "Are you running the Kestrin for the first time?\r\nUpdate the Headers (DreamLog.txt) "
+          "and Log Data (DreamLongLog.csv)",
+          " Found no Data", MsgButtons::kOk, MsgIcon::kQuestion);
+    }
   }
 }
 

@@ -51,6 +51,8 @@ class PlotHandler : public QObject {
   void SetAutoPlotTimer(bool on);
   // A figure of the panel clicked (`on`) or its marker's picture (`!on`).
   void MarkerClicked(PanelMarker marker, bool on);
+  // The SNR markers off, and the pictures that take them away hidden.
+  void ClearMarkers();
   // The thin pen's width clicked: it switches between 1 and 2.
   void ThinWidthClicked();
 

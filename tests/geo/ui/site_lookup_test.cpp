@@ -40,7 +40,10 @@ void WriteLibrary(const TempFolder& dir, const std::string& frequency) {
   sites.records = {{"6095 kHz Radio A", "13", "24", "52", "31", "Nauen (DEU)"},
                    {"6095 kHz Radio B", "13", "24", "52", "31", "Nauen (DEU)"},
                    {"7440 kHz RRI", "26", "5", "44", "26", "Tiganesti (ROU)"},
-                   {"7440 kHz RRI", "151", "12", "33", "-54", "Sydney (AUS)"}};
+                   {"7440 kHz RRI", "151", "12", "33", "-54", "Sydney (AUS)"},
+                   // A site without coordinates, listed before the one the user picks.
+                   {"9670 kHz Test", "0", "0", "0", "0", "Nowhere (XXX)"},
+                   {"9670 kHz Test", "13", "24", "52", "31", "Nauen (DEU)"}};
   dir.Write("drmtransmittersites.txt", SitesListText(sites));
 }
 
@@ -99,6 +102,43 @@ TEST_F(SiteLookupTest, NoSiteOffersTheUpdateAndRemembersADecline) {
   ASSERT_EQ(sites->count(), 1);
   EXPECT_EQ(sites->item(0)->text(), "Site unknown");
   EXPECT_EQ(h->parts().geo.DontAsk4Updates, 1);
+}
+
+TEST_F(SiteLookupTest, ASiteWithoutCoordinatesDoesNotEndTheChoiceOfAnother) {
+  Select("9670");
+  auto* sites = h->Control<QListWidget>("List2");
+  auto found = sites->findItems("Nauen (DEU)", Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1);
+  QTest::mouseClick(sites->viewport(), Qt::LeftButton, {},
+                    sites->visualItemRect(found[0]).center());
+  EXPECT_EQ(Text("Label60"), "Nauen (DEU)");
+  bool number = false;
+  EXPECT_GT(Text("Label92").toInt(&number), 700);  // Bern to Nauen
+  EXPECT_TRUE(number);
+  EXPECT_TRUE(Text("Label153").endsWith("  deg."));
+}
+
+TEST_F(SiteLookupTest, TheNextLogShowsItsDistanceAfterALogWithoutASite) {
+  ui.message_answers = {MsgAnswer::kNo};
+  Select("9999");  // no site: the distance goes
+  EXPECT_FALSE(h->Label("Label92")->isVisible());
+  // Another log, on a frequency with one site.
+  std::string headers = dir.Read("DreamLogHeaders.txt");
+  std::string compress = dir.Read("compress.txt");
+  for (std::string l : {std::string(">>>>"), std::string("Dream"), std::string("Version 2.1"),
+                        std::string("Starttime (UTC)  2026-03-01 19:00:00"),
+                        std::string("Frequency        6095 kHz"), std::string("MINUTE")}) {
+    FieldListWriter(&headers).TextLine(l);
+  }
+  compress += "\"FREQ/MODE/QAM PL:ABH\",\"DATE\",\"TIME\"\r\n";
+  for (int i = 0; i < 1200; ++i) AppendSampleRow(&compress, testing::SecondRow(i, "6095/A0010"));
+  dir.Write("DreamLogHeaders.txt", headers);
+  dir.Write("compress.txt", compress);
+  h->ShowLogs();
+  h->Control<QListWidget>("List1")->setCurrentRow(0);
+  EXPECT_EQ(Text("Label60"), "Nauen (DEU)");
+  EXPECT_TRUE(h->Label("Label92")->isVisible());
+  EXPECT_EQ(Text("Label92"), "753");
 }
 
 }  // namespace

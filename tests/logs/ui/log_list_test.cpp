@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <filesystem>
 
 #include "base/field_list.h"
 #include "base/file_util.h"
+#include "geo/locations.h"
+#include "geo/sites_list.h"
+#include "geo/ui/my_locations.h"
+#include "geo/ui/site_manager.h"
 #include "logs/log_update.h"
 #include "logs/sample_row.h"
 #include "logs/ui/log_list_handler.h"
@@ -167,6 +173,39 @@ TEST_F(LogListTest, AClickDuringTheCopyIsIgnored) {
   EXPECT_EQ(SnrOf(dir / "drmplot.txt"), std::vector<double>(20000, 1));
   EXPECT_EQ(list->currentRow(), 1);
   EXPECT_EQ(selection().DennaLogg, 2);
+}
+
+TEST_F(LogListTest, ASelectionHidesTheOtherWindowsAndGivesBackWhatANewPositionGreyed) {
+  WriteLibrary(dir, 2, 120);
+  SitesList sites;
+  sites.date_stamp = "26-12-01";
+  sites.records = {{"5001 kHz X", "13", "24", "52", "31", "Nauen (DEU)"},
+                   {"5002 kHz Y", "13", "24", "52", "31", "Nauen (DEU)"}};
+  dir.Write("drmtransmittersites.txt", SitesListText(sites));
+  dir.Write("MyLocations.txt",
+            LocationsText({MakeLocation("Stockholm", "59", "20", "N", "18", "4", "E")}));
+  Start();
+  h->window().show();
+  h->ShowLogs();
+  list->setCurrentRow(1);
+  // A new position greys the distance, the azimuths and the sites until the next log.
+  QTest::mouseClick(h->Label("Label76"), Qt::LeftButton);
+  MyLocations* m = h->parts().my_locations;
+  m->List1->setCurrentRow(0);
+  m->Select();
+  EXPECT_FALSE(h->Label("Label92")->isEnabled());
+  EXPECT_FALSE(h->Control<QListWidget>("List2")->isEnabled());
+  h->parts().site_manager->Open();
+  EXPECT_TRUE(m->isVisible());
+  EXPECT_TRUE(h->parts().site_manager->isVisible());
+
+  list->setCurrentRow(0);
+  EXPECT_FALSE(m->isVisible());
+  EXPECT_FALSE(h->parts().site_manager->isVisible());
+  EXPECT_EQ(h->Text("Label60"), "Nauen (DEU)");
+  EXPECT_TRUE(h->Label("Label92")->isEnabled());
+  EXPECT_TRUE(h->Label("Label153")->isEnabled());
+  EXPECT_TRUE(h->Control<QListWidget>("List2")->isEnabled());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <cmath>
 #include <filesystem>
 
@@ -126,6 +127,43 @@ TEST(PlotWindow, AMissingSampleFileIsReportedAndTheProgramGoesOn) {
   h.Control<QPushButton>("Command1")->click();
   ASSERT_EQ(ui.messages.size(), 2u);
   EXPECT_EQ(ui.messages[1].title, " Found no Data");
+}
+
+TEST(PlotWindow, ShowLogsTakesTheMarkersAwayForTheNextLog) {
+  TempFolder dir;
+  WriteOneLog(dir);
+  ScriptedUi ui;
+  MainWindowHarness h(dir, ui);
+  h.OpenAndSelect(0, false);
+  for (const char* figure : {"Label9", "Label97"})
+    QTest::mouseClick(h.Label(figure), Qt::LeftButton);
+  EXPECT_EQ(h.parts().plot.ShowMax, 1);
+  EXPECT_TRUE(h.Label("Picture8")->isVisible());
+  h.ShowLogs();
+  EXPECT_EQ(h.parts().plot.ShowMax, 0);
+  EXPECT_EQ(h.parts().plot.ShowAvg, 0);
+  EXPECT_FALSE(h.Label("Picture2")->isVisible());
+  EXPECT_FALSE(h.Label("Picture8")->isVisible());
+}
+
+TEST(PlotWindow, ALogWithoutRowsIsToldAsSuch) {
+  TempFolder dir;
+  WriteOneLog(dir);
+  // A second log whose header was written but no row of it.
+  std::string headers = dir.Read("DreamLogHeaders.txt");
+  for (const char* l :
+       {">>>>", "Dream", "Software Version 2.1.1", "Starttime (UTC)  2026-03-01 19:00:00",
+        "Frequency        7440 kHz", "MINUTE"}) {
+    FieldListWriter(&headers).TextLine(l);
+  }
+  dir.Write("DreamLogHeaders.txt", headers);
+  dir.Write("compress.txt", dir.Read("compress.txt") + "\"FREQ/MODE/QAM PL:ABH\"\r\n");
+  ScriptedUi ui;
+  MainWindowHarness h(dir, ui);
+  h.OpenAndSelect(0, false);  // the newest: the empty one
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages[0].title, " Found no Data");
+  EXPECT_NE(ui.messages[0].text.find("This log has no rows in the long log"), std::string::npos);
 }
 
 }  // namespace
