@@ -1,5 +1,6 @@
 #include "app/app_lifecycle.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <system_error>
 
@@ -82,10 +83,22 @@ void DeleteRunFiles(const AppFolder& folder) {
   for (const char* name : names) RemoveFileIfPresent(folder.Path(name));
 }
 
-bool FolderIsWritable(const AppFolder& folder) {
+bool FolderIsWritable(const AppFolder& folder) { return FolderWriteProblem(folder).empty(); }
+
+std::string FolderWriteProblem(const AppFolder& folder) {
   fs::path probe = folder.Root() / ".kestrin-write-test";
-  if (!TouchFile(probe)) return false;
-  return RemoveFileIfPresent(probe);
+  auto reason = [] { return std::generic_category().message(errno); };
+  errno = 0;
+  std::FILE* f = std::fopen(probe.c_str(), "wb");
+  if (!f) return reason();
+  const std::string block(8192, 'k');
+  bool ok = std::fwrite(block.data(), 1, block.size(), f) == block.size() && SyncFile(f);
+  std::string problem = ok ? std::string() : reason();
+  if (std::fclose(f) != 0 && problem.empty()) problem = reason();
+  std::error_code ec;
+  fs::remove(probe, ec);
+  if (problem.empty() && ec) problem = ec.message();
+  return problem;
 }
 
 int SplashCounterAtStart(int counter) {

@@ -29,6 +29,9 @@ void DeleteRunFiles(const AppFolder& folder);
 
 // True when a file can be created and removed in the folder.
 bool FolderIsWritable(const AppFolder& folder);
+// Why the folder cannot be written, in the system's words: a file of a few kilobytes is
+// written, flushed to the disk and removed (a full disk fails there). "" when it can.
+std::string FolderWriteProblem(const AppFolder& folder);
 
 // The splash counter as a start leaves it: a negative counter is lowered by one and starts
 // over at 8 once it falls below -30.

@@ -1,6 +1,8 @@
 #include "app/ui/main_window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "app/app_lifecycle.h"
 #include "app/ui/button_strip.h"
@@ -125,10 +127,12 @@ bool MainWindow::Load() {
         " WARNING", MsgButtons::kOk, MsgIcon::kWarning);
     return false;
   }
-  if (lock == InstanceLock::kFolderNotWritable || !FolderIsWritable(folder_)) {
+  std::string problem = FolderWriteProblem(folder_);
+  if (lock == InstanceLock::kFolderNotWritable || !problem.empty()) {
     ui_.MessageBox("Kestrin cannot write in its folder\r\n" + folder_.Root().string() +
+                       (problem.empty() ? std::string() : "\r\n(" + problem + ")") +
                        "\r\nIt keeps its settings and your log library there. Please install "
-                       "Kestrin in a folder of your own.",
+                       "Kestrin in a folder of your own, or make room on its disk.",
                    "  Kestrin can not start", MsgButtons::kOk, MsgIcon::kWarning);
     return false;
   }
@@ -199,6 +203,16 @@ void MainWindow::DisableUntilALogIsLoaded() {
 
 void MainWindow::StartUp() {
   move(ui::Px(settings_->MainWindowLeft()), ui::Px(settings_->MainWindowTop()));
+  // A position kept from another screen layout may lie off every screen: the window comes
+  // back to the top left of the main screen.
+  const QRect title_bar(pos(), QSize(std::min(width(), 200), 24));
+  bool on_a_screen = false;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    on_a_screen |= screen->availableGeometry().contains(title_bar);
+  }
+  if (!on_a_screen && QGuiApplication::primaryScreen()) {
+    move(QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(7, 7));
+  }
   timer2_.start();
   if (SplashShows(settings_->SplashCounter())) {
     QString picture = QString::fromStdString(folder_.Path(fn::kAboutPicture).string());
@@ -287,7 +301,15 @@ void MainWindow::ExitSequence() {
   QRect g = frameGeometry();
   f.window_left = std::max(0, g.left() * 15);
   f.window_top = std::max(0, g.top() * 15);
-  settings_.RewriteAtExit(f);
+  if (!settings_.RewriteAtExit(f)) {
+    // The folder's own problem names the reason (a full disk), when it has one.
+    std::string reason = FolderWriteProblem(folder_);
+    if (reason.empty()) reason = "the file could not be replaced";
+    ui_.MessageBox("The settings of this run could not be saved in\r\n" +
+                       folder_.Path(fn::kSettings).string() + "\r\n(" + reason +
+                       ").\r\nThe settings file is as it was when Kestrin started.",
+                   "  Settings not saved", MsgButtons::kOk, MsgIcon::kWarning);
+  }
 }
 
 }  // namespace kestrin

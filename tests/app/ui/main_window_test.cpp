@@ -6,9 +6,11 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <filesystem>
 #include <map>
 
@@ -274,6 +276,46 @@ TEST(MainWindow, ANonsenseSettingsFileStartsWithFallbacksAndIsRepaired) {
   EXPECT_EQ(h.Text("Label76"), QString::fromUtf8("46°57'N"));
   w.CloseButton();
   EXPECT_EQ(ValueCount(dir.Read("kestrin.ini")), 43u);
+}
+
+TEST(MainWindow, WhatCannotBeWrittenIsToldWithItsReason) {
+  // A folder that is no folder: the start names the system's reason.
+  TempFolder dir;
+  dir.Write("not-a-folder", "x");
+  ScriptedUi ui;
+  MainWindow w(AppFolder(dir / "not-a-folder"), ui, "/home/x");
+  EXPECT_FALSE(w.Load());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("(Not a directory)"), std::string::npos)
+      << ui.messages[0].text;
+
+  // The settings of a run that cannot be written at its end are not lost without a word.
+  TempFolder app;
+  ScriptedUi closing;
+  {
+    MainWindowHarness h(app, closing);
+    ASSERT_TRUE(h.window().Load());
+    h.window().show();
+    std::string before = app.Read("kestrin.ini");
+    fs::create_directory(app / "kestrin.tmp");  // where the rewrite's scratch file should go
+    h.window().CloseButton();
+    EXPECT_EQ(app.Read("kestrin.ini"), before);
+  }
+  ASSERT_FALSE(closing.messages.empty());
+  EXPECT_EQ(closing.messages.back().title, "  Settings not saved");
+}
+
+TEST(MainWindow, APositionOffEveryScreenComesBackOntoTheScreen) {
+  TempFolder dir;
+  ScriptedUi ui;
+  MainWindowHarness h(dir, ui);
+  ASSERT_TRUE(h.window().Load());
+  h.settings().SetNumber(Settings::kMainWindowLeft, 600000);  // 40000 pixels to the right
+  h.settings().SetNumber(Settings::kMainWindowTop, 99);
+  h.window().StartUp();
+  QScreen* screen = QGuiApplication::screenAt(h.window().pos() + QPoint(10, 10));
+  EXPECT_NE(screen, nullptr) << h.window().pos().x();
+  h.parts().app.close_confirmed = true;
 }
 
 }  // namespace
