@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kestrin::SitesOfFrequency(parse.list, r.freq_service);
   }
   if (auto web = kestrin::ParseDownloadedSitesList(text)) {
-    kestrin::NewWebRecords(parse.list, *web);
+    kestrin::NewWebRecords(parse.list, web->list);
   }
   kestrin::LookUpSites(parse.list, "7440", 46.95, 7.43, true);
   kestrin::ReadMultipleSites(text);

@@ -1,6 +1,7 @@
 #include "geo/site_lookup.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/field_list.h"
 #include "geo/great_circle.h"
@@ -81,6 +82,9 @@ std::vector<MultipleSitesLine> ReadMultipleSites(const std::string& text) {
     MultipleSitesLine l;
     double km = 0;
     ParseNumber(v[0], &km);
+    // The file is ours, but a line that is not a distance (a number no distance on Earth can
+    // reach) is skipped rather than converted into an undefined integer.
+    if (!(std::fabs(km) < 1e12)) continue;
     l.km = static_cast<long long>(km);
     ParseNumber(v[1], &l.miles);
     l.site = std::string(v[2]);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "base/file_util.h"
+
 namespace kestrin {
 namespace {
 
@@ -55,6 +59,18 @@ TEST(SiteLookup, NoDistanceAtTheEquator) {
   EXPECT_TRUE(r.sites.empty());
   EXPECT_EQ(LogFrequencyOf("7440/A0010"), "7440");
   EXPECT_FALSE(LogFrequencyOf("no slash here"));
+}
+
+TEST(SiteLookup, ALineThatIsNoDistanceIsSkipped) {
+  // Found by the fuzzer: a first field of 23 digits used to be turned into an integer it
+  // cannot fit.
+  auto text = ReadWholeFile(KESTRIN_FIXTURES "/fuzz/sites_list/distance-beyond-integer-range.txt");
+  ASSERT_TRUE(text);
+  for (const MultipleSitesLine& l : ReadMultipleSites(*text)) EXPECT_LT(std::llabs(l.km), 100000);
+  auto lines =
+      ReadMultipleSites("\"44444444444444444444444\",\"1\",\"A\"\r\n\"120\",\"75\",\"B\"\r\n");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].site, "B");
 }
 
 }  // namespace
