@@ -2,11 +2,14 @@
 # Builds the fuzz targets of the file readers with clang, libFuzzer and the address and
 # undefined-behaviour sanitizers, and runs each for RUNS executions (default 10 million), one
 # after the other. Corpora grow in build-fuzz/corpus/<target>; an input that makes a target
-# fail is written to build-fuzz/findings/<target>/.
-#   tools/fuzz.sh [RUNS] [TARGET...]
+# fail is written to build-fuzz/findings/<target>/. MAX_LEN (default 4096 bytes) bounds an
+# input: long enough for several header blocks, rows and records, short enough for millions of
+# runs in an hour.
+#   [MAX_LEN=N] tools/fuzz.sh [RUNS] [TARGET...]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 runs="${1:-10000000}"
+max_len="${MAX_LEN:-4096}"
 shift || true
 
 "$here/tools/install-deps.sh"
@@ -30,8 +33,11 @@ for t in "${targets[@]}"; do
   findings="$build/findings/$t"
   mkdir -p "$corpus" "$findings"
   # The receiver fixtures of the tests are the first inputs.
+  # The receiver fixtures of the tests and the inputs that once found a fault are the first
+  # inputs.
   cp -n "$here"/tests/fixtures/receiver/* "$corpus"/ 2>/dev/null || true
+  cp -n "$here"/tests/fixtures/fuzz/*/* "$corpus"/ 2>/dev/null || true
   echo "== $t: $runs runs"
-  "$build/fuzz/$t" "$corpus" -runs="$runs" -max_len=65536 -timeout=10 -rss_limit_mb=4096 \
+  "$build/fuzz/$t" "$corpus" -runs="$runs" -max_len="$max_len" -timeout=10 -rss_limit_mb=4096 \
     -artifact_prefix="$findings/" -print_final_stats=1 2>&1 | tail -n 14
 done
