@@ -1,5 +1,6 @@
 // The long-log import end to end (read, parse, write compress.txt) on a receiver-shaped
-// long log of about 100 MB, beside `wc -l` on the same file.
+// long log of about 100 MB, beside `wc -l` on the same file; the import also with LF and with
+// CR alone as line ends, which the reader finds differently from CR LF.
 // Run: build/bench/import_bench
 #include <benchmark/benchmark.h>
 
@@ -16,22 +17,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const kestrin::bench::GeneratedLogs& Logs() {
-  static const kestrin::bench::GeneratedLogs logs = [] {
-    kestrin::bench::GeneratorOptions o;
-    o.signal_level = true;
-    o.position = true;  // 14 values a row, as with all of the receiver's logging switched on
-    fs::path folder = kestrin::bench::BenchFolder() / "import";
-    kestrin::bench::GeneratedLogs g;
-    if (fs::exists(folder / "DreamLogLong.csv")) {
-      g.header_file = folder / "DreamLog.txt";
-      g.long_log = folder / "DreamLogLong.csv";
-      g.long_log_bytes = fs::file_size(g.long_log);
-      return g;
-    }
-    return kestrin::bench::GenerateLogs(folder, o);
-  }();
-  return logs;
+kestrin::bench::GeneratedLogs LogsEndingIn(const char* folder_name, const char* line_end) {
+  kestrin::bench::GeneratorOptions o;
+  o.signal_level = true;
+  o.position = true;  // 14 values a row, as with all of the receiver's logging switched on
+  o.line_end = line_end;
+  fs::path folder = kestrin::bench::BenchFolder() / folder_name;
+  kestrin::bench::GeneratedLogs g;
+  if (fs::exists(folder / "DreamLogLong.csv")) {
+    g.header_file = folder / "DreamLog.txt";
+    g.long_log = folder / "DreamLogLong.csv";
+    g.long_log_bytes = fs::file_size(g.long_log);
+    return g;
+  }
+  return kestrin::bench::GenerateLogs(folder, o);
+}
+
+const kestrin::bench::GeneratedLogs& Logs(int line_end = 0) {
+  static const kestrin::bench::GeneratedLogs logs[] = {LogsEndingIn("import", "\r\n"),
+                                                       LogsEndingIn("import-lf", "\n"),
+                                                       LogsEndingIn("import-cr", "\r")};
+  return logs[line_end];
 }
 
 // Peak resident memory of this process so far, in MB.
@@ -59,8 +65,9 @@ void BM_WcLines(benchmark::State& state) {
 }
 BENCHMARK(BM_WcLines)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Argument: 0 CR LF, 1 LF, 2 CR alone.
 void BM_ImportLongLog(benchmark::State& state) {
-  const auto& logs = Logs();
+  const auto& logs = Logs(static_cast<int>(state.range(0)));
   fs::path out = kestrin::bench::BenchFolder() / "import" / "compress.txt";
   std::uint64_t rows = 0;
   for (auto _ : state) {
@@ -72,6 +79,6 @@ void BM_ImportLongLog(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(rows);
   state.counters["peak_rss_mb"] = PeakResidentMb();
 }
-BENCHMARK(BM_ImportLongLog)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ImportLongLog)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

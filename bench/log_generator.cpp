@@ -47,7 +47,7 @@ GeneratedLogs GenerateLogs(const fs::path& folder, const GeneratorOptions& o) {
     if (l) std::fclose(l);
     return out;
   }
-  const char* eol = o.crlf ? "\r\n" : "\n";
+  const char* eol = o.line_end;
   std::mt19937 rng(o.seed);
   std::normal_distribution<double> snr_noise(0, 1.5);
   std::uniform_real_distribution<double> unit(0, 1);

@@ -15,7 +15,7 @@ struct GeneratorOptions {
   bool signal_level = false;                // ",     RXL" column
   bool position = false;                    // ",  LATITUDE, LONGITUDE" columns
   bool date_time_in_one = false;            // the 2007 writer's single date-time value
-  bool crlf = true;
+  const char* line_end = "\r\n";            // "\n" as on Linux, "\r" as older Mac writers
   std::uint32_t seed = 1;
 };
 

@@ -31,12 +31,20 @@ class ChunkedLineReader {
   bool Refill();
   // The line of `len` bytes at the read position, and its line end of `line_end` bytes.
   void Take(size_t len, size_t line_end, std::string_view* line);
+  // Where the next `c` at or after the read position is (end_ when the buffer holds none).
+  // The answer is kept until the read position passes it or the buffer is refilled, so a file
+  // that uses only one of LF and CR is not searched to its end for the other at every line.
+  size_t NextOf(char c, size_t* known);
+
+  static constexpr size_t kUnknown = static_cast<size_t>(-1);
 
   std::FILE* file_ = nullptr;
   std::string buf_;
   size_t chunk_;
   size_t pos_ = 0;
   size_t end_ = 0;
+  size_t next_lf_ = kUnknown;
+  size_t next_cr_ = kUnknown;
   bool eof_ = false;
   bool failed_ = false;
   unsigned long long consumed_ = 0;

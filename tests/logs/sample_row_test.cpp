@@ -79,8 +79,9 @@ TEST(SampleFile, LineEndsDoNotMatterAndEveryRowIsRead) {
 
 TEST(ChunkedLineReader, LinesSpanningChunksReadWhole) {
   testing::TempFolder dir;
-  std::string text;
-  std::vector<std::string> expected;
+  // LF then CR is two line ends; CR CR LF an empty line between two.
+  std::string text = "a\n\rb\r\r\nc\n";
+  std::vector<std::string> expected = {"a", "", "b", "", "c"};
   for (int i = 0; i < 200; ++i) {
     std::string line(static_cast<size_t>(i % 37), static_cast<char>('a' + i % 26));
     expected.push_back(line);
