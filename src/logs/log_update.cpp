@@ -258,13 +258,9 @@ bool LongLogRows::Add(std::string_view line, std::string* out) {
     return false;
   }
   bool heading = freq_mode == "FREQ/MODE/QAM PL:ABH";
-  if (!heading) {
-    for (size_t k = 0; k < 8; ++k) {
-      if (!IsPlainNumber(v[first_number + k])) {
-        ++r_.rows_unreadable;  // a value that is no number a receiver writes
-        return false;
-      }
-    }
+  bool unreadable = false;
+  for (size_t k = 0; k < 8 && !heading && !unreadable; ++k) {
+    unreadable = !IsPlainNumber(v[first_number + k]);  // no number a receiver writes
   }
   if (heading) ++r_.heading_rows;
   // Any further row means the one waiting was not the file's last.
@@ -273,6 +269,13 @@ bool LongLogRows::Add(std::string_view line, std::string* out) {
     ++r_.rows_written;
     if (pending_is_heading_) ++r_.logs_found;
     pending_.clear();
+  }
+  if (unreadable) {
+    // Left out, but still a row of the run: the row after a heading is the unsettled one
+    // whatever it holds, and the row before is not the file's last.
+    ++r_.rows_unreadable;
+    previous_time_was_heading_ = RightTrim(LeftTrim(time)) == "TIME";
+    return false;
   }
   if (heading) {
     r_.AutoPlotItem.clear();

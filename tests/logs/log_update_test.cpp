@@ -202,6 +202,16 @@ TEST(LongLogImport, RowsWithValuesNoReceiverWritesAreCountedAndLeftOut) {
   std::vector<std::string> lines = Lines(dir.Read("compress.txt"));
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_NE(lines[2].find("18:00:05.0"), std::string::npos);
+
+  // An unreadable row is still the unsettled row after a heading, and still a row after the
+  // one before it: rows 1 and 2 stay.
+  dir.Write("edges.csv",
+            heading + row(0, "abc") + row(1, "15.00") + row(2, "16.00") + row(3, "xyz"));
+  ImportLongLog(dir / "edges.csv", dir / "compress.txt");
+  lines = Lines(dir.Read("compress.txt"));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_NE(lines[1].find("18:00:01.0"), std::string::npos);
+  EXPECT_NE(lines[2].find("18:00:02.0"), std::string::npos);
 }
 
 TEST(LongLogImport, CancelAndUnreadableFiles) {
