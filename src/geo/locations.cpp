@@ -56,7 +56,17 @@ LocationsFile ReadLocationsFile(std::string_view text) {
   std::string_view v;
   std::vector<std::string> items;
   size_t record_start = 0;
-  while (r.Next(&v)) {
+  for (;;) {
+    const size_t before = r.Position();
+    bool quoted = false;
+    if (!r.Next(&v, &quoted)) break;
+    // A line with nothing on it (an editor's blank line) is no item: counting it would shift
+    // every later record by one. Its bytes stay with the record that follows.
+    const bool line_start = before == 0 || text[before - 1] == '\n' || text[before - 1] == '\r';
+    const size_t after = r.Position();
+    const bool line_end =
+        after == text.size() || text[after - 1] == '\n' || text[after - 1] == '\r';
+    if (!quoted && v.empty() && line_start && line_end) continue;
     items.emplace_back(v);
     if (items.size() < 7) continue;
     file.locations.push_back(

@@ -53,6 +53,17 @@ TEST(LocationsFile, EveryWholeRecordIsReadAndWhatCannotBeReadStaysAsItWas) {
             "\"Golf\"\r\n\"01\"\r\n\"02\"\r\n\"S\"\r\n\"03\"\r\n\"04\"\r\n\"W\"\r\n"
             "\"Cut\"\r\n\"61\"\r\n");
 
+  // A blank line between records (or at the end) is no item and stays where it was.
+  std::string blank =
+      "Alpha,59,20,N,018,04,E\r\n\r\nBravo,60,21,N,017,05,E\r\n   \r\n\"\",1,2,N,3,4,E\r\n\r\n";
+  LocationsFile spaced = ReadLocationsFile(blank);
+  ASSERT_EQ(spaced.locations.size(), 3u);
+  EXPECT_EQ(spaced.locations[1].name, "Bravo");
+  EXPECT_EQ(spaced.locations[2].name, "");
+  EXPECT_EQ(LocationsFileText(spaced), blank);
+  spaced.Add(MakeLocation("Golf", "1", "2", "S", "3", "4", "W"));
+  EXPECT_EQ(ReadLocations(LocationsFileText(spaced)).size(), 4u);
+
   // A last record without its line end gets one before the next.
   LocationsFile bare = ReadLocationsFile("a,1,2,N,3,4,E");
   bare.Add(MakeLocation("b", "1", "2", "N", "3", "4", "E"));
