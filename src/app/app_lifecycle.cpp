@@ -55,7 +55,14 @@ void PrepareRunFiles(const AppFolder& folder) {
 
 void CreateMissingFiles(const AppFolder& folder, const std::string& home) {
   auto create = [&](const char* name, const std::string& content) {
-    if (!FExists(folder.Path(name))) folder.WriteWhole(name, content);
+    if (FExists(folder.Path(name))) return;
+    // An empty file needs no scratch copy, and must not have one: name.new of a library file
+    // may be an unfinished update's, waiting to be put in place.
+    if (content.empty()) {
+      TouchFile(folder.Path(name));
+    } else {
+      folder.WriteWhole(name, content);
+    }
   };
   create(fn::kDreamSettings, DreamSettingsText(DefaultDreamSettings(home)));
   for (const char* empty : {fn::kProfiles, fn::kSites, fn::kLogHeaders, fn::kCompress,

@@ -1,5 +1,6 @@
 #include "base/file_util.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <system_error>
 
@@ -52,7 +53,9 @@ bool SyncFolder(const fs::path& folder) {
 #ifdef KESTRIN_HAVE_FSYNC
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
+  // Some file systems (shared folders of virtual machines, some network mounts) cannot sync a
+  // folder at all; there is nothing more to be done there, and it is no failure of the write.
+  bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
   ::close(fd);
   return ok;
 #else

@@ -1,6 +1,7 @@
 #include "logs/log_update.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <system_error>
@@ -322,6 +323,7 @@ LongLogImport ImportLongLog(const fs::path& long_log, const fs::path& compress_o
 }
 
 bool LibraryUpdate::StageHeaders(const HeaderExtraction& headers, const std::string& bitrate_log) {
+  if (LibraryCommitPending(folder_)) return false;  // it would overwrite the record's files
   headers_staged_ =
       WriteFileDurably(folder_.Root() / (std::string(fn::kLogHeaders) + ".new"),
                        headers.library_text) &&
@@ -332,6 +334,12 @@ bool LibraryUpdate::StageHeaders(const HeaderExtraction& headers, const std::str
 LongLogImport LibraryUpdate::StageLongLog(const fs::path& long_log,
                                           const ImportProgress& progress) {
   fs::path compress = folder_.Root() / (std::string(fn::kCompress) + ".new");
+  if (LibraryCommitPending(folder_)) {
+    LongLogImport refused;
+    refused.opened = true;
+    refused.write_failed = true;  // it would overwrite the record's files
+    return refused;
+  }
   LongLogImport r = ImportLongLog(long_log, compress, progress);
   bool good = r.opened && !r.read_failed && !r.write_failed && !r.cancelled;
   if (good) {
@@ -373,6 +381,9 @@ std::optional<std::vector<std::string>> ReadCommitRecord(const AppFolder& folder
   return std::nullopt;
 }
 
+// What the system said about the last failed call.
+std::string SystemError() { return std::error_code(errno, std::generic_category()).message(); }
+
 bool IsLibraryFile(std::string_view name) {
   for (const char* f : {fn::kLogHeaders, fn::kBitrateLog, fn::kCompress, fn::kRadline}) {
     if (name == f) return true;
@@ -382,7 +393,7 @@ bool IsLibraryFile(std::string_view name) {
 
 }  // namespace
 
-bool LibraryUpdate::Commit() {
+LibraryCommit LibraryUpdate::Commit() {
   std::vector<const char*> names;
   if (headers_staged_) {
     names.push_back(fn::kLogHeaders);
@@ -393,66 +404,98 @@ bool LibraryUpdate::Commit() {
     names.push_back(fn::kRadline);
   }
   headers_staged_ = long_log_staged_ = false;
-  if (names.empty()) return true;
+  if (names.empty()) return {};
   // The staged files are on the disk already; the record says they make the new library.
   std::string record;
   FieldListWriter w(&record);
   for (const char* name : names) w.TextLine(name);
   w.TextLine(kRecordEnd);
   if (!WriteFileDurably(folder_.Path(fn::kLibraryCommit), record) || !SyncFolder(folder_.Root())) {
+    std::string reason = SystemError();
     RemoveFileIfPresent(folder_.Path(fn::kLibraryCommit));
     Discard();
-    return false;
+    return {CommitOutcome::kNothingChanged, reason};
   }
   Step("record");
-  bool ok = true;
+  std::string reason;
   for (size_t i = 0; i < names.size(); ++i) {
     std::error_code ec;
     fs::rename(Scratch(folder_, names[i]), folder_.Path(names[i]), ec);
-    if (ec) ok = false;
+    // The others still go in place: each brings the library nearer the new one.
+    if (ec && reason.empty()) reason = std::string(names[i]) + ": " + ec.message();
     Step("rename " + std::to_string(i + 1));
   }
-  SyncFolder(folder_.Root());
-  // A rename that failed stays for the next start to finish: the record stays with it.
-  if (ok) {
+  const bool synced = SyncFolder(folder_.Root());
+  // What could not be put in place stays with its record for the next try.
+  if (!reason.empty()) return {CommitOutcome::kUnfinished, reason};
+  // Unless the renames are known to be on the disk, the record stays too: finishing it again
+  // finds nothing left to rename and only removes it.
+  if (synced) {
     RemoveFileIfPresent(folder_.Path(fn::kLibraryCommit));
     SyncFolder(folder_.Root());
   }
   Step("done");
-  return ok;
+  return {};
 }
 
-LibraryRecovery RecoverLibrary(const AppFolder& folder) {
-  LibraryRecovery done = LibraryRecovery::kNothing;
+bool LibraryCommitPending(const AppFolder& folder) {
+  return FExists(folder.Path(fn::kLibraryCommit));
+}
+
+LibraryRecovery FinishLibraryCommit(const AppFolder& folder, std::string* problem) {
   std::optional<std::vector<std::string>> names = ReadCommitRecord(folder);
-  if (names) {
-    for (const std::string& name : *names) {
-      if (!IsLibraryFile(name)) continue;  // a record of no update of ours
-      std::error_code ec;
-      if (FExists(Scratch(folder, name))) fs::rename(Scratch(folder, name), folder.Path(name), ec);
+  if (!names) {
+    if (!LibraryCommitPending(folder)) return LibraryRecovery::kNothing;
+    // Cut off while it was written: the old library stands; its staged files go with it.
+    RemoveFileIfPresent(folder.Path(fn::kLibraryCommit));
+    for (const char* name : {fn::kLogHeaders, fn::kBitrateLog, fn::kCompress, fn::kRadline}) {
+      RemoveFileIfPresent(Scratch(folder, name));
     }
-    SyncFolder(folder.Root());
-    done = LibraryRecovery::kRolledForward;
+    return LibraryRecovery::kRolledBack;
   }
-  bool cut_record = !names && FExists(folder.Path(fn::kLibraryCommit));
-  RemoveFileIfPresent(folder.Path(fn::kLibraryCommit));
+  std::string reason;
+  for (const std::string& name : *names) {
+    if (!IsLibraryFile(name)) continue;             // a record of no update of ours
+    if (!FExists(Scratch(folder, name))) continue;  // put in place before
+    std::error_code ec;
+    fs::rename(Scratch(folder, name), folder.Path(name), ec);
+    if (ec && reason.empty()) reason = name + ": " + ec.message();
+  }
+  const bool synced = SyncFolder(folder.Root());
+  if (!reason.empty()) {
+    if (problem) *problem = reason;
+    return LibraryRecovery::kUnfinished;
+  }
+  if (synced) {
+    RemoveFileIfPresent(folder.Path(fn::kLibraryCommit));
+    SyncFolder(folder.Root());
+  }
+  return LibraryRecovery::kRolledForward;
+}
+
+LibraryRecovery RecoverLibrary(const AppFolder& folder, std::string* problem) {
+  LibraryRecovery done = FinishLibraryCommit(folder, problem);
   // What is left of scratch files belongs to no whole update, nor to a whole rewrite of any
-  // other file of the folder.
+  // other file of the folder; an unfinished update keeps its own.
   std::error_code ec;
   for (const auto& e : fs::directory_iterator(folder.Root(), ec)) {
     const fs::path& p = e.path();
     if (p.extension() != ".new" || !e.is_regular_file(ec)) continue;
     if (!IsKestrinFileName(p.stem().string())) continue;
-    if (IsLibraryFile(p.stem().string()) && done == LibraryRecovery::kNothing) {
-      done = LibraryRecovery::kRolledBack;
+    if (IsLibraryFile(p.stem().string())) {
+      if (done == LibraryRecovery::kUnfinished) continue;
+      if (done == LibraryRecovery::kNothing) done = LibraryRecovery::kRolledBack;
     }
     RemoveFileIfPresent(p);
   }
-  if (cut_record && done == LibraryRecovery::kNothing) done = LibraryRecovery::kRolledBack;
   return done;
 }
 
 void LibraryUpdate::Discard() {
+  if (LibraryCommitPending(folder_)) {
+    headers_staged_ = long_log_staged_ = false;
+    return;
+  }
   for (const char* name : {fn::kLogHeaders, fn::kBitrateLog, fn::kCompress, fn::kRadline}) {
     std::error_code ec;
     fs::remove(folder_.Root() / (std::string(name) + ".new"), ec);

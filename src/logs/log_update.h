@@ -85,6 +85,17 @@ LongLogImport ImportLongLog(const std::filesystem::path& long_log,
 // (name.new) and flushed; a commit record naming them is written and flushed; then each is
 // renamed into place and the record removed. A crash before the record leaves the old library,
 // one after it the new: RecoverLibrary at the next start finishes or undoes what was begun.
+enum class CommitOutcome {
+  kDone,
+  kNothingChanged,  // the record could not be written: the old library stands
+  kUnfinished,      // a file could not be put in place: the record stands for the next try
+};
+struct LibraryCommit {
+  CommitOutcome outcome = CommitOutcome::kDone;
+  std::string reason;  // what the system said, for the user
+  explicit operator bool() const { return outcome == CommitOutcome::kDone; }
+};
+
 class LibraryUpdate {
  public:
   explicit LibraryUpdate(const AppFolder& folder) : folder_(folder) {}
@@ -97,12 +108,13 @@ class LibraryUpdate {
   // Step C: the new compress.txt and radline.txt, beside the old ones.
   LongLogImport StageLongLog(const std::filesystem::path& long_log,
                              const ImportProgress& progress = {});
-  // Puts every staged file in place. False when a file could not be replaced.
-  bool Commit();
+  // Puts every staged file in place.
+  LibraryCommit Commit();
   // Called at each step of the commit ("record", "rename N", "done"); tests end the process
   // there to see what a crash at that moment leaves.
   void SetStepHook(std::function<void(const std::string& step)> hook) { hook_ = std::move(hook); }
-  // Forgets the staged files; the library stays as it was.
+  // Forgets the staged files; the library stays as it was. Once a commit record stands, the
+  // staged files belong to it and stay for RecoverLibrary.
   void Discard();
 
   bool headers_staged() const { return headers_staged_; }
@@ -119,12 +131,20 @@ class LibraryUpdate {
   std::function<void(const std::string&)> hook_;
 };
 
-enum class LibraryRecovery { kNothing, kRolledForward, kRolledBack };
+enum class LibraryRecovery { kNothing, kRolledForward, kRolledBack, kUnfinished };
 
-// At start: an update the last run did not finish is completed when its commit record is whole,
-// and undone otherwise; scratch files (name.new) of the library and of the other files
-// Kestrin rewrites are removed.
-LibraryRecovery RecoverLibrary(const AppFolder& folder);
+// Whether a commit record stands: an update was begun and not finished. Nothing may be staged
+// then, since the staged files are the ones the record puts in place.
+bool LibraryCommitPending(const AppFolder& folder);
+
+// Finishes an update whose commit record is whole and undoes one whose record was cut off.
+// kUnfinished when a file still cannot be put in place (`problem` says why): the record and
+// its files stay for the next try.
+LibraryRecovery FinishLibraryCommit(const AppFolder& folder, std::string* problem = nullptr);
+
+// At start: FinishLibraryCommit, then the scratch files (name.new) of the library and of the
+// other files Kestrin rewrites are removed, except those an unfinished record still needs.
+LibraryRecovery RecoverLibrary(const AppFolder& folder, std::string* problem = nullptr);
 
 // "104859 kb", or "<  1 MB" below one megabyte.
 std::string LongLogSizeText(std::uint64_t bytes);

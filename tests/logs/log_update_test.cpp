@@ -322,6 +322,45 @@ TEST(LibraryUpdate, ACrashAtAnyStepOfTheCommitLeavesTheOldLibraryOrTheNew) {
   }
 }
 
+TEST(LibraryUpdate, AFileThatCannotBePutInPlaceKeepsItsRecordUntilItCan) {
+  const std::string header = Fixture("DreamLog.txt");
+  TempFolder dir;
+  AppFolder folder(dir.path());
+  for (const char* f : {"DreamLogHeaders.txt", "bitrate_log.txt", "radline.txt"}) {
+    dir.Write(f, std::string("old ") + f);
+  }
+  // A folder where compress.txt should be: no file can be renamed onto it.
+  fs::create_directories(dir / "compress.txt" / "in the way");
+  {
+    LibraryUpdate u(folder);
+    ASSERT_TRUE(u.StageHeaders(ExtractHeaders(header), BuildBitrateLog(header)));
+    ASSERT_TRUE(u.StageLongLog(kReceiver / "DreamLogLong.csv").opened);
+    LibraryCommit c = u.Commit();
+    EXPECT_EQ(c.outcome, CommitOutcome::kUnfinished);
+    EXPECT_NE(c.reason.find("compress.txt"), std::string::npos);
+    u.Discard();  // what a handler does after a failure: the record's files must stay
+  }
+  EXPECT_TRUE(fs::exists(dir / "library.commit"));
+  EXPECT_TRUE(fs::exists(dir / "compress.txt.new"));
+  EXPECT_EQ(dir.Read("radline.txt"), "23\r\n");  // the others went in place
+
+  // Nothing is staged over the record's files, and the start-up cannot finish it either.
+  LibraryUpdate next(folder);
+  EXPECT_FALSE(next.StageHeaders(ExtractHeaders(header), BuildBitrateLog(header)));
+  EXPECT_TRUE(next.StageLongLog(kReceiver / "DreamLogLong.csv").write_failed);
+  std::string problem;
+  EXPECT_EQ(RecoverLibrary(folder, &problem), LibraryRecovery::kUnfinished);
+  EXPECT_NE(problem.find("compress.txt"), std::string::npos);
+  EXPECT_TRUE(fs::exists(dir / "compress.txt.new"));
+
+  // Once the way is free, the update is finished and nothing of it is left over.
+  fs::remove_all(dir / "compress.txt");
+  EXPECT_EQ(RecoverLibrary(folder), LibraryRecovery::kRolledForward);
+  EXPECT_EQ(CountLogs(dir.Read("DreamLogHeaders.txt")), 3);
+  EXPECT_FALSE(dir.Read("compress.txt").empty());
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 4);
+}
+
 TEST(LibraryUpdate, ACutCommitRecordIsUndoneAndStrayScratchFilesGo) {
   TempFolder dir;
   AppFolder folder(dir.path());

@@ -137,7 +137,12 @@ bool MainWindow::Load() {
     return false;
   }
   // An update that a crash cut short is finished or undone before anything reads the library.
-  RecoverLibrary(folder_);
+  std::string unfinished;
+  if (RecoverLibrary(folder_, &unfinished) == LibraryRecovery::kUnfinished) {
+    ui_.MessageBox("The last update of your log library could not be finished:\r\n" + unfinished +
+                       "\r\nKestrin tries again at its next start and at the next Update.",
+                   "  Log Library", MsgButtons::kOk, MsgIcon::kWarning);
+  }
   RunLoadSequence(true);
   return true;
 }

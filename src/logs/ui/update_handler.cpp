@@ -122,6 +122,17 @@ void UpdateHandler::Abandon() {
   ShowFrame();
 }
 
+bool UpdateHandler::LibraryFree() {
+  if (!LibraryCommitPending(ctx_.folder)) return true;
+  // An update of this run could not put all its files in place: it goes first.
+  std::string problem;
+  if (FinishLibraryCommit(ctx_.folder, &problem) != LibraryRecovery::kUnfinished) return true;
+  Message("The last update of your log library is not finished:\r\n" + problem +
+          "\r\nKestrin can update the library again once those files can be put in place.");
+  Abandon();
+  return false;
+}
+
 bool UpdateHandler::HeaderSteps(const std::string& path) {
   state_.logs_count.reset();
   ShowFrame();
@@ -144,6 +155,7 @@ bool UpdateHandler::HeaderSteps(const std::string& path) {
     Abandon();
     return false;
   }
+  if (!LibraryFree()) return false;
   pending_ = std::make_unique<LibraryUpdate>(ctx_.folder);
   if (!pending_->StageHeaders(headers, BuildBitrateLog(*text))) {
     Message("Kestrin could not write its log library in\r\n" + ctx_.folder.Root().string() +
@@ -206,7 +218,13 @@ void UpdateHandler::LogLong() {
   state_.file_size_text = GroupedNumber(size);
   ShowFrame();
 
-  if (!pending_) pending_ = std::make_unique<LibraryUpdate>(ctx_.folder);
+  if (!pending_) {
+    if (!LibraryFree()) {
+      if (state_.close_after_import) emit CloseRequested();
+      return;
+    }
+    pending_ = std::make_unique<LibraryUpdate>(ctx_.folder);
+  }
   ImportProgressDisplay display(size);
   int calls = 0;
   busy_ = true;
@@ -245,7 +263,19 @@ void UpdateHandler::LogLong() {
     // Headings alone would make a library of empty logs.
     problem = "The long log holds no rows that Kestrin can read:\r\n" + path;
   }
-  if (!problem.empty() || r.cancelled || !pending_->Commit()) {
+  LibraryCommit commit;
+  if (problem.empty() && !r.cancelled) {
+    commit = pending_->Commit();
+    if (commit.outcome == CommitOutcome::kNothingChanged) {
+      problem = "Kestrin could not write its log library in\r\n" + ctx_.folder.Root().string() +
+                "\r\n(" + commit.reason + ")";
+    } else if (commit.outcome == CommitOutcome::kUnfinished) {
+      Message("Kestrin could not put every file of the new log library in place in\r\n" +
+              ctx_.folder.Root().string() + "\r\n(" + commit.reason +
+              ")\r\nIt finishes the update at its next start, or at the next Update.");
+    }
+  }
+  if (!problem.empty() || r.cancelled || !commit) {
     if (!problem.empty()) Message(problem + "\r\nYour log library is as it was.");
     Abandon();
     if (state_.close_after_import) emit CloseRequested();

@@ -63,6 +63,8 @@ class UpdateHandler : public QObject {
   bool HeaderSteps(const std::string& path);
   // Steps A and B are given up: the library stays as it was.
   void Abandon();
+  // False (the user told why) while an earlier update of the library is unfinished.
+  bool LibraryFree();
   void Message(const std::string& text);
   void ShowFrame();
 

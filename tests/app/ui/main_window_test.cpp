@@ -303,6 +303,18 @@ TEST(MainWindow, WhatCannotBeWrittenIsToldWithItsReason) {
   }
   ASSERT_FALSE(closing.messages.empty());
   EXPECT_EQ(closing.messages.back().title, "  Settings not saved");
+
+  // An update of the library that cannot be finished at the start is told, and kept.
+  TempFolder lib;
+  lib.Write("library.commit", "\"compress.txt\"\r\n\"end of the library's commit\"\r\n");
+  lib.Write("compress.txt.new", "new rows");
+  fs::create_directories(lib / "compress.txt" / "in the way");
+  ScriptedUi starting;
+  MainWindowHarness started(lib, starting);
+  ASSERT_TRUE(started.window().Load());
+  ASSERT_FALSE(starting.messages.empty());
+  EXPECT_EQ(starting.messages[0].title, "  Log Library") << starting.messages[0].text;
+  EXPECT_EQ(lib.Read("compress.txt.new"), "new rows");
 }
 
 TEST(MainWindow, APositionOffEveryScreenComesBackOntoTheScreen) {

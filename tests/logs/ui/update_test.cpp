@@ -122,6 +122,38 @@ TEST_F(UpdateTest, CancellingTheLongLogKeepsTheWholeOldLibrary) {
   }
 }
 
+TEST_F(UpdateTest, AnUnfinishedCommitIsToldAndFinishedBeforeTheNextUpdate) {
+  fs::remove(dir / "compress.txt");
+  fs::create_directories(dir / "compress.txt" / "in the way");
+  ui.file_answers = {(kReceiver / "DreamLog.txt").string(),
+                     (kReceiver / "DreamLogLong.csv").string()};
+  PressUpdate();
+  ASSERT_EQ(OtherMessages().size(), 1u);
+  EXPECT_EQ(OtherMessages()[0].rfind("Kestrin could not put every file of the new log library "
+                                     "in place in",
+                                     0),
+            0u);
+  EXPECT_TRUE(fs::exists(dir / "compress.txt.new"));  // kept for the next try
+
+  // Still in the way: the next Update says so and stages nothing.
+  ui.messages.clear();
+  ui.file_answers = {(kReceiver / "DreamLog.txt").string()};
+  PressUpdate();
+  ASSERT_EQ(OtherMessages().size(), 1u);
+  EXPECT_EQ(OtherMessages()[0].rfind("The last update of your log library is not finished", 0), 0u);
+  EXPECT_TRUE(h->Control<QPushButton>("Command12")->isEnabled());
+
+  // Once the way is free, the next Update finishes the last one first and then runs.
+  fs::remove_all(dir / "compress.txt");
+  ui.messages.clear();
+  ui.file_answers = {(kReceiver / "DreamLog.txt").string(),
+                     (kReceiver / "DreamLogLong.csv").string()};
+  PressUpdate();
+  EXPECT_TRUE(OtherMessages().empty());
+  EXPECT_EQ(import().loglong_lamp, Lamp::kGreen);
+  EXPECT_FALSE(fs::exists(dir / "library.commit"));
+}
+
 TEST_F(UpdateTest, BadFilesGetAMessageAndLeaveTheLibraryAsItWas) {
   receiver.Write("binary.txt", std::string("\x00\x01\x02\xff\xfe MINUTx\r\n\x00", 15));
   receiver.Write("empty.txt", "");
