@@ -42,6 +42,8 @@ class QuietUi : public kestrin::UiServices {
                                    unsigned long long) override {
     return {};
   }
+  void SetClipboardText(const std::string&) override {}
+  void PlaySound(const std::string&) override {}
   kestrin::LocalTime Now() override { return {}; }
   std::string ShortDateToday() override { return "12/12/2026"; }
 };

@@ -78,6 +78,11 @@ class UiServices {
   virtual Download DownloadToFile(const std::string& url, const std::string& path,
                                   unsigned long long max_bytes) = 0;
 
+  // Sets the clipboard's text; "" empties it.
+  virtual void SetClipboardText(const std::string& text) = 0;
+  // Plays a sound file (a WAV) and returns at once.
+  virtual void PlaySound(const std::string& path) = 0;
+
   virtual LocalTime Now() = 0;
   // Today's date in the user's short date form, for "Last used on: ".
   virtual std::string ShortDateToday() = 0;

@@ -69,6 +69,9 @@ struct PanelState {
   bool compare_max_marker = false;
   bool compare_min_marker = false;
   bool audio_sframes_shown = false;   // Label30 and Label36
+  // A time chosen in the bit-error window's FAC list: Label30 and Label36 show
+  // "FAC Err. at:" and the time instead.
+  std::optional<std::string> fac_marker_time;
   bool compare_labels_shown = false;  // Label157 to Label160 and Label165
 
   // Frame10.

@@ -1,6 +1,7 @@
 #pragma once
 // What a plot found: every figure, caption and tool tip the window shows, in plain values.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +55,9 @@ struct PlotResult {
   double snr_minimum = 0;
   Figure delay_max, delay_min, delay_avg;
   Figure doppler_max, doppler_min, doppler_avg;
+  // When SNR max, SNR min, delay max, delay min, Doppler max and Doppler min were logged
+  // (hh:mm:ss), for the summary.
+  std::array<std::string, 6> extreme_times;
   std::string fac_percent;  // Label103
   int DeadSyncCount = 0, DeadFacCount = 0, DeadMscCount = 0;
   bool main_figures = true;   // false in compare mode: the compare pass places the figures

@@ -2,6 +2,7 @@
 // What the plot keeps from one plot to the next: the traces chosen, the markers asked for, the
 // figures other steps read, the audio trace's state, and whether auto plot runs.
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -32,7 +33,12 @@ struct PlotState {
   int DeadSyncCount = 0, DeadFacCount = 0, DeadMscCount = 0;
   bool PlotAbsolute = false;
   int DoItAgain = 0;
-  std::string Version;  // receiver program version of the plotted log
+  std::string RxSoftware;  // receiver program of the plotted log ("Dream")
+  std::string Version;     // and its version
+  // When the main log's extremes were logged (hh:mm:ss: SNR max, SNR min, delay max, delay
+  // min, Doppler max, Doppler min); the summary shows them.
+  std::array<std::string, 6> extreme_times;
+  std::string nickname_banner;  // the nickname and receiver banner over the plot
   int ModesCount = 0;
   AudioState audio;
   bool plotting = false;

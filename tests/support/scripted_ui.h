@@ -48,6 +48,8 @@ class ScriptedUi : public UiServices {
   std::vector<std::string> quit_requests;
   std::vector<StartCall> starts;
   std::map<std::string, bool> on_top;
+  std::vector<std::string> clipboard;  // every text set, "" for an emptied clipboard
+  std::vector<std::string> sounds;     // the files played
   int beeps = 0;
   int yields = 0;
 
@@ -67,6 +69,8 @@ class ScriptedUi : public UiServices {
   InstanceLock AcquireInstanceLock(const std::string& lock_path) override;
   Download DownloadToFile(const std::string& url, const std::string& path,
                           unsigned long long max_bytes) override;
+  void SetClipboardText(const std::string& text) override { clipboard.push_back(text); }
+  void PlaySound(const std::string& path) override { sounds.push_back(path); }
   LocalTime Now() override { return now; }
   std::string ShortDateToday() override { return short_date; }
 };

@@ -32,6 +32,8 @@
 #include "plot/ui/trace_options.h"
 #include "plot/ui/zoom_frame.h"
 #include "schedule/dream_interface.h"
+#include "stats/ui/error_analysis_handler.h"
+#include "stats/ui/summary_handler.h"
 
 namespace kestrin {
 
@@ -115,6 +117,9 @@ void MainWindow::MakeHandlers() {
                                         p.plot, p.import, p.sources, p.site_frame, this);
   p.site_manager = new SiteManager(ctx_, p.geo, p.selection, p.sources, this);
   p.my_locations = new MyLocations(ctx_, p.panel, p.commands, this);
+  p.errors =
+      new ErrorAnalysisHandler(ctx_, p.stats, p.plot, p.panel, p.samples, p.sources, this, this);
+  p.summary = new SummaryHandler(ctx_, p.stats, p.panel, p.plot, p.commands, p.sources, this, this);
 }
 
 bool MainWindow::Load() {

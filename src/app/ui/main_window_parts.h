@@ -12,12 +12,14 @@
 #include "plot/panel_state.h"
 #include "plot/plot_state.h"
 #include "receivers/receiver_source.h"
+#include "stats/stats_state.h"
 
 class QTimer;
 
 namespace kestrin {
 
 class AutoPlotFrame;
+class ErrorAnalysisHandler;
 class ButtonStrip;
 class GeoHandler;
 class InfoPanel;
@@ -33,6 +35,7 @@ class SiteFrame;
 class SiteLookupHandler;
 class SiteManager;
 class SplashWindow;
+class SummaryHandler;
 class TraceOptions;
 class UpdateFrame;
 class UpdateHandler;
@@ -46,6 +49,7 @@ struct MainWindowParts {
   ImportState import;
   PlotState plot;
   GeoState geo;
+  StatsState stats;
   PanelState panel;
   CommandStates commands;
   SampleFiles samples;
@@ -73,6 +77,8 @@ struct MainWindowParts {
   SiteLookupHandler* site_lookup = nullptr;
   SiteManager* site_manager = nullptr;
   MyLocations* my_locations = nullptr;
+  ErrorAnalysisHandler* errors = nullptr;
+  SummaryHandler* summary = nullptr;
 };
 
 }  // namespace kestrin

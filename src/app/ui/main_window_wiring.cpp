@@ -18,11 +18,14 @@
 #include "logs/ui/update_handler.h"
 #include "plot/ui/auto_plot_frame.h"
 #include "plot/ui/info_panel.h"
+#include "plot/ui/modes_frame.h"
 #include "plot/ui/panel_handler.h"
 #include "plot/ui/plot_area.h"
 #include "plot/ui/plot_handler.h"
 #include "plot/ui/trace_options.h"
 #include "plot/ui/zoom_frame.h"
+#include "stats/ui/error_analysis_handler.h"
+#include "stats/ui/summary_handler.h"
 
 namespace kestrin {
 
@@ -132,6 +135,7 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
   QObject::connect(p.geo_handler, &GeoHandler::PanelChanged, &w, show_panel);
   QObject::connect(p.site_lookup, &SiteLookupHandler::PanelChanged, &w, show_panel);
   QObject::connect(p.my_locations, &MyLocations::PanelChanged, &w, show_panel);
+  QObject::connect(p.errors, &ErrorAnalysisHandler::PanelChanged, &w, show_panel);
 
   // The buttons of the strip and the hidden buttons other steps press.
   ButtonStrip* b = p.buttons;
@@ -141,6 +145,7 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
   QObject::connect(b->get_site, &QPushButton::clicked, p.site_lookup, &SiteLookupHandler::GetSite);
   QObject::connect(b->miles, &QPushButton::clicked, p.geo_handler, &GeoHandler::ShowMiles);
   QObject::connect(b->tx_sites, &QPushButton::clicked, p.site_manager, &SiteManager::Open);
+  QObject::connect(b->summary, &QPushButton::clicked, p.summary, &SummaryHandler::Summary);
 
   // The panel's clicks.
   QObject::connect(p.info_panel, &InfoPanel::MarkerClicked, p.plot_handler,
@@ -149,6 +154,45 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
                    &MyLocations::LoadLocations);
   QObject::connect(p.misc_frame, &MiscFrame::LocationDoubleClicked, p.my_locations,
                    &MyLocations::DeleteShownLocation);
+  QObject::connect(p.info_panel, &InfoPanel::BitErrorsClicked, p.errors,
+                   [&p] { p.errors->BitErrorAnalysis(); });
+  QObject::connect(p.info_panel, &InfoPanel::AudioErrorsClicked, p.errors,
+                   &ErrorAnalysisHandler::AudioErrorAnalysis);
+  // The modes list: its labels over the plot, and what an entry means.
+  auto zoom_start = [&p] { return p.zoom_frame->start->text().trimmed().toStdString(); };
+  QObject::connect(p.modes_frame, &ModesFrame::FrameClicked, p.errors,
+                   [&p, zoom_start] { p.errors->ShowModeLabels(zoom_start()); });
+  QObject::connect(p.modes_frame, &ModesFrame::EntryClicked, p.errors,
+                   &ErrorAnalysisHandler::ShowModeDetails);
+  QObject::connect(p.errors, &ErrorAnalysisHandler::ModeLabelsPlaced, p.plot_area,
+                   [&p](const std::vector<ModeLabel>& labels) {
+                     std::vector<PlotTag> tags;
+                     for (const ModeLabel& l : labels) {
+                       tags.push_back({QString::fromStdString(l.text), l.left, l.top});
+                     }
+                     p.plot_area->ShowModeLabels(tags);
+                   });
+
+  // The error analysis: a FAC error's time marked on the next plot; after every bit-error
+  // analysis the panel's figures are kept, and the summary window goes with the old ones.
+  QObject::connect(p.errors, &ErrorAnalysisHandler::FacMarkerChosen, p.plot_handler,
+                   &PlotHandler::MarkFacError);
+  QObject::connect(p.errors, &ErrorAnalysisHandler::Analysed, &w, [&p] {
+    p.panel_handler->SavePanelLabels(p.stats.bit_error_percents);
+    if (!p.selection.compare_mode) p.summary->Hide();
+  });
+  // The summary runs the analysis quietly for its counts and hides the bit-error window.
+  QObject::connect(p.summary, &SummaryHandler::BitErrorsRequested, p.errors,
+                   [&p] { p.errors->BitErrorAnalysis(/*quiet=*/true); });
+  QObject::connect(p.summary, &SummaryHandler::BitErrorWindowHideRequested, p.errors,
+                   &ErrorAnalysisHandler::HideBitErrorWindow);
+  // Every plot of the main log: the summary's times and button, and mode labels that stand
+  // follow the plotted modes.
+  QObject::connect(p.plot_handler, &PlotHandler::Plotted, &w, [&p, zoom_start](bool main_figures) {
+    if (main_figures) p.summary->ShowPlotTimes();
+    p.commands.Enable(Command::kSummary, !p.stats.summary_refresh);
+    p.errors->FollowPlot(zoom_start());
+  });
 
   // The source's set-up reaches the frames outside the panel.
   QObject::connect(p.panel_handler, &PanelHandler::SourceSetUp, &w, [&p](const SourceControls& c) {
@@ -196,6 +240,8 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
     p.site_manager->sites_show()->hide();
     p.site_manager->hide();
     p.my_locations->hide();
+    p.errors->NewLog();
+    p.summary->Hide();
     p.plot_handler->NewLog();
   });
   QObject::connect(p.log_list, &LogListHandler::MarkersCleared, p.plot_handler,
@@ -207,8 +253,8 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
   QObject::connect(p.log_list, &LogListHandler::RowsCopied, &w, [&p] {
     // A selection presses Plot, notes a log under a minute, presses Get Site, draws the audio
     // zero line, enables what a plotted log allows, computes the azimuths and asks for a site
-    // when several match; then it decides whether the log can be compared and keeps the
-    // panel's figures for a compare to come.
+    // when several match; then it decides whether the log can be compared, and counts the
+    // decoding errors quietly, which keeps the panel's figures for a compare to come.
     p.plot_handler->Plot();
     p.log_list->NoteShortLog();
     p.site_lookup->GetSite();
@@ -217,7 +263,7 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
     p.geo_handler->GetAZfromVintor();
     if (p.site_lookup->AskToChooseSite()) return;
     p.log_list->Finish();
-    p.panel_handler->SavePanelLabels();
+    p.errors->BitErrorAnalysis(/*quiet=*/true);
   });
 
   // The site lookup presses Plot, GetAZfromVintor, the miles button and the sites manager.

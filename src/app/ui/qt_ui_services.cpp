@@ -1,6 +1,7 @@
 #include "app/ui/qt_ui_services.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDate>
 #include <QDateTime>
 #include <QEventLoop>
@@ -12,6 +13,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProcess>
+#include <QSoundEffect>
 #include <QStringConverter>
 #include <QStringDecoder>
 #include <QTimer>
@@ -170,6 +172,23 @@ Download QtUiServices::DownloadToFile(const std::string& url, const std::string&
   }
   reply->deleteLater();
   return result;
+}
+
+void QtUiServices::SetClipboardText(const std::string& text) {
+  if (QClipboard* c = QGuiApplication::clipboard()) {
+    if (text.empty()) {
+      c->clear();
+    } else {
+      c->setText(QString::fromStdString(text));
+    }
+  }
+}
+
+void QtUiServices::PlaySound(const std::string& path) {
+  // One effect at a time: a new click replaces one still playing.
+  sound_ = std::make_unique<QSoundEffect>();
+  sound_->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+  sound_->play();
 }
 
 LocalTime QtUiServices::Now() {

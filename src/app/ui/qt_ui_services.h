@@ -9,6 +9,7 @@
 #include "base/ui_services.h"
 
 class QLockFile;
+class QSoundEffect;
 class QWidget;
 
 namespace kestrin {
@@ -33,6 +34,8 @@ class QtUiServices : public UiServices {
   InstanceLock AcquireInstanceLock(const std::string& lock_path) override;
   Download DownloadToFile(const std::string& url, const std::string& path,
                           unsigned long long max_bytes) override;
+  void SetClipboardText(const std::string& text) override;
+  void PlaySound(const std::string& path) override;
   LocalTime Now() override;
 
   // The time a download may take, in milliseconds.
@@ -42,6 +45,7 @@ class QtUiServices : public UiServices {
  private:
   QWidget* parent_;
   std::unique_ptr<QLockFile> lock_;
+  std::unique_ptr<QSoundEffect> sound_;
   int download_timeout_ms_ = 20000;
 };
 

@@ -26,11 +26,11 @@ void DelayPass(PlotFrame& f) {
     if (row.MscOK == 0) ++r.DeadMscCount;
     if (row.Delay > 0 && row.Delay <= delay_min) {
       delay_min = row.Delay;
-      delay_min_time = passes::Hhmm(row.SampleTime);
+      delay_min_time = passes::Hhmmss(row.SampleTime);
     }
     if (row.Delay >= delay_max) {
       delay_max = row.Delay;
-      delay_max_time = passes::Hhmm(row.SampleTime);
+      delay_max_time = passes::Hhmmss(row.SampleTime);
     }
     if (!drawn) continue;
     double x = passes::RowX(i, f.x_step);
@@ -44,8 +44,11 @@ void DelayPass(PlotFrame& f) {
   const double n = static_cast<double>(f.n);
   r.delay_avg.value = FormatTwoDecimals(delay_sum / n);
   r.fac_percent = FormatTwoDecimals(100 * fac_sum / n) + " %";
-  r.delay_min = {FormatTwoDecimals(delay_min > 99 ? 0 : delay_min), "Logged at " + delay_min_time};
-  r.delay_max = {FormatTwoDecimals(delay_max), "Logged at " + delay_max_time};
+  r.extreme_times[2] = delay_max_time;
+  r.extreme_times[3] = delay_min_time;
+  r.delay_min = {FormatTwoDecimals(delay_min > 99 ? 0 : delay_min),
+                 "Logged at " + passes::Hhmm(delay_min_time)};
+  r.delay_max = {FormatTwoDecimals(delay_max), "Logged at " + passes::Hhmm(delay_max_time)};
 }
 
 }  // namespace kestrin

@@ -29,11 +29,11 @@ void DopplerPass(PlotFrame& f) {
     doppler_sum += d;
     if (d > 0 && d <= doppler_min) {
       doppler_min = d;
-      doppler_min_time = passes::Hhmm(row.SampleTime);
+      doppler_min_time = passes::Hhmmss(row.SampleTime);
     }
     if (d >= doppler_max) {
       doppler_max = d;
-      doppler_max_time = passes::Hhmm(row.SampleTime);
+      doppler_max_time = passes::Hhmmss(row.SampleTime);
     }
     if (!drawn) continue;
     bool dead = passes::Dead(row);
@@ -60,9 +60,11 @@ void DopplerPass(PlotFrame& f) {
   }
   c.SetPenStyle(PenStyle::kDash);
   c.DrawSegment(400, 5900, 13200, 5900, colours::kGridGreen);
-  r.doppler_max = {FormatTwoDecimals(doppler_max), "Logged at " + doppler_max_time};
+  r.extreme_times[4] = doppler_max_time;
+  r.extreme_times[5] = doppler_min_time;
+  r.doppler_max = {FormatTwoDecimals(doppler_max), "Logged at " + passes::Hhmm(doppler_max_time)};
   r.doppler_min = {FormatTwoDecimals(doppler_min > 99 ? 0 : doppler_min),
-                   "Logged at " + doppler_min_time};
+                   "Logged at " + passes::Hhmm(doppler_min_time)};
   r.doppler_avg.value = FormatTwoDecimals(doppler_sum / static_cast<double>(f.n));
   double last_doppler = std::max(0.0, rows.back().Doppler);
   if (drawn && last_doppler > 0 && last_doppler <= 10) {

@@ -36,6 +36,8 @@ void SnrFiguresPass(PlotFrame& f) {
   f.snr_min = snr_min;
   r.snr_average = snr_sum / static_cast<double>(rows.size());
   r.snr_avg.value = FormatTwoDecimals(r.snr_average);
+  r.extreme_times[0] = snr_max_time;
+  r.extreme_times[1] = snr_min_time;
   r.snr_max = {FormatTwoDecimals(r.MainSnrMax), "Logged at " + snr_max_time};
   r.snr_min = {FormatTwoDecimals(snr_min > 99 ? 0 : snr_min), "Logged at " + snr_min_time};
 }

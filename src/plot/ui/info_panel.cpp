@@ -135,7 +135,8 @@ InfoPanel::InfoPanel(QWidget* parent) : QGroupBox(parent) {
   xhe_home_ = xhe->pos();
 
   for (QLabel* l : {xhe, Named("Label9"), Named("Label12"), Named("Label97"), Named("Picture2"),
-                    Named("Picture3"), Named("Picture8")}) {
+                    Named("Picture3"), Named("Picture8"), fac_caption_, fac_percent_,
+                    audio_caption_, audio_percent_}) {
     l->installEventFilter(this);
   }
 }
@@ -232,8 +233,16 @@ void InfoPanel::Show(const PanelState& s) {
   compare_max->setVisible(s.compare_max_marker);
   compare_min->setVisible(s.compare_min_marker);
 
-  audio_sframes_->setVisible(s.audio_sframes_shown);
-  audio_sframes_value_->setVisible(s.audio_sframes_shown);
+  // The two labels name the FAC error marked on the plot, in its own colour, while one is.
+  const bool fac_marker = s.fac_marker_time.has_value();
+  audio_sframes_->setText(fac_marker ? "FAC Err. at:" : "Audio sFrames:");
+  audio_sframes_value_->setText(fac_marker ? DisplayText(*s.fac_marker_time) : QString());
+  const QColor marker_colour(204, 0, 102);
+  const QColor text_colour = palette().color(QPalette::WindowText);
+  SetForeColour(audio_sframes_, fac_marker ? marker_colour : text_colour);
+  SetForeColour(audio_sframes_value_, fac_marker ? marker_colour : text_colour);
+  audio_sframes_->setVisible(s.audio_sframes_shown || fac_marker);
+  audio_sframes_value_->setVisible(s.audio_sframes_shown || fac_marker);
   for (const char* n : {"Label157", "Label158", "Label159", "Label160", "Label165"}) {
     Named(n)->setVisible(s.compare_labels_shown);
   }
@@ -243,6 +252,14 @@ bool InfoPanel::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::MouseButtonRelease) return false;
   if (watched == xhe) {
     emit XheClicked();
+    return true;
+  }
+  if (watched == fac_caption_ || watched == fac_percent_) {
+    emit BitErrorsClicked();
+    return true;
+  }
+  if (watched == audio_caption_ || watched == audio_percent_) {
+    emit AudioErrorsClicked();
     return true;
   }
   struct Hit {

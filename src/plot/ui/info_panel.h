@@ -32,6 +32,10 @@ class InfoPanel : public QGroupBox {
  signals:
   void Clicked();
   void XheClicked();
+  // "FAC  CRC:" or its value: the bit-error summary.
+  void BitErrorsClicked();
+  // "Decoded Audio:" or its value: the audio-error summary.
+  void AudioErrorsClicked();
   // A figure's caption was clicked (`on`), or its marker's picture (`!on`).
   void MarkerClicked(PanelMarker marker, bool on);
 

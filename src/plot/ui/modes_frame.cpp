@@ -1,5 +1,7 @@
 #include "plot/ui/modes_frame.h"
 
+#include <QMouseEvent>
+
 #include "base/ui/controls.h"
 #include "base/ui/display_text.h"
 
@@ -14,6 +16,13 @@ ModesFrame::ModesFrame(QWidget* parent) : QGroupBox(parent) {
   ui::PlaceTw(runtime_caption_, 45, 840, 660, 220);
   runtime_ = ui::MakeLabel(this, "Label113", "0 h 0 m");
   ui::PlaceTw(runtime_, 705, 840, 945, 220);
+  connect(list_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { emit EntryClicked(item->text().toStdString()); });
+}
+
+void ModesFrame::mouseReleaseEvent(QMouseEvent* event) {
+  QGroupBox::mouseReleaseEvent(event);
+  emit FrameClicked();
 }
 
 void ModesFrame::Show(const PanelState& s) {

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <string>
 
 #include "plot/panel_state.h"
 
@@ -14,6 +15,15 @@ class ModesFrame : public QGroupBox {
  public:
   explicit ModesFrame(QWidget* parent);
   void Show(const PanelState& s);
+
+ signals:
+  // A click in the frame outside its list: the modes' labels over the plot.
+  void FrameClicked();
+  // An entry of the list clicked.
+  void EntryClicked(const std::string& entry);
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   QListWidget* list_;        // List3

@@ -63,7 +63,7 @@ void PanelHandler::ShowMainLogPanel() {
   emit PanelChanged();
 }
 
-void PanelHandler::SavePanelLabels() {
+void PanelHandler::SavePanelLabels(const std::array<std::string, 3>& bit_error_percents) {
   if (selection_.compare_mode) {
     // The compare figures are kept by the compare log's own store; the panel keeps showing the
     // main log's distance and azimuth.
@@ -79,7 +79,13 @@ void PanelHandler::SavePanelLabels() {
   r.error_counts = {std::to_string(plot_.DeadSyncCount) + " errors in Fast Access Channel",
                     std::to_string(plot_.DeadFacCount) + " errors in Fast Access Channel",
                     std::to_string(plot_.DeadMscCount) + " errors in Main Service Channel"};
-  // The summary's times and the bit-error window's figures are added by those windows.
+  // The times of the extremes as the summary shows them (hh:mm).
+  const char* const extremes[6] = {"Max. SNR at ",   "Min. SNR at ",     "Max. Delay at ",
+                                   "Min. Delay at ", "Max. Doppler at ", "Min. Doppler at "};
+  for (size_t i = 0; i < 6; ++i) {
+    r.summary_times[i] = extremes[i] + plot_.extreme_times[i].substr(0, 5) + " UTC";
+  }
+  r.bit_errors = bit_error_percents;
   r.xhe = panel_.xhe_shown ? "xHE-AAC" : "";
   ctx_.folder.WriteWhole(fn::kMainLabels, MainPanelFileText(r));
 }

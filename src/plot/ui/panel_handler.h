@@ -4,6 +4,8 @@
 // main and the compare figures.
 
 #include <QObject>
+#include <array>
+#include <string>
 
 #include "base/app_context.h"
 
@@ -28,7 +30,9 @@ class PanelHandler : public QObject {
   // Sets the panel up for the log source (Dream-type or another receiver's logs).
   void StellendeKnappen();
   void ShowMainLogPanel();
-  void SavePanelLabels();
+  // The panel's figures kept in _mainlbl.tmp (main mode), with the bit-error window's shares of
+  // correctly decoded rows.
+  void SavePanelLabels(const std::array<std::string, 3>& bit_error_percents);
   void LoadMainLog2Frame5();
   void Frame5Click();
 

@@ -94,8 +94,31 @@ PlotArea::PlotArea(QWidget* parent) : QWidget(parent) {
     l->setFont(mono);
     l->hide();
   }
+  for (size_t i = 0; i < mode_labels_.size(); ++i) {
+    QLabel* l = MakeLabel(this, ui::ArrayName("Label8", static_cast<int>(i)), QString(),
+                          "Mode used from this time on");
+    ui::SetBackColour(l, palette().color(QPalette::Window));
+    l->setFont(mono);
+    l->hide();
+    mode_labels_[i] = l;
+  }
   MakeLabel(this, "Label156", "Changing Background Colour. . .")->hide();
   MakeLabel(this, "Label38", QString())->hide();
+}
+
+void PlotArea::ShowModeLabels(const std::vector<PlotTag>& tags) {
+  for (size_t i = 0; i < mode_labels_.size(); ++i) {
+    QLabel* l = mode_labels_[i];
+    if (i >= tags.size()) {
+      l->hide();
+      continue;
+    }
+    l->setText(tags[i].text);
+    l->adjustSize();
+    PlacePu(l, tags[i].left, tags[i].top);
+    l->show();
+    l->raise();
+  }
 }
 
 void PlotArea::EnsureCanvas() {

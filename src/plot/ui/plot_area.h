@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "plot/plot_background.h"
 #include "plot/time_axis.h"
@@ -19,6 +20,13 @@ struct AudioState;
 // The client area in plot units.
 inline constexpr double kClientWidthPu = 14835;
 inline constexpr double kClientHeightPu = 7215;
+
+// A caption placed over the plot at a plot-unit position.
+struct PlotTag {
+  QString text;
+  double left = 0;
+  double top = 0;
+};
 
 class PlotArea : public QWidget {
   Q_OBJECT
@@ -52,6 +60,8 @@ class PlotArea : public QWidget {
   // Scales that only Dream-type logs have: the delay unit "ms" (Label29(2)); the Double
   // amplitude's second zero (Label35) goes with a change of source.
   void ShowSourceScales(bool delay_unit);
+  // The labels of the modes list (Label8(0..20)): those given shown, the others hidden.
+  void ShowModeLabels(const std::vector<PlotTag>& tags);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -75,6 +85,7 @@ class PlotArea : public QWidget {
   QLabel* progress_text_;                     // Label134
   QLabel* main_legend_;                       // Label25
   QLabel* compare_legend_;                    // Label147
+  std::array<QLabel*, 21> mode_labels_{};     // Label8(0..20)
 };
 
 }  // namespace kestrin

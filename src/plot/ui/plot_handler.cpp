@@ -82,7 +82,15 @@ void PlotHandler::DrawAudioZeroLine() {
   area_->update();
 }
 
-void PlotHandler::ShowNickname(const std::string& text) { area_->ShowNickname(DisplayText(text)); }
+void PlotHandler::MarkFacError(const std::string& time) {
+  state_.SnrTimeMarker = time;
+  Plot();
+}
+
+void PlotHandler::ShowNickname(const std::string& text) {
+  state_.nickname_banner = text;
+  area_->ShowNickname(DisplayText(text));
+}
 
 void PlotHandler::SetAutoPlotTimer(bool on) { state_.auto_plot_timer = on; }
 
@@ -282,7 +290,10 @@ void PlotHandler::Plot() {
       header.record = ReadLogRecord(
           ctx_.folder, LogNumberForListPosition(selection_.DennaLogg, selection_.AllLogs));
     }
-    if (header.record) state_.Version = header.record->Version;
+    if (header.record) {
+      state_.RxSoftware = header.record->RxSoftware;
+      state_.Version = header.record->Version;
+    }
     header.first_row = rows->front();
     header.compare_mode = selection_.compare_mode;
     header.compare_log_enabled = commands_.Enabled(Command::kCompareLog);
@@ -311,6 +322,7 @@ void PlotHandler::Plot() {
       return;
     }
   }
+  if (r.rows > 0) emit Plotted(r.main_figures);
   if (r.rows == 0) {
     // The log has no rows: there is nothing to plot, and the program goes on.
     if (selection_.AllLogs > 0) {
@@ -406,6 +418,7 @@ void PlotHandler::ApplyFigures(const PlotResult& r) {
   };
   // In compare mode the SNR and delay figures are the compare log's to place.
   if (r.main_figures) {
+    st.extreme_times = r.extreme_times;
     figure(panel_.snr_max, r.snr_max);
     figure(panel_.snr_min, r.snr_min);
     figure(panel_.snr_avg, r.snr_avg);

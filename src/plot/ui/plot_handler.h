@@ -55,9 +55,13 @@ class PlotHandler : public QObject {
   void ClearMarkers();
   // The thin pen's width clicked: it switches between 1 and 2.
   void ThinWidthClicked();
+  // A time of the bit-error window's FAC list: the SNR trace marks that row, once.
+  void MarkFacError(const std::string& time);
 
  signals:
   void PanelChanged();
+  // A plot with rows is drawn; `main_figures`: the panel took its figures (not a compare).
+  void Plotted(bool main_figures);
 
  private:
   void TraceTicked(Trace trace, bool ticked);

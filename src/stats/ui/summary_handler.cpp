@@ -1,0 +1,166 @@
+#include "stats/ui/summary_handler.h"
+
+#include <QCheckBox>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "app/commands.h"
+#include "app/settings_store.h"
+#include "base/app_folder.h"
+#include "base/file_name.h"
+#include "base/file_util.h"
+#include "base/ui/controls.h"
+#include "base/ui_services.h"
+#include "plot/panel_state.h"
+#include "plot/plot_state.h"
+#include "publish/png_file.h"
+#include "receivers/receiver_source.h"
+#include "stats/stats_state.h"
+#include "stats/ui/summary_window.h"
+
+namespace kestrin {
+
+namespace fn = file_names;
+
+SummaryHandler::SummaryHandler(const AppContext& ctx, StatsState& state, const PanelState& panel,
+                               const PlotState& plot, CommandStates& commands,
+                               const SourceChoice& sources, QWidget* main_window, QObject* parent)
+    : QObject(parent),
+      ctx_(ctx),
+      state_(state),
+      panel_(panel),
+      plot_(plot),
+      commands_(commands),
+      sources_(sources),
+      main_window_(main_window),
+      window_(new SummaryWindow(main_window)) {
+  connect(window_->Command1, &QPushButton::clicked, this, &SummaryHandler::CloseWindow);
+  connect(window_->Command2, &QPushButton::clicked, this, &SummaryHandler::Save);
+  connect(window_->Command3, &QPushButton::clicked, this, &SummaryHandler::MakeTweet);
+  connect(window_->Check1, &QCheckBox::toggled, this, &SummaryHandler::RefreshToggled);
+}
+
+void SummaryHandler::Summary() {
+  commands_.Enable(Command::kSummary, panel_.shows == PanelShows::kMainLog);
+  const ReceiverSource& source = sources_.Current();
+  if (source.Id() == LogSource::kDrmCalc) {
+    ctx_.ui.MessageBox("No Summary available for DRM Calc Emulation", "Kestrin", MsgButtons::kOk,
+                       MsgIcon::kNone);
+    return;
+  }
+  if (source.HasErrorSummaries()) emit BitErrorsRequested();
+  SummaryFigures& f = state_.summary;
+  // A summary that follows auto plot keeps what was first collected of the station.
+  if (!state_.summary_refresh) {
+    if (panel_.azimuth == "?" &&
+        ctx_.ui.MessageBox("Show this Summary without Distance and Azimuth?", "  Forgot Azimuth?",
+                           MsgButtons::kOkCancel, MsgIcon::kQuestion) == MsgAnswer::kCancel) {
+      emit BitErrorWindowHideRequested();
+      return;
+    }
+    CollectStationFigures(panel_, plot_.last_mode, &f);
+  }
+  GrowingSources g;
+  g.runtime_minutes = plot_.runtime_minutes.value_or(0);
+  g.end_time = plot_.axis_end;
+  g.software = plot_.RxSoftware;
+  g.version = plot_.Version;
+  g.rx_configuration = plot_.nickname_banner;
+  g.extreme_times = plot_.extreme_times;
+  g.bit_errors = &state_.bit_errors;
+  CollectGrowingFigures(panel_, g, &f);
+  MarkUncertainSite(&f);
+  window_->Check1->setEnabled(plot_.auto_plot_running);
+  // SoDiRa's and DRM Software Radio's logs have summary windows of their own; only the
+  // Dream-format one is built so far.
+  if (source.HasErrorSummaries()) {
+    window_->Show(f);
+    if (!placed_) {
+      ui::CentreOver(window_, main_window_);
+      placed_ = true;
+    }
+    window_->show();
+    window_->raise();
+  }
+  emit BitErrorWindowHideRequested();
+}
+
+void SummaryHandler::Save() {
+  const SummaryFigures& f = state_.summary;
+  const std::string name = SummaryFileName(f);
+  const auto path = ctx_.folder.Root() / fn::kSummaryFilesDir / name;
+  if (!WriteFileAtomic(path, SummaryFileText(f, name))) {
+    ctx_.ui.MessageBox("The Summary could not be saved as:\r\n" + path.string() +
+                           "\r\nIs the disk full, or the folder \"summaryfiles\" write-protected?",
+                       "  Summary", MsgButtons::kOk, MsgIcon::kWarning);
+    return;
+  }
+  ctx_.ui.MessageBox("The Summary was saved in \"Summaryfiles\" as:\r\n" + name + " ", "  Summary",
+                     MsgButtons::kOk, MsgIcon::kInformation);
+}
+
+void SummaryHandler::MakeTweet() {
+  ctx_.ui.SetClipboardText("");
+  const SettingsStore& settings = ctx_.settings;
+  if (ctx_.ui.MessageBox("Create a Screen Shot of the Summary?", "  Create Summary",
+                         MsgButtons::kYesNo, MsgIcon::kQuestion) == MsgAnswer::kNo) {
+    window_->hide();
+    return;
+  }
+  const SummaryFigures& f = state_.summary;
+  const std::string hhmm = f.start_time.substr(0, 2) +
+                           (f.start_time.size() >= 5 ? f.start_time.substr(3, 2) : std::string());
+  const auto tweets = ctx_.folder.Root() / fn::kTweetsDir;
+  const auto png = tweets / (SafeFileName(f.date + "-" + f.frequency + "-" + hhmm) + ".png");
+  if (settings->TwitterAlertsOff() != 1 && FExists(png)) {
+    if (ctx_.ui.MessageBox("The same Tweet already exists.\r\n  Do you want to overwrite it?",
+                           "  Tweets", MsgButtons::kYesNo, MsgIcon::kWarning) == MsgAnswer::kNo) {
+      return;
+    }
+    RemoveFileIfPresent(png);
+  }
+  // "Full screen" keeps the whole window; "Cropped" the frames above the buttons.
+  const bool cropped = settings->ScreenshotMode() != 1;
+  const QRect area(0, 0, ui::Px(9195), ui::Px(cropped ? 5440 : 6850));
+  const auto bmp = tweets / "temp.bmp";
+  const QPixmap picture = window_->grab(area);
+  const bool captured = picture.save(QString::fromStdString(bmp.string()), "BMP");
+  const bool converted = captured && ConvertBmpToPng(bmp, png) == PngOutcome::kSaved;
+  const bool alerts = settings->ScreenshotAlerts() == 1;
+  if (!converted || !PngOpens(png)) {
+    // The bitmap stays as the only copy of the capture.
+    ctx_.ui.MessageBox("Could not find FreeImage.dll \r\nScreenshot saved as temp.bmp", "  Tweets",
+                       MsgButtons::kOk, MsgIcon::kWarning);
+    if (!alerts) ctx_.ui.PlaySound(ctx_.folder.Path(fn::kClickSound).string());
+    return;
+  }
+  RemoveFileIfPresent(bmp);
+  if (alerts) {
+    ctx_.ui.MessageBox("The Capture was saved in \"Tweets\" as:\r\n" + png.string() + " ",
+                       "  Tweets", MsgButtons::kOk, MsgIcon::kInformation);
+  } else {
+    ctx_.ui.PlaySound(ctx_.folder.Path(fn::kClickSound).string());
+  }
+}
+
+void SummaryHandler::CloseWindow() {
+  if (panel_.shows == PanelShows::kMainLog) commands_.Enable(Command::kSummary);
+  window_->hide();
+}
+
+void SummaryHandler::RefreshToggled(bool ticked) {
+  state_.summary_refresh = ticked;
+  window_->Command1->setEnabled(!ticked);
+  commands_.Enable(Command::kSummary, !ticked);
+}
+
+void SummaryHandler::ShowPlotTimes() {
+  std::array<SummaryTime, 6> times;
+  for (size_t i = 0; i < times.size(); ++i) times[i] = SummaryTimeOf(plot_.extreme_times[i]);
+  state_.summary.times = times;
+  window_->ShowTimes(times);
+}
+
+void SummaryHandler::Hide() { window_->hide(); }
+
+}  // namespace kestrin

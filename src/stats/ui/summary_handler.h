@@ -1,0 +1,59 @@
+#pragma once
+// "Su&mmary" (Command15) and its window: the plotted main log's figures gathered, saved as a
+// text file in summaryfiles/, and captured as a picture for a tweet.
+
+#include <QObject>
+#include <QWidget>
+
+#include "base/app_context.h"
+
+namespace kestrin {
+
+class CommandStates;
+class SourceChoice;
+class SummaryWindow;
+struct PanelState;
+struct PlotState;
+struct StatsState;
+
+class SummaryHandler : public QObject {
+  Q_OBJECT
+ public:
+  SummaryHandler(const AppContext& ctx, StatsState& state, const PanelState& panel,
+                 const PlotState& plot, CommandStates& commands, const SourceChoice& sources,
+                 QWidget* main_window, QObject* parent);
+
+  // Command15.
+  void Summary();
+  // "&Save": the summary file.
+  void Save();
+  // "OK" of "Make Tweet:": the window captured as a PNG in Tweets/.
+  void MakeTweet();
+  // "&Close".
+  void CloseWindow();
+  // "Refresh Summary during Auto Plot" ticked or unticked.
+  void RefreshToggled(bool ticked);
+  // After a plot of the main log: the times it recorded for the six extremes.
+  void ShowPlotTimes();
+  void Hide();
+
+  SummaryWindow* window() const { return window_; }
+
+ signals:
+  // The bit-error analysis, quietly: the summary's error counts.
+  void BitErrorsRequested();
+  void BitErrorWindowHideRequested();
+
+ private:
+  AppContext ctx_;
+  StatsState& state_;
+  const PanelState& panel_;
+  const PlotState& plot_;
+  CommandStates& commands_;
+  const SourceChoice& sources_;
+  QWidget* main_window_;
+  SummaryWindow* window_;
+  bool placed_ = false;  // centred on the main window when first shown
+};
+
+}  // namespace kestrin
