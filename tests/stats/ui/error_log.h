@@ -1,0 +1,59 @@
+#pragma once
+// A library of two Dream logs for the error windows and the summary. The newest (list row 0)
+// runs 65 minutes from 18:00:00 with decoding errors where they are easy to count: rows 100 to
+// 102 lost everything, rows 200 to 204 only frame sync, rows 300 to 309 decoded 5 of 25 audio
+// frames; its SNR peaks at 18:08:20 (30 dB), dips at 18:10:00 (5 dB), and the mode changes
+// from A0010 to B3110 at 18:30. The older (row 1) is ten error-free minutes of one mode.
+
+#include <string>
+
+#include "base/field_list.h"
+#include "logs/sample_row.h"
+#include "support/sample_rows.h"
+#include "support/temp_folder.h"
+
+namespace kestrin::testing {
+
+inline void WriteErrorLogs(const TempFolder& dir, const std::string& label = "RRI") {
+  std::string headers;
+  FieldListWriter h(&headers);
+  auto header = [&h](const std::string& start, const std::string& station) {
+    for (const std::string& l :
+         {std::string(">>>>"), std::string("Dream"), std::string("Software Version 2.1.1"),
+          "Starttime (UTC)  2026-03-01 " + start, std::string("Frequency        7440 kHz"),
+          "Label            " + station, std::string("Bitrate          18.56 kbps"),
+          std::string("Mode             A"), std::string("Bandwidth        10 kHz"),
+          std::string("MINUTE  SNR     SYNC    AUDIO     TYPE")}) {
+      h.TextLine(l);
+    }
+  };
+  // Oldest first, as the receiver writes them.
+  header("12:00:00", "Older");
+  header("18:00:00", label);
+  const std::string heading =
+      "\"FREQ/MODE/QAM PL:ABH\",\"DATE\",\"TIME\",\"SNR\",\"SYNC\",\"FAC\","
+      "\"MSC\",\"AUDIO\",\"AUDIOOK\",\"DOPPLER\",\"DELAY\"\r\n";
+  std::string compress = heading;
+  for (int i = 0; i < 600; ++i) {
+    SampleRow r = SecondRow(i);
+    r.SampleTime.replace(0, 2, "12");
+    AppendSampleRow(&compress, r);
+  }
+  compress += heading;
+  for (int i = 0; i < 3900; ++i) {
+    SampleRow r = SecondRow(i, i < 1800 ? "7440/A0010" : "7440/B3110");
+    if (i >= 100 && i <= 102) r.SyncOK = r.FacOK = r.MscOK = 0;
+    if (i >= 200 && i <= 204) r.SyncOK = 0;
+    if (i >= 300 && i <= 309) r.AudioOK = 5;
+    if (i == 500) r.SNR = 30;
+    if (i == 600) r.SNR = 5;
+    AppendSampleRow(&compress, r);
+  }
+  dir.Write("DreamLogHeaders.txt", headers);
+  dir.Write("compress.txt", compress);
+  dir.Write(
+      "bitrate_log.txt",
+      "\"2026-03-01\"\r\n\"12:00:00\"\r\n\"10\"\r\n\"2026-03-01\"\r\n\"18:00:00\"\r\n\"10\"\r\n");
+}
+
+}  // namespace kestrin::testing
