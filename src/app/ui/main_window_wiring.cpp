@@ -186,6 +186,8 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
                    [&p] { p.errors->BitErrorAnalysis(/*quiet=*/true); });
   QObject::connect(p.summary, &SummaryHandler::BitErrorWindowHideRequested, p.errors,
                    &ErrorAnalysisHandler::HideBitErrorWindow);
+  QObject::connect(p.log_list, &LogListHandler::BitErrorWindowHideRequested, p.errors,
+                   &ErrorAnalysisHandler::HideBitErrorWindow);
   // Every plot of the main log: the summary's times and button, and mode labels that stand
   // follow the plotted modes.
   QObject::connect(p.plot_handler, &PlotHandler::Plotted, &w, [&p, zoom_start](bool main_figures) {

@@ -59,6 +59,7 @@ void LogListHandler::ShowEntries(const std::vector<std::string>& entries) {
 void LogListHandler::ShowLogs() {
   const bool auto_plot = plot_.auto_plot_running;
   if (!auto_plot) emit MarkersCleared();
+  emit BitErrorWindowHideRequested();
   if (!state_.compare_mode) {
     state_.BeginCompareLog.clear();
     panel_.shows = PanelShows::kMainLog;

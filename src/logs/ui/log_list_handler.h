@@ -44,6 +44,8 @@ class LogListHandler : public QObject {
   void Finish();
 
  signals:
+  // Show Logs hides the bit-error window of the log before.
+  void BitErrorWindowHideRequested();
   void PanelChanged();
   void LogsListed(int count);
   // The SNR markers of the last plot go, their pictures with them.
