@@ -153,6 +153,12 @@ TEST_F(SummaryTest, TheRefreshBoxHoldsTheButtonsWhileTicked) {
   window().Check1->click();
   EXPECT_FALSE(window().Command1->isEnabled());
   EXPECT_FALSE(h->Control<QPushButton>("Command15")->isEnabled());
+  // While it follows the log, the station stays as first collected and the rest follows.
+  h->parts().panel.label = "Changed";
+  h->parts().panel.snr_avg.value = "21.00";
+  h->parts().summary->Summary();  // as auto plot runs it after a re-plot
+  EXPECT_EQ(Value("label"), "RRI");
+  EXPECT_EQ(Value("snr_avg"), "21.00");
   window().Check1->click();
   EXPECT_TRUE(window().Command1->isEnabled());
   EXPECT_TRUE(h->Control<QPushButton>("Command15")->isEnabled());
