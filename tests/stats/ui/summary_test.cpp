@@ -148,8 +148,9 @@ TEST_F(SummaryTest, TheTweetCaptureIsAPngInTweets) {
 
 TEST_F(SummaryTest, TheRefreshBoxHoldsTheButtonsWhileTicked) {
   Open();
+  h->parts().plot.auto_plot_running = true;  // the box can be ticked while auto plot runs
   PressSummary();
-  window().Check1->setEnabled(true);  // as while auto plot runs
+  ASSERT_TRUE(window().Check1->isEnabled());
   window().Check1->click();
   EXPECT_FALSE(window().Command1->isEnabled());
   EXPECT_FALSE(h->Control<QPushButton>("Command15")->isEnabled());
