@@ -3,6 +3,7 @@
 #include <QEvent>
 
 #include "base/ui/controls.h"
+#include "stats/ui/time_list.h"
 
 namespace kestrin {
 
@@ -12,7 +13,6 @@ using ui::PlaceTw;
 namespace {
 constexpr double kWidth = 3120;
 constexpr double kListWidth = 900;
-constexpr double kWideList = 1025;
 }  // namespace
 
 AudioErrorWindow::AudioErrorWindow(QWidget* main_window) : QWidget(main_window, Qt::Tool) {
@@ -48,13 +48,7 @@ void AudioErrorWindow::Show(const AudioErrors& errors) {
   count->setText(QString::number(errors.times.size()));
   threshold->setText(
       QStringLiteral("(rows with fewer than %1 frames decoded)").arg(errors.threshold));
-  List1->clear();
-  QStringList times;
-  times.reserve(static_cast<qsizetype>(errors.times.size()));
-  for (const std::string& t : errors.times) times << QString::fromStdString(t);
-  List1->addItems(times);
-  List1->resize(ui::Px(errors.times.size() > 10 ? kWideList : kListWidth), List1->height());
-  List1->hide();
+  ShowTimeList(List1, errors.times);
   expanded_ = false;
   SizeTo(1650, 1250);
   ui::CentreOver(this, parentWidget());

@@ -4,6 +4,7 @@
 
 #include "base/ui/controls.h"
 #include "base/ui/display_text.h"
+#include "stats/ui/time_list.h"
 
 namespace kestrin {
 
@@ -14,7 +15,6 @@ namespace {
 constexpr double kWidth = 3990;
 constexpr double kColumn[3] = {240, 1440, 2640};
 constexpr double kListWidth = 900;
-constexpr double kWideList = 1025;  // room for the scroll bar of a long list
 }  // namespace
 
 BitErrorWindow::BitErrorWindow(QWidget* main_window) : QWidget(main_window, Qt::Tool) {
@@ -61,14 +61,7 @@ void BitErrorWindow::Show(const BitErrors& errors, const std::array<std::string,
   for (size_t i = 0; i < 3; ++i) {
     counts[i]->setText(QString::number(found[i]->size()));
     percents[i]->setText(DisplayText(shown[i]));
-    QListWidget* list = lists[i];
-    list->clear();
-    QStringList times;
-    times.reserve(static_cast<qsizetype>(found[i]->size()));
-    for (const std::string& t : *found[i]) times << QString::fromStdString(t);
-    list->addItems(times);
-    list->resize(ui::Px(found[i]->size() > 10 ? kWideList : kListWidth), list->height());
-    list->hide();
+    ShowTimeList(lists[i], *found[i]);
   }
   expandable_ = !errors.fac.empty() || !errors.msc.empty();
   expanded_ = false;
