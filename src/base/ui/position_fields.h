@@ -9,14 +9,9 @@
 #include <array>
 #include <string>
 
+#include "base/position_texts.h"
+
 namespace kestrin {
-
-enum class PositionField { kLatDeg, kLatMin, kLatHemi, kLonDeg, kLonMin, kLonHemi };
-
-struct PositionTexts {
-  std::string lat_deg, lat_min, lat_hemi;
-  std::string lon_deg, lon_min, lon_hemi;
-};
 
 // Where the boxes stand in their window, in twips, and their names there.
 struct PositionLayout {
