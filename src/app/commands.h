@@ -30,6 +30,7 @@ enum class Command {
   kCompareLog,       // Command24
   kMainLog,          // Command27
   kPrintPlot,        // Command28
+  kSetEvent,         // Command25
   kZoomStart,        // Text2
   kZoomStop,         // Text3
   kLogList,          // List1

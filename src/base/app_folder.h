@@ -42,6 +42,7 @@ inline constexpr char kMyLocations[] = "MyLocations.txt";
 inline constexpr char kRxLevel[] = "rxlevel.txt";
 inline constexpr char kSodiraTextPos[] = "sodiratextpos.txt";
 inline constexpr char kProfiles[] = "profiles.txt";
+inline constexpr char kProfilesScratch[] = "profiles.tmp";
 inline constexpr char kTwitterAddress[] = "twitteraddress.txt";
 inline constexpr char kClickSound[] = "click.wav";
 inline constexpr char kDreamSettings[] = "dream_settings.txt";

@@ -72,6 +72,10 @@ struct PanelState {
   // A time chosen in the bit-error window's FAC list: Label30 and Label36 show
   // "FAC Err. at:" and the time instead.
   std::optional<std::string> fac_marker_time;
+  // A shut-down time set for an auto-plot run: Label30 reads "Log Shutdown: hh:mm" or
+  // "PC Shutdown: hh:mm" with its tool tip, above anything else it could show.
+  std::optional<std::string> shutdown_caption;
+  std::string shutdown_tooltip;
   bool compare_labels_shown = false;  // Label157 to Label160 and Label165
 
   // Frame10.

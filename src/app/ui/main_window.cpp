@@ -6,6 +6,7 @@
 
 #include "app/app_lifecycle.h"
 #include "app/ui/button_strip.h"
+#include "app/ui/setup_handler.h"
 #include "app/ui/splash_window.h"
 #include "app/version.h"
 #include "base/file_util.h"
@@ -31,6 +32,7 @@
 #include "plot/ui/plot_handler.h"
 #include "plot/ui/trace_options.h"
 #include "plot/ui/zoom_frame.h"
+#include "publish/ui/profiles_handler.h"
 #include "schedule/dream_interface.h"
 #include "stats/ui/error_analysis_handler.h"
 #include "stats/ui/summary_handler.h"
@@ -120,6 +122,8 @@ void MainWindow::MakeHandlers() {
   p.errors =
       new ErrorAnalysisHandler(ctx_, p.stats, p.plot, p.panel, p.samples, p.sources, this, this);
   p.summary = new SummaryHandler(ctx_, p.stats, p.panel, p.plot, p.commands, p.sources, this, this);
+  p.setup = new SetupHandler(ctx_, p.panel, p.plot, p.commands, p.schedule, this, this);
+  p.profiles = new ProfilesHandler(ctx_, this, this);
 }
 
 bool MainWindow::Load() {
@@ -189,16 +193,20 @@ void MainWindow::RunLoadSequence(bool first_pass) {
   p.plot_handler->PrepareBackground();
   p.update->ShowLibraryLamps();
   p.panel.distance_unit = settings_->UsesMiles() ? DistanceUnit::kMiles : DistanceUnit::kKilometre;
-  const ReceiverSource& source = p.sources.Current();
-  if (windowTitle().size() < 40) {
-    setWindowTitle(QString::fromStdString(source.WindowTitle()));
-    if (source.HasErrorSummaries()) {
-      p.panel.fac_caption_tooltip = "Click to see an Error Summary";
-      p.panel.audio_caption_tooltip = "Click to see an Audio Error Summary";
-    }
-  }
+  if (windowTitle().size() < 40) ShowSourceTitle();
   ShowPanel();
   if (settings_->AudioAmplitude() == 2) p.plot_area->SetAudioAmplitudeLabels(2);
+}
+
+void MainWindow::ShowSourceTitle() {
+  MainWindowParts& p = parts_;
+  const ReceiverSource& source = p.sources.Current();
+  setWindowTitle(QString::fromStdString(source.WindowTitle()));
+  if (source.HasErrorSummaries()) {
+    p.panel.fac_caption_tooltip = "Click to see an Error Summary";
+    p.panel.audio_caption_tooltip = "Click to see an Audio Error Summary";
+  }
+  ShowPanel();
 }
 
 void MainWindow::DisableUntilALogIsLoaded() {

@@ -37,6 +37,9 @@ class MainWindow : public QWidget {
   void Timer2Tick();
 
   // The panel's state shown in its three frames (Frame5, Frame10 and "Miscellaneous").
+  // The caption names the log source (and its receiver); the panel's error captions say what
+  // a click shows.
+  void ShowSourceTitle();
   void ShowPanel();
 
   // The parts, for the window's tests.

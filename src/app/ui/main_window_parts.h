@@ -12,6 +12,7 @@
 #include "plot/panel_state.h"
 #include "plot/plot_state.h"
 #include "receivers/receiver_source.h"
+#include "schedule/schedule_state.h"
 #include "stats/stats_state.h"
 
 class QTimer;
@@ -20,6 +21,8 @@ namespace kestrin {
 
 class AutoPlotFrame;
 class ErrorAnalysisHandler;
+class ProfilesHandler;
+class SetupHandler;
 class ButtonStrip;
 class GeoHandler;
 class InfoPanel;
@@ -50,6 +53,7 @@ struct MainWindowParts {
   PlotState plot;
   GeoState geo;
   StatsState stats;
+  ScheduleState schedule;
   PanelState panel;
   CommandStates commands;
   SampleFiles samples;
@@ -79,6 +83,8 @@ struct MainWindowParts {
   MyLocations* my_locations = nullptr;
   ErrorAnalysisHandler* errors = nullptr;
   SummaryHandler* summary = nullptr;
+  SetupHandler* setup = nullptr;
+  ProfilesHandler* profiles = nullptr;
 };
 
 }  // namespace kestrin

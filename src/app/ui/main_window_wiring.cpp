@@ -2,9 +2,13 @@
 // handler's reports go, and, written once here, the order in which one event runs the others.
 #include <QApplication>
 #include <QPushButton>
+#include <QTimer>
 
+#include "app/setup_rules.h"
 #include "app/ui/button_strip.h"
 #include "app/ui/main_window.h"
+#include "app/ui/setup_dialog.h"
+#include "app/ui/setup_handler.h"
 #include "app/ui/splash_window.h"
 #include "geo/ui/geo_handler.h"
 #include "geo/ui/misc_frame.h"
@@ -24,6 +28,7 @@
 #include "plot/ui/plot_handler.h"
 #include "plot/ui/trace_options.h"
 #include "plot/ui/zoom_frame.h"
+#include "publish/ui/profiles_handler.h"
 #include "stats/ui/error_analysis_handler.h"
 #include "stats/ui/summary_handler.h"
 
@@ -76,6 +81,8 @@ QWidget* ControlOf(const MainWindowParts& p, Command c) {
       return b->main_log;
     case Command::kPrintPlot:
       return b->print_plot;
+    case Command::kSetEvent:
+      return b->set_event;
     case Command::kZoomStart:
       return p.zoom_frame->start;
     case Command::kZoomStop:
@@ -108,6 +115,16 @@ QWidget* ControlOf(const MainWindowParts& p, Command c) {
   return nullptr;
 }
 
+// What the main window shows of the settings themselves: the Publish button's caption, the
+// Screenshot button's tool tip and the thin pen's width label.
+void ShowSettings(MainWindowParts& p, const Settings& s) {
+  p.buttons->publish->setText(PublishCaption(s.PublishTarget()));
+  p.buttons->screenshot->setToolTip(s.ScreenshotMode() == 1
+                                        ? "Create a Screen Shot of this Log"
+                                        : "Create a cropped Screen Shot of this Log");
+  p.trace_options->thin_width->setVisible(s.AudioAlwaysThin() == 0);
+}
+
 // The controls follow the command states, one way.
 void MirrorCommands(MainWindowParts& p) {
   for (int i = 0; i < static_cast<int>(Command::kCount); ++i) {
@@ -122,9 +139,13 @@ void MirrorCommands(MainWindowParts& p) {
 void WireMainWindow(MainWindow& w, MainWindowParts& p) {
   MirrorCommands(p);
   SettingsStore& settings = w.settings();
-  // The log source object follows the settings.
-  settings.OnChanged(
-      [&p, &settings] { p.sources.Choose(settings->LogSource(), settings->ReceiverVariant()); });
+  // The log source object, the window and an open set-up dialog follow the settings.
+  settings.OnChanged([&p, &settings] {
+    p.sources.Choose(settings->LogSource(), settings->ReceiverVariant());
+    ShowSettings(p, settings.Get());
+    if (p.setup->dialog()->isVisible()) p.setup->ShowSettings();
+  });
+  ShowSettings(p, settings.Get());
 
   // Every change of the panel's state is shown at once.
   auto show_panel = [&w] { w.ShowPanel(); };
@@ -136,6 +157,7 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
   QObject::connect(p.site_lookup, &SiteLookupHandler::PanelChanged, &w, show_panel);
   QObject::connect(p.my_locations, &MyLocations::PanelChanged, &w, show_panel);
   QObject::connect(p.errors, &ErrorAnalysisHandler::PanelChanged, &w, show_panel);
+  QObject::connect(p.setup, &SetupHandler::PanelChanged, &w, show_panel);
 
   // The buttons of the strip and the hidden buttons other steps press.
   ButtonStrip* b = p.buttons;
@@ -146,6 +168,8 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
   QObject::connect(b->miles, &QPushButton::clicked, p.geo_handler, &GeoHandler::ShowMiles);
   QObject::connect(b->tx_sites, &QPushButton::clicked, p.site_manager, &SiteManager::Open);
   QObject::connect(b->summary, &QPushButton::clicked, p.summary, &SummaryHandler::Summary);
+  QObject::connect(b->set_up, &QPushButton::clicked, p.setup, &SetupHandler::Open);
+  QObject::connect(b->setup_shortcut, &QPushButton::clicked, p.setup, &SetupHandler::Open);
 
   // The panel's clicks.
   QObject::connect(p.info_panel, &InfoPanel::MarkerClicked, p.plot_handler,
@@ -268,6 +292,51 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
     p.errors->BitErrorAnalysis(/*quiet=*/true);
   });
 
+  // The set-up dialog: its changes reach the plot, the log source, the locations and the
+  // profiles; "Set-Up" is also pressed by the panel's unit and shut-down captions, the "Found
+  // Error" answer (through "&B") and the profile windows.
+  QObject::connect(p.setup, &SetupHandler::RedrawRequested, p.plot_handler,
+                   &PlotHandler::RedrawForSettings);
+  QObject::connect(p.setup, &SetupHandler::BothAudioChosen, p.plot_handler,
+                   &PlotHandler::SetBothAudio);
+  QObject::connect(p.setup, &SetupHandler::AutoPlotStopRequested, &w, [&p] {
+    p.plot_handler->StopAutoPlot();
+    if (p.timer1) p.timer1->stop();
+  });
+  QObject::connect(p.setup, &SetupHandler::SourceChanged, &w, [&p, &w](bool clear_lists) {
+    if (clear_lists) {
+      p.log_list->ShowEntries({});
+      p.site_lookup->ClearSites();
+      p.commands.Disable(Command::kPublish);
+    }
+    p.panel_handler->StellendeKnappen();
+    w.ShowSourceTitle();
+    p.plot_handler->PrepareBackground();
+  });
+  QObject::connect(p.setup, &SetupHandler::ProfilesRequested, p.profiles,
+                   &ProfilesHandler::OpenEditor);
+  QObject::connect(p.setup, &SetupHandler::LocationsRequested, p.my_locations,
+                   &MyLocations::LoadLocations);
+  QObject::connect(p.setup, &SetupHandler::LocationsHideRequested, p.my_locations, &QWidget::hide);
+  QObject::connect(p.setup, &SetupHandler::PositionSaved, p.geo_handler,
+                   &GeoHandler::ShowListenerPosition);
+  QObject::connect(p.my_locations, &MyLocations::LocationChosen, p.setup,
+                   &SetupHandler::SaveLocation);
+  QObject::connect(p.misc_frame, &MiscFrame::UnitClicked, &w, [&p] {
+    // A long-path distance is turned back first.
+    if (p.panel.long_path) p.geo_handler->LongPathClick();
+    p.setup->Open();
+  });
+  QObject::connect(p.info_panel, &InfoPanel::ShutdownCaptionClicked, p.setup, &SetupHandler::Open);
+  QObject::connect(p.site_lookup, &SiteLookupHandler::SetUpRequested, b->setup_shortcut,
+                   &QPushButton::click);
+  QObject::connect(p.profiles, &ProfilesHandler::SetUpRequested, b->setup_shortcut,
+                   &QPushButton::click);
+  QObject::connect(p.profiles, &ProfilesHandler::ProfileChosen, p.plot_handler,
+                   &PlotHandler::ShowNickname);
+  QObject::connect(p.plot_area, &PlotArea::NicknameBarClicked, p.profiles,
+                   &ProfilesHandler::OpenSelector);
+
   // The site lookup presses Plot, GetAZfromVintor, the miles button and the sites manager.
   QObject::connect(p.site_lookup, &SiteLookupHandler::PlotRequested, p.plot_handler,
                    &PlotHandler::Plot);
@@ -283,8 +352,6 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
   // The sites manager opens over the list of logs; a chosen location moves the receiver.
   QObject::connect(p.site_manager, &SiteManager::ShowLogsRequested, p.log_list,
                    &LogListHandler::ShowLogs);
-  QObject::connect(p.my_locations, &MyLocations::PositionChosen, p.geo_handler,
-                   &GeoHandler::ShowListenerPosition);
 }
 
 }  // namespace kestrin

@@ -18,8 +18,10 @@ PositionFields::PositionFields(QWidget* window, const PositionLayout& l) : QObje
     connect(e, &QLineEdit::textEdited, this,
             [this, field](const QString& t) { emit Edited(field, t); });
   }
-  Field(PositionField::kLatHemi)->installEventFilter(this);
-  Field(PositionField::kLonHemi)->installEventFilter(this);
+  if (l.hemisphere_click) {
+    Field(PositionField::kLatHemi)->installEventFilter(this);
+    Field(PositionField::kLonHemi)->installEventFilter(this);
+  }
 }
 
 PositionTexts PositionFields::Texts() const {

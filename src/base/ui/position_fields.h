@@ -23,6 +23,9 @@ struct PositionLayout {
   int latitude_digits = 2;  // the latitude degrees' length (the sites manager allows 3)
   const char* lat_hemi_tip = "";
   const char* lon_hemi_tip = "";
+  // A click on a hemisphere box switches its letter (the set-up window switches it from the
+  // "N/S" and "E/W" labels instead, and saves).
+  bool hemisphere_click = true;
 };
 
 class PositionFields : public QObject {

@@ -41,7 +41,7 @@ MiscFrame::MiscFrame(QWidget* parent) : QGroupBox(parent) {
   place(MakeLabel(this, "Label154", "Deg."), 2820, 3, 450)->hide();
   software_caption_ = place(MakeLabel(this, "Label79", "Software:"), 45, 4, 870);
   software_ = place(MakeLabel(this, "Label80", "s/w"), 915, 4, 1980);
-  for (QLabel* l : {location_, latitude_, longitude_, distance_caption_}) {
+  for (QLabel* l : {location_, latitude_, longitude_, distance_caption_, distance_unit_}) {
     l->installEventFilter(this);
   }
 }
@@ -77,6 +77,10 @@ bool MiscFrame::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == distance_caption_) {
       emit DistanceCaptionClicked();
+      return true;
+    }
+    if (watched == distance_unit_) {
+      emit UnitClicked();
       return true;
     }
   }

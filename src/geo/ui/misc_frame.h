@@ -21,6 +21,7 @@ class MiscFrame : public QGroupBox {
   void PositionClicked();         // Label76 or Label78
   void LocationDoubleClicked();   // Label70
   void DistanceCaptionClicked();  // Label26
+  void UnitClicked();             // Label91
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -169,7 +169,7 @@ void MyLocations::Select() {
     s.Set(Settings::kRxLongMin, l.lon_min, true);
     s.Set(Settings::kRxLongHemi, l.lon_hemi, true);
     s.RewritePartial();
-    emit PositionChosen();
+    emit LocationChosen({l.lat_deg, l.lat_min, l.lat_hemi, l.lon_deg, l.lon_min, l.lon_hemi});
     // The distance and the azimuths were for the old position: they wait for the next plot.
     panel_.distance_enabled = false;
     panel_.azimuth_enabled = false;

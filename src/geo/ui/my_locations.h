@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "base/app_context.h"
+#include "base/position_texts.h"
 #include "geo/locations.h"
 
 namespace kestrin {
@@ -49,7 +50,8 @@ class MyLocations : public QWidget {
  signals:
   void PanelChanged();
   // The chosen location is now the receiver position of the settings.
-  void PositionChosen();
+  // A location selected: its position goes to the set-up dialog's boxes and "Save".
+  void LocationChosen(const PositionTexts& position);
 
  public:
   QLabel* Label7;  // "Maidenhead"

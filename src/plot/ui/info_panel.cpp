@@ -136,7 +136,7 @@ InfoPanel::InfoPanel(QWidget* parent) : QGroupBox(parent) {
 
   for (QLabel* l : {xhe, Named("Label9"), Named("Label12"), Named("Label97"), Named("Picture2"),
                     Named("Picture3"), Named("Picture8"), fac_caption_, fac_percent_,
-                    audio_caption_, audio_percent_}) {
+                    audio_caption_, audio_percent_, audio_sframes_}) {
     l->installEventFilter(this);
   }
 }
@@ -234,15 +234,26 @@ void InfoPanel::Show(const PanelState& s) {
   compare_min->setVisible(s.compare_min_marker);
 
   // The two labels name the FAC error marked on the plot, in its own colour, while one is.
-  const bool fac_marker = s.fac_marker_time.has_value();
-  audio_sframes_->setText(fac_marker ? "FAC Err. at:" : "Audio sFrames:");
+  const bool fac_marker = s.fac_marker_time.has_value() && !s.shutdown_caption;
+  audio_sframes_->setText(s.shutdown_caption ? DisplayText(*s.shutdown_caption)
+                          : fac_marker       ? QString("FAC Err. at:")
+                                             : QString("Audio sFrames:"));
+  audio_sframes_->setToolTip(s.shutdown_caption ? DisplayText(s.shutdown_tooltip) : QString());
   audio_sframes_value_->setText(fac_marker ? DisplayText(*s.fac_marker_time) : QString());
   const QColor marker_colour(204, 0, 102);
   const QColor text_colour = palette().color(QPalette::WindowText);
   SetForeColour(audio_sframes_, fac_marker ? marker_colour : text_colour);
   SetForeColour(audio_sframes_value_, fac_marker ? marker_colour : text_colour);
-  audio_sframes_->setVisible(s.audio_sframes_shown || fac_marker);
-  audio_sframes_value_->setVisible(s.audio_sframes_shown || fac_marker);
+  if (s.shutdown_caption) {
+    // One label says it all; it stands over the value's place.
+    audio_sframes_->resize(ui::Px(2100), audio_sframes_->height());
+    audio_sframes_->setVisible(true);
+    audio_sframes_value_->setVisible(false);
+  } else {
+    audio_sframes_->resize(ui::Px(1200), audio_sframes_->height());
+    audio_sframes_->setVisible(s.audio_sframes_shown || fac_marker);
+    audio_sframes_value_->setVisible(s.audio_sframes_shown || fac_marker);
+  }
   for (const char* n : {"Label157", "Label158", "Label159", "Label160", "Label165"}) {
     Named(n)->setVisible(s.compare_labels_shown);
   }
@@ -260,6 +271,10 @@ bool InfoPanel::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched == audio_caption_ || watched == audio_percent_) {
     emit AudioErrorsClicked();
+    return true;
+  }
+  if (watched == audio_sframes_ && audio_sframes_->text().startsWith("Log Shutdown:")) {
+    emit ShutdownCaptionClicked();
     return true;
   }
   struct Hit {

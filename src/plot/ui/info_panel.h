@@ -36,6 +36,8 @@ class InfoPanel : public QGroupBox {
   void BitErrorsClicked();
   // "Decoded Audio:" or its value: the audio-error summary.
   void AudioErrorsClicked();
+  // Label30 reading "Log Shutdown:": the set-up dialog, where the time is set.
+  void ShutdownCaptionClicked();
   // A figure's caption was clicked (`on`), or its marker's picture (`!on`).
   void MarkerClicked(PanelMarker marker, bool on);
 

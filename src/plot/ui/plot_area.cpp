@@ -1,5 +1,6 @@
 #include "plot/ui/plot_area.h"
 
+#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -75,6 +76,7 @@ PlotArea::PlotArea(QWidget* parent) : QWidget(parent) {
       MakeLabel(this, "Label105", QString(),
                 "Your Nickname and  Receiver Information. Click to select a new profile.");
   nickname_bar_->setAlignment(Qt::AlignCenter);
+  nickname_bar_->installEventFilter(this);
   nickname_bar_->setGeometry(ui::PxX(1500), ui::PxY(1030), ui::PxX(11700), ui::PxY(330));
 
   loading_ = MakeLabel(this, "Label115", "Loading file . . . ");
@@ -205,6 +207,14 @@ void PlotArea::ShowSnrScale(bool shifted) {
 }
 
 void PlotArea::ShowNickname(const QString& text) { nickname_bar_->setText(text); }
+
+bool PlotArea::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == nickname_bar_ && event->type() == QEvent::MouseButtonRelease) {
+    emit NicknameBarClicked();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
 
 void PlotArea::ShowNotice(const QString& text) {
   loading_->setText(text);

@@ -51,6 +51,12 @@ class PlotArea : public QWidget {
   // The left scale reads 55 to 25 once an SNR of 45 dB or more is plotted, else 45 to 15.
   void ShowSnrScale(bool shifted);
   void ShowNickname(const QString& text);
+
+ signals:
+  // The nickname bar (Label105) clicked: the quick profile selector.
+  void NicknameBarClicked();
+
+ public:
   // "Loading file . . ." and the like over the field while a long step runs.
   void ShowNotice(const QString& text);
   void HideNotices();
@@ -64,6 +70,7 @@ class PlotArea : public QWidget {
   void ShowModeLabels(const std::vector<PlotTag>& tags);
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 

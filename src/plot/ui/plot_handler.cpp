@@ -82,6 +82,21 @@ void PlotHandler::DrawAudioZeroLine() {
   area_->update();
 }
 
+void PlotHandler::RedrawForSettings() {
+  PrepareBackground();
+  area_->SetAudioAmplitudeLabels(ctx_.settings->AudioAmplitude());
+  DrawAudioZeroLine();
+  const std::vector<SampleRow>* rows = samples_.Rows(SampleFile::kMain);
+  if (rows && !rows->empty()) ReplotWithNotice();
+}
+
+void PlotHandler::SetBothAudio(bool both) { state_.audio.PlotBothAudio = both ? 1 : 0; }
+
+void PlotHandler::StopAutoPlot() {
+  state_.auto_plot_running = false;
+  SetAutoPlotTimer(false);
+}
+
 void PlotHandler::MarkFacError(const std::string& time) {
   state_.SnrTimeMarker = time;
   Plot();

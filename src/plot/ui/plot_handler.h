@@ -55,6 +55,13 @@ class PlotHandler : public QObject {
   void ClearMarkers();
   // The thin pen's width clicked: it switches between 1 and 2.
   void ThinWidthClicked();
+  // The set-up changed how the field is drawn (amplitude, Doppler limit, background, audio
+  // thickness): the field prepared again, and a plotted log plotted again.
+  void RedrawForSettings();
+  // "Only Decoded" or "Both" of the set-up dialog.
+  void SetBothAudio(bool both);
+  // Auto plot stopped from elsewhere (the set-up's switch of log source).
+  void StopAutoPlot();
   // A time of the bit-error window's FAC list: the SNR trace marks that row, once.
   void MarkFacError(const std::string& time);
 

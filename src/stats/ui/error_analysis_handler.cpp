@@ -96,6 +96,8 @@ void ErrorAnalysisHandler::NewLog() {
 void ErrorAnalysisHandler::HideBitErrorWindow() { bit_window_->hide(); }
 
 void ErrorAnalysisHandler::FacTimeChosen(const std::string& time) {
+  // The two captions show a scheduled shut-down time then; it keeps them.
+  if (panel_.shutdown_caption) return;
   panel_.fac_marker_time = time;
   emit PanelChanged();
   emit FacMarkerChosen(time);
