@@ -30,7 +30,7 @@ void Pair(QGroupBox* f, QRadioButton** a, const char* a_name, const char* a_capt
   *a = MakeOption(f, a_name, a_caption);
   PlaceTw(*a, 120, 240, split - 150, kRow);
   *b = MakeOption(f, b_name, b_caption);
-  PlaceTw(*b, split, 240, 2900 - split - 120, kRow);
+  PlaceTw(*b, split, 240, 2790 - split - 120, kRow);
 }
 
 }  // namespace
@@ -40,10 +40,10 @@ SetupDialog::SetupDialog(QWidget* main_window)
                                Qt::WindowCloseButtonHint) {
   setObjectName("SetUpParam");
   setWindowTitle("  Basic Setup Parameters");
-  setFixedSize(ui::Px(9600), ui::Px(8070));
+  setFixedSize(ui::Px(9720), ui::Px(6840));
 
   // First column: choices of two.
-  const double c1 = 120, w1 = 2900;
+  const double c1 = 120, w1 = 2790;
   double y = 90;
   auto pair_frame = [&](const char* name, const char* caption) {
     QGroupBox* f = Frame(this, name, caption, c1, y, w1, 600);
@@ -72,10 +72,10 @@ SetupDialog::SetupDialog(QWidget* main_window)
   PlaceTw(MakeLabel(zone, "LabelTimeZone", QString::fromUtf8("My Time Zone (\u00B1UTC)")), 120, 255,
           1900, kRow);
   time_zone = ui::MakeTextBox(zone, "TextTimeZone", 2);
-  PlaceTw(time_zone, 2100, 210, 600, 300);
+  PlaceTw(time_zone, 2040, 210, 600, 300);
 
   // Second column.
-  const double c2 = 3150, w2 = 3000;
+  const double c2 = 3000, w2 = 3450;
   QGroupBox* publish = Frame(this, "Frame10", "Publishing Options", c2, 90, w2, 1320);
   forum_and_twitter = MakeOption(publish, "OptionForumAndTwitter", "DRM Forum and Twitter");
   forum_only = MakeOption(publish, "OptionForumOnly", "DRM Forum only");
@@ -94,7 +94,7 @@ SetupDialog::SetupDialog(QWidget* main_window)
   manual_input = MakeOption(smeter, "OptionManualInput", "Manual Input");
   PlaceTw(manual_input, 120, 240, w2 - 240, kRow);
   g33ddc = MakeOption(smeter, "OptionG33DDC", "WinRadio G33DDC / RFSPACE SDR-IQ");
-  PlaceTw(g33ddc, 120, 240 + kRow, w2 - 240, kRow);
+  PlaceTw(g33ddc, 120, 240 + kRow, w2 - 150, kRow);
   QGroupBox* doppler = Frame(this, "Frame13", "Doppler Plot Limit (Hz)", c2, 3030, w2, 840);
   doppler_auto = MakeCheck(doppler, "CheckDopplerAuto", "Auto");
   PlaceTw(doppler_auto, 120, 240, 900, kRow);
@@ -129,10 +129,10 @@ SetupDialog::SetupDialog(QWidget* main_window)
   PlaceTw(ew_label, 1800, 630, 450, kRow);
   for (QLabel* l : {ns_label, ew_label}) l->installEventFilter(this);
   coordinates_change = MakeButton(coords, "CommandCoordinates", "Change");
-  PlaceTw(coordinates_change, 2250, 420, 660, 330);
+  PlaceTw(coordinates_change, 2340, 420, 840, 330);
 
   // Third column.
-  const double c3 = 6300, w3 = 3180;
+  const double c3 = 6540, w3 = 3060;
   QGroupBox* sources = Frame(this, "Frame17", "Get Software Log Files for", c3, 90, w3, 1860);
   const char* const source_names[6] = {"OptionDream",  "OptionDr111",      "OptionGr216",
                                        "OptionSoDiRa", "OptionDrmSwRadio", "OptionDrmCalc"};
@@ -144,7 +144,7 @@ SetupDialog::SetupDialog(QWidget* main_window)
   }
   source[0]->setToolTip("Plot files from Dream");
   source[3]->setToolTip("Use Interval \"30 sFrames\" Log for best Plot Results");
-  QGroupBox* address = Frame(this, "Frame18", "URL for Updates and Help", c3, 2010, w3, 1080,
+  QGroupBox* address = Frame(this, "Frame18", "URL for Updates and Help", c3, 2010, w3, 1320,
                              "Please refer to the Kestrin Webpage for the relevant address for the "
                              "link to the TX Sites updates");
   url = ui::MakeTextBox(address, "TextUrl");
@@ -153,9 +153,9 @@ SetupDialog::SetupDialog(QWidget* main_window)
   PlaceTw(MakeLabel(address, "LabelUrlPath", "/kestrin/drmtransmittersites.txt"), 120, 600, 2200,
           kRow);
   url_set = MakeButton(address, "CommandSetUrl", "Set");
-  PlaceTw(url_set, w3 - 780, 570, 660, 330);
+  PlaceTw(url_set, w3 - 900, 870, 780, 330);
   url_set->setEnabled(false);
-  dump_frame = Frame(this, "Frame19", "Dump Screen at:  (Local Time)", c3, 3150, w3, 660,
+  dump_frame = Frame(this, "Frame19", "Dump Screen at:  (Local Time)", c3, 3390, w3, 660,
                      "Dump the Dream window at a Pre-Set Time (Auto Plot must be active)");
   dump_hour = ui::MakeTextBox(dump_frame, "TextDumpHour", 2);
   PlaceTw(dump_hour, 120, 240, 480, 300);
@@ -163,7 +163,7 @@ SetupDialog::SetupDialog(QWidget* main_window)
   PlaceTw(dump_minute, 660, 240, 480, 300);
   dump_clear = MakeButton(dump_frame, "CommandClearDump", "Clear");
   PlaceTw(dump_clear, 1260, 225, 780, 330);
-  stop_frame = Frame(this, "Frame20", "Shut down Dream at:  (Local Time)", c3, 3870, w3, 1200);
+  stop_frame = Frame(this, "Frame20", "Shut down Dream at:  (Local Time)", c3, 4110, w3, 1200);
   stop_hour = ui::MakeTextBox(stop_frame, "TextStopHour", 2);
   PlaceTw(stop_hour, 120, 240, 480, 300);
   stop_minute = ui::MakeTextBox(stop_frame, "TextStopMinute", 2);
@@ -171,7 +171,7 @@ SetupDialog::SetupDialog(QWidget* main_window)
   stop_set = MakeButton(stop_frame, "CommandSetStop", "Set");
   PlaceTw(stop_set, 1260, 225, 780, 330);
   stop_reset = MakeButton(stop_frame, "CommandResetStop", "Reset");
-  PlaceTw(stop_reset, 2100, 225, 780, 330);
+  PlaceTw(stop_reset, 2160, 225, 780, 330);
   turn_off_pc = MakeCheck(stop_frame, "CheckTurnOffPc", "Turn Off PC",
                           "This option will shut down your PC at the end of an AutoPlot!");
   PlaceTw(turn_off_pc, 120, 690, 2400, kRow);
@@ -186,7 +186,7 @@ SetupDialog::SetupDialog(QWidget* main_window)
   QPushButton* bottom[5];
   for (int i = 0; i < 5; ++i) {
     bottom[i] = MakeButton(this, names[i], captions[i], tips[i]);
-    PlaceTw(bottom[i], 3150 + i * 1290, 7500, 1170, 420);
+    PlaceTw(bottom[i], 3000 + i * 1350, 6240, 1230, 420);
   }
   about = bottom[0];
   tweet = bottom[1];

@@ -181,6 +181,10 @@ void SetupHandler::OpeningSteps() {
   panel_.distance_unit = s->UsesMiles() ? DistanceUnit::kMiles : DistanceUnit::kKilometre;
   emit PanelChanged();
   ShowSettings();
+  // The time zone box shown afresh (ShowSettings leaves a box that agrees with the setting).
+  const QString zone = QString::number(s->TimeZone());
+  dialog_->time_zone->setMaxLength(TimeZoneBoxLength(zone.toStdString()));
+  dialog_->time_zone->setText(zone);
 }
 
 void SetupHandler::ShowSettings() {
@@ -204,9 +208,12 @@ void SetupHandler::ShowSettings() {
   (s.ScreenshotMode() == 1 ? d->full_screen : d->cropped)->setChecked(true);
   (s.SMeterInput() == 1 ? d->g33ddc : d->manual_input)->setChecked(true);
   (s.ForumStartPage() == 1 ? d->forum_search : d->forum_main)->setChecked(true);
-  const QString zone = QString::number(s.TimeZone());
-  d->time_zone->setMaxLength(TimeZoneBoxLength(zone.toStdString()));
-  d->time_zone->setText(zone);
+  // The box is shown again only when it disagrees with the setting: a "-" being typed stays.
+  if (d->time_zone->text().toLongLong() != s.TimeZone()) {
+    const QString zone = QString::number(s.TimeZone());
+    d->time_zone->setMaxLength(TimeZoneBoxLength(zone.toStdString()));
+    d->time_zone->setText(zone);
+  }
   const bool automatic = s.DopplerAuto() != 9;
   d->doppler_auto->setChecked(automatic);
   for (int i = 0; i < 4; ++i) {
