@@ -212,6 +212,9 @@ TEST_F(SetupTest, ShutDownTimesAndTheirCaption) {
 
 TEST_F(SetupTest, TheUnitLabelAndTheProfilesButtonLeadOn) {
   d().hide();
+  h->Control<QPushButton>("Command30")->click();  // "&B", which other windows press
+  EXPECT_TRUE(d().isVisible());
+  d().hide();
   QTest::mouseClick(h->Label("Label91"), Qt::LeftButton);
   EXPECT_TRUE(d().isVisible());
   d().profiles->click();
