@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "base/text_util.h"
 
@@ -98,11 +99,15 @@ std::string CoordinateBoxText(PositionField field, std::string_view t) {
 }
 
 bool CoordinatesSavable(const PositionTexts& b) {
-  for (const std::string* t :
-       {&b.lat_deg, &b.lat_min, &b.lat_hemi, &b.lon_deg, &b.lon_min, &b.lon_hemi}) {
-    if (t->empty()) return false;
+  const std::pair<PositionField, const std::string*> boxes[6] = {
+      {PositionField::kLatDeg, &b.lat_deg},   {PositionField::kLatMin, &b.lat_min},
+      {PositionField::kLatHemi, &b.lat_hemi}, {PositionField::kLonDeg, &b.lon_deg},
+      {PositionField::kLonMin, &b.lon_min},   {PositionField::kLonHemi, &b.lon_hemi}};
+  // Each box filled with what its rule keeps (the "!" of a refusal is no degree).
+  for (const auto& [field, text] : boxes) {
+    if (text->empty() || CoordinateBoxText(field, *text) != *text) return false;
   }
-  return !(AllDigits(b.lat_deg) && WholeNumber(b.lat_deg) == 0);
+  return WholeNumber(b.lat_deg) != 0;
 }
 
 std::string TwoDigitMinutes(const std::string& minutes) {

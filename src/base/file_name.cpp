@@ -69,7 +69,9 @@ std::string SafeFileName(std::string_view name) {
   if (out.back() == ' ' || out.back() == '.') out.back() = '_';
   size_t dot = out.find('.');
   if (IsDeviceName(std::string_view(out).substr(0, dot))) out = "_" + out;
-  return CutToLength(out, 255);
+  // 240 bytes leave room for what is added to a name on the way to the disk (".new" of an
+  // atomic write, ".png").
+  return CutToLength(out, 240);
 }
 
 }  // namespace kestrin

@@ -64,6 +64,11 @@ TEST(SetupRules, CoordinateBoxesAndSave) {
   PositionTexts equator = bern;
   equator.lat_deg = "0";  // but Save refuses it
   EXPECT_FALSE(CoordinatesSavable(equator));
+  PositionTexts refused = bern;
+  refused.lat_deg = "!";  // what a refusal leaves in the box
+  EXPECT_FALSE(CoordinatesSavable(refused));
+  refused.lat_deg = "00";
+  EXPECT_FALSE(CoordinatesSavable(refused));
   PositionTexts missing = bern;
   missing.lon_hemi = "";
   EXPECT_FALSE(CoordinatesSavable(missing));

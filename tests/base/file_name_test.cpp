@@ -35,11 +35,12 @@ TEST(SafeFileName, SafeNamesStayAndTheRestBecomesOneNameInItsFolder) {
   };
   for (const Case& c : cases) EXPECT_EQ(SafeFileName(c.in), c.out) << c.in;
 
-  // A long name is cut to 255 bytes between characters, keeping its extension.
+  // A long name is cut to 240 bytes between characters (room for ".new" or ".png" on the
+  // way to the disk), keeping its extension.
   std::string longest;
   for (int i = 0; i < 200; ++i) longest += "\xC3\xA9";  // 400 bytes of "é"
   std::string cut = SafeFileName(longest + "_DRM.txt");
-  EXPECT_LE(cut.size(), 255u);
+  EXPECT_LE(cut.size(), 240u);
   EXPECT_EQ(cut.substr(cut.size() - 4), ".txt");
   EXPECT_EQ(cut.substr(0, cut.size() - 4).find_first_not_of("\xC3\xA9"), std::string::npos);
   EXPECT_EQ(cut.size() % 2, 0u);  // no half character before the extension

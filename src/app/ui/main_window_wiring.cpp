@@ -320,8 +320,13 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
   QObject::connect(p.setup, &SetupHandler::LocationsHideRequested, p.my_locations, &QWidget::hide);
   QObject::connect(p.setup, &SetupHandler::PositionSaved, p.geo_handler,
                    &GeoHandler::ShowListenerPosition);
-  QObject::connect(p.my_locations, &MyLocations::LocationChosen, p.setup,
-                   &SetupHandler::SaveLocation);
+  QObject::connect(p.my_locations, &MyLocations::LocationChosen, &w,
+                   [&p](const PositionTexts& position) {
+                     p.setup->SaveLocation(position);
+                     // The location was written whether or not the boxes took it: the window
+                     // shows what the settings now hold.
+                     p.geo_handler->ShowListenerPosition();
+                   });
   QObject::connect(p.misc_frame, &MiscFrame::UnitClicked, &w, [&p] {
     // A long-path distance is turned back first.
     if (p.panel.long_path) p.geo_handler->LongPathClick();

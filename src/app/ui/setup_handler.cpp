@@ -5,6 +5,7 @@
 #include "app/commands.h"
 #include "app/settings_store.h"
 #include "app/ui/setup_dialog.h"
+#include "base/app_folder.h"
 #include "base/ui/controls.h"
 #include "base/ui/display_text.h"
 #include "base/ui/position_fields.h"
@@ -180,6 +181,7 @@ void SetupHandler::OpeningSteps() {
   }
   panel_.distance_unit = s->UsesMiles() ? DistanceUnit::kMiles : DistanceUnit::kKilometre;
   emit PanelChanged();
+  dialog_->url_set->setEnabled(false);  // an address typed and not Set is forgotten
   ShowSettings();
   // The time zone box shown afresh (ShowSettings leaves a box that agrees with the setting).
   const QString zone = QString::number(s->TimeZone());
@@ -257,18 +259,26 @@ void SetupHandler::ShowStopState() {
     d->dump_hour->setText(QString::fromStdString(dump.substr(0, 2)));
     d->dump_minute->setText(QString::fromStdString(dump.substr(dump.size() - 2)));
   }
-  const bool stop_typed = !d->stop_hour->text().isEmpty() || !d->stop_minute->text().isEmpty();
-  d->stop_set->setEnabled(stop_typed);
+  ShowStopButtons();
 }
 
 void SetupHandler::Write(int position, long long value) {
   ctx_.settings.SetNumber(position, value);
-  ctx_.settings.RewritePartial();
+  Rewrite();
 }
 
 void SetupHandler::WriteText(int position, const std::string& text) {
   ctx_.settings.Set(position, text, true);
-  ctx_.settings.RewritePartial();
+  Rewrite();
+}
+
+bool SetupHandler::Rewrite() {
+  if (ctx_.settings.RewritePartial()) return true;
+  ctx_.ui.MessageBox("The settings could not be saved in\r\n" +
+                         ctx_.folder.Path(file_names::kSettings).string() +
+                         "\r\nThe change holds until Kestrin ends.",
+                     "  Settings not saved", MsgButtons::kOk, MsgIcon::kWarning);
+  return false;
 }
 
 void SetupHandler::DistanceChosen(DistanceUnit unit) {
@@ -308,8 +318,8 @@ void SetupHandler::SourceChosen(SourceItem item) {
     emit AutoPlotStopRequested();
     commands_.Disable(Command::kAutoPlot);
   }
-  // The event, the double amplitude and the summary follow the choice.
-  commands_.Enable(Command::kSummary, IsDreamType(item) || item == SourceItem::kSoDiRa);
+  // The summary follows the choice (SoDiRa's summary window is not part of the program yet).
+  commands_.Enable(Command::kSummary, IsDreamType(item));
   if (IsDreamType(item)) {
     panel_.audio_sframes_shown = false;
     emit PanelChanged();
@@ -321,7 +331,7 @@ void SetupHandler::SourceChosen(SourceItem item) {
   const SourceSettings chosen = SettingsOf(item);
   s.SetNumber(Settings::kReceiverVariant, static_cast<int>(chosen.variant));
   s.SetNumber(Settings::kLogSource, static_cast<int>(chosen.source));
-  s.RewritePartial();
+  Rewrite();
   commands_.Disable({Command::kShowLogs, Command::kPrintPlot});
   emit SourceChanged(before != item);
 }
@@ -382,7 +392,7 @@ void SetupHandler::Save() {
       {Settings::kRxLatHemi, &boxes.lat_hemi}, {Settings::kRxLongDeg, &boxes.lon_deg},
       {Settings::kRxLongMin, &boxes.lon_min},  {Settings::kRxLongHemi, &boxes.lon_hemi}};
   for (const auto& [position, text] : values) s.Set(position, *text, true);
-  s.RewritePartial();
+  Rewrite();
   emit PositionSaved();
 }
 
@@ -393,20 +403,28 @@ void SetupHandler::TimeEdited(QObject* sender, const QString& typed, bool hour) 
   if (kept != typed.toStdString()) box->setText(QString::fromStdString(kept));
   SetupDialog* d = dialog_;
   if (hour && kept.size() == 2) (box == d->stop_hour ? d->stop_minute : d->dump_minute)->setFocus();
-  if (box == d->stop_hour || box == d->stop_minute) {
-    const bool four = d->stop_hour->text().size() == 2 && d->stop_minute->text().size() == 2;
-    const bool none = d->stop_hour->text().isEmpty() && d->stop_minute->text().isEmpty();
-    if (four) d->stop_set->setEnabled(true);
-    if (none) d->stop_set->setEnabled(false);
-    // Two hour digits: the time is left by "Set" or "Reset", not by "OK".
-    d->ok->setEnabled(d->stop_hour->text().size() != 2);
-  }
+  if (box == d->stop_hour || box == d->stop_minute) ShowStopButtons();
+}
+
+void SetupHandler::ShowStopButtons() {
+  SetupDialog* d = dialog_;
+  const bool four = d->stop_hour->text().size() == 2 && d->stop_minute->text().size() == 2;
+  const bool none = d->stop_hour->text().isEmpty() && d->stop_minute->text().isEmpty();
+  // "Set" takes a whole time, or none to clear it.
+  d->stop_set->setEnabled(four || (none && !schedule_.DreamStopTime.empty()));
+  // Two hour digits: the time is left by "Set" or "Reset", not by "OK".
+  d->ok->setEnabled(d->stop_hour->text().size() != 2);
 }
 
 void SetupHandler::StopSet() {
   SetupDialog* d = dialog_;
   const std::string hh = Text(d->stop_hour), mm = Text(d->stop_minute);
-  schedule_.DreamStopTime = hh.empty() && mm.empty() ? "" : hh + ":" + mm + ":02";
+  const bool whole = hh.size() == 2 && mm.size() == 2;
+  if (!whole && !(hh.empty() && mm.empty())) {
+    ctx_.ui.Beep();  // half a time is no time to stop at
+    return;
+  }
+  schedule_.DreamStopTime = whole ? hh + ":" + mm + ":02" : "";
   const std::string shown = schedule_.DreamStopTime.substr(0, 5);
   if (!schedule_.DreamStopTime.empty() && schedule_.turn_off_pc == 1) {
     panel_.shutdown_caption = "PC Shutdown: " + shown;
@@ -419,7 +437,7 @@ void SetupHandler::StopSet() {
     panel_.shutdown_tooltip.clear();
   }
   const std::string dh = Text(d->dump_hour), dm = Text(d->dump_minute);
-  schedule_.dump_time = dh.empty() && dm.empty() ? "" : dh + ":" + dm;
+  schedule_.dump_time = dh.size() == 2 && dm.size() == 2 ? dh + ":" + dm : "";
   emit PanelChanged();
   emit LocationsHideRequested();
   if (ctx_.settings->LogSource() == LogSource::kDrmCalc) commands_.Disable(Command::kLogList);
@@ -442,6 +460,7 @@ void SetupHandler::StopReset() {
     d->turn_off_pc->setChecked(false);
   }
   schedule_.turn_off_pc = 0;
+  ShowStopButtons();
   d->stop_hour->setFocus();
   commands_.Enable(Command::kSetEvent);
 }
@@ -459,6 +478,7 @@ void SetupHandler::OkPressed() {
     }
     d->stop_hour->clear();
     d->stop_minute->clear();
+    ShowStopButtons();
   }
   d->hide();
 }

@@ -71,6 +71,9 @@ class SetupHandler : public QObject {
   void StopReset();
   void OkPressed();
   void ShowStopState();
+  void ShowStopButtons();
+  // The partial rewrite; a failure is told (the value holds in memory until the end).
+  bool Rewrite();
 
   AppContext ctx_;
   PanelState& panel_;

@@ -62,8 +62,16 @@ ProfilesHandler::ProfilesHandler(const AppContext& ctx, QWidget* main_window, QO
   connect(s->close, &QPushButton::clicked, s, &QWidget::hide);
 }
 
-ProfilesFile ProfilesHandler::Read() const {
-  return ReadProfilesFile(ReadWholeFile(ctx_.folder.Path(fn::kProfiles)).value_or(""));
+std::optional<ProfilesFile> ProfilesHandler::Read() {
+  const auto path = ctx_.folder.Path(fn::kProfiles);
+  auto text = ReadWholeFile(path);
+  if (text) return ReadProfilesFile(*text);
+  if (!FExists(path)) return ProfilesFile{};
+  // A file that is there but cannot be read must not be replaced by what little we know.
+  ctx_.ui.MessageBox(
+      "The profiles could not be read from\r\n" + path.string() + "\r\nThe file is left as it is.",
+      "  Profiles", MsgButtons::kOk, MsgIcon::kWarning);
+  return std::nullopt;
 }
 
 bool ProfilesHandler::Write(const ProfilesFile& file) {
@@ -78,7 +86,8 @@ bool ProfilesHandler::Write(const ProfilesFile& file) {
 }
 
 void ProfilesHandler::Reload() {
-  const std::vector<std::string> shown = Read().Shown();
+  const auto file = Read();
+  const std::vector<std::string> shown = file ? file->Shown() : std::vector<std::string>{};
   QStringList items;
   for (const std::string& p : shown) items << DisplayText(p);
   for (QListWidget* list : {editor_->List1, selector_->List1}) {
@@ -125,12 +134,12 @@ void ProfilesHandler::OpenEditor(bool nickname) {
 }
 
 void ProfilesHandler::Choose(size_t index, bool from_editor) {
-  ProfilesFile file = Read();
-  if (index >= file.Shown().size()) return;
-  const std::string profile = file.Shown()[index];
+  auto file = Read();
+  if (!file || index >= file->Shown().size()) return;
+  const std::string profile = file->Shown()[index];
   SaveProfile(profile);
-  file.ChooseFirst(index);
-  Write(file);
+  file->ChooseFirst(index);
+  Write(*file);
   emit ProfileChosen(profile);
   selector_->hide();
   if (from_editor) editor_->hide();
@@ -146,7 +155,14 @@ void ProfilesHandler::SaveProfile(const std::string& profile) {
     if (file.Value(i).present) s.Set(i, file.Value(i).text, file.Value(i).quoted);
   }
   s.Set(Settings::kReceiverInfo, profile, true);
-  s.RewritePartial(/*trailing_empty=*/true);
+  if (!s.RewritePartial(/*trailing_empty=*/true)) SettingsNotSaved();
+}
+
+void ProfilesHandler::SettingsNotSaved() {
+  ctx_.ui.MessageBox("The settings could not be saved in\r\n" +
+                         ctx_.folder.Path(fn::kSettings).string() +
+                         "\r\nThe change holds until Kestrin ends.",
+                     "  Settings not saved", MsgButtons::kOk, MsgIcon::kWarning);
 }
 
 void ProfilesHandler::NicknameOk() {
@@ -165,7 +181,10 @@ void ProfilesHandler::NicknameOk() {
     if (file.Value(i).present) s.Set(i, file.Value(i).text, file.Value(i).quoted);
   }
   s.Set(Settings::kNickname, nickname, true);
-  s.RewritePartial();
+  if (!s.RewritePartial()) {
+    SettingsNotSaved();
+    return;
+  }
   ctx_.ui.MessageBox("Your Nickname was saved as:\r\n" + nickname, "Kestrin", MsgButtons::kOk,
                      MsgIcon::kInformation);
   e->nickname_ok->setEnabled(false);
@@ -175,9 +194,10 @@ void ProfilesHandler::NicknameOk() {
 void ProfilesHandler::Add() {
   const std::string profile = ProgramText(editor_->Text1->text());
   if (!profile.empty()) {
-    ProfilesFile file = Read();
-    file.Add(profile);
-    Write(file);
+    auto file = Read();
+    if (!file) return;
+    file->Add(profile);
+    Write(*file);
   }
   editor_->Text1->clear();
   Reload();
@@ -186,26 +206,28 @@ void ProfilesHandler::Add() {
 void ProfilesHandler::Edit() {
   const int row = editor_->List1->currentRow();
   if (row < 0) return;
-  ProfilesFile file = Read();
-  if (static_cast<size_t>(row) >= file.items.size()) return;
-  former_ = file.At(static_cast<size_t>(row));
+  auto file = Read();
+  if (!file || static_cast<size_t>(row) >= file->items.size()) return;
+  former_ = file->At(static_cast<size_t>(row));
   ShowButtons(true, true);
   editor_->Text1->setText(DisplayText(former_));
 }
 
 void ProfilesHandler::Same() {
-  ProfilesFile file = Read();
-  file.Replace(former_, ProgramText(editor_->Text1->text()));
-  Write(file);
+  auto file = Read();
+  if (!file) return;
+  file->Replace(former_, ProgramText(editor_->Text1->text()));
+  Write(*file);
   editor_->Text1->clear();
   Reload();
 }
 
 void ProfilesHandler::Modified() {
   const std::string edited = ProgramText(editor_->Text1->text());
-  ProfilesFile file = Read();
-  file.Add(edited);
-  Write(file);
+  auto file = Read();
+  if (!file) return;
+  file->Add(edited);
+  Write(*file);
   editor_->Text1->clear();
   Reload();
   ShowButtons(true, false);
@@ -214,15 +236,16 @@ void ProfilesHandler::Modified() {
 void ProfilesHandler::Remove() {
   const int row = editor_->List1->currentRow();
   if (row < 0) return;
-  ProfilesFile file = Read();
-  const std::vector<std::string> shown = file.Shown();
+  auto file = Read();
+  if (!file) return;
+  const std::vector<std::string> shown = file->Shown();
   if (static_cast<size_t>(row) >= shown.size()) return;
   const std::string& profile = shown[static_cast<size_t>(row)];
   if (ctx_.ui.MessageBox("Are you sure?  Delete " + CutText(profile, 17) + " ...",
                          "  Delete Profile?", MsgButtons::kOkCancel,
                          MsgIcon::kQuestion) == MsgAnswer::kOk) {
-    file.Remove(static_cast<size_t>(row));
-    Write(file);
+    file->Remove(static_cast<size_t>(row));
+    Write(*file);
   }
   Reload();
 }

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QWidget>
+#include <optional>
 #include <string>
 
 #include "base/app_context.h"
@@ -35,7 +36,9 @@ class ProfilesHandler : public QObject {
   void SetUpRequested();
 
  private:
-  ProfilesFile Read() const;
+  // profiles.txt; none (the user told) when it is there but cannot be read.
+  std::optional<ProfilesFile> Read();
+  void SettingsNotSaved();
   bool Write(const ProfilesFile& file);
   // Start_Profiles: the lists from the file; the editor's buttons back to their start.
   void Reload();

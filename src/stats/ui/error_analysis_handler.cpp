@@ -41,8 +41,10 @@ void ErrorAnalysisHandler::BitErrorAnalysis(bool quiet) {
     const std::vector<SampleRow>* rows = samples_.Rows(SampleFile::kMain);
     state_.bit_errors = AnalyseBitErrors(rows ? *rows : std::vector<SampleRow>{});
     if (state_.bit_errors.percents) state_.bit_error_percents = *state_.bit_errors.percents;
-    bit_window_->Show(state_.bit_errors, state_.bit_error_percents);
+    // The quiet run (every selection, every summary) keeps the figures only; the window's lists
+    // are filled when it is shown, so a day of errors costs nothing until someone looks.
     if (!quiet) {
+      bit_window_->Show(state_.bit_errors, state_.bit_error_percents);
       bit_window_->show();
       bit_window_->raise();
     }

@@ -149,6 +149,8 @@ TEST_F(SetupTest, TheLocationsWindowSavesThroughTheBoxes) {
   EXPECT_TRUE(d().position->Field(PositionField::kLatDeg)->font().bold());
   EXPECT_EQ(ui.beeps, 2);
   EXPECT_EQ(OnDisk(Settings::kRxLatDeg), "52");
+  QTest::mouseClick(d().ns_label, Qt::LeftButton);  // the "!" is no latitude to save
+  EXPECT_EQ(OnDisk(Settings::kRxLatDeg), "52");
   // The "N/S" label switches the hemisphere and saves it.
   setup.SaveLocation({"52", "31", "N", "13", "24", "E"});
   QTest::mouseClick(d().ns_label, Qt::LeftButton);
@@ -192,7 +194,9 @@ TEST_F(SetupTest, ShutDownTimesAndTheirCaption) {
   ASSERT_TRUE(d().stop_hour->isEnabled());
   Type(d().stop_hour, "27");  // no hour begins with 2 and 7
   EXPECT_EQ(d().stop_hour->text(), "");
-  Type(d().stop_hour, "21");
+  Type(d().stop_hour, "2");
+  EXPECT_FALSE(d().stop_set->isEnabled());  // half a time cannot be set
+  Type(d().stop_hour, "1");
   EXPECT_FALSE(d().ok->isEnabled());
   Type(d().stop_minute, "3x");
   EXPECT_EQ(d().stop_minute->text(), "");
@@ -206,6 +210,8 @@ TEST_F(SetupTest, ShutDownTimesAndTheirCaption) {
   QTest::mouseClick(h->Label("Label30"), Qt::LeftButton);
   EXPECT_TRUE(d().isVisible());
   d().stop_reset->click();
+  EXPECT_TRUE(d().ok->isEnabled());  // nothing half typed is left to lose
+  EXPECT_FALSE(d().stop_set->isEnabled());
   EXPECT_EQ(h->parts().schedule.DreamStopTime, "");
   EXPECT_FALSE(h->Label("Label30")->isVisibleTo(&h->window()));
 }

@@ -52,6 +52,17 @@ TEST_F(MyLocationsTest, ChoosingALocationMakesItTheReceiverPosition) {
   EXPECT_EQ(Text("Label70"), "Location: Stockholm");
   EXPECT_EQ(dir.Read("location.txt"), "\"Stockholm\"\r\n");
 
+  // A location the set-up's boxes refuse (0 degrees) is still what the settings hold, and the
+  // window shows it rather than the old one.
+  std::string added =
+      "\r\n" + LocationRecord(MakeLocation("Quito", "0", "13", "S", "78", "31", "W"));
+  dir.Write("MyLocations.txt", dir.Read("MyLocations.txt") + added);
+  m->LoadLocations();
+  m->List1->setCurrentItem(m->List1->findItems("Quito", Qt::MatchExactly).front());
+  m->Select();
+  EXPECT_EQ(Text("Label76"), QString::fromUtf8("00°13'S"));
+  EXPECT_EQ(h->settings().OnDisk().Value(Settings::kRxLatDeg).text, "00");
+
   // A double click on the location asks, then forgets it.
   QTest::mouseDClick(h->Label("Label70"), Qt::LeftButton);
   EXPECT_EQ(Text("Label70"), "Logging location:");
