@@ -11,7 +11,15 @@ namespace fn = file_names;
 SampleFiles::SampleFiles(const AppFolder& folder) : folder_(folder) {}
 
 fs::path SampleFiles::PathOf(SampleFile which) const {
-  return folder_.Path(which == SampleFile::kMain ? fn::kDrmPlot : fn::kDrmCompare);
+  switch (which) {
+    case SampleFile::kMain:
+      return folder_.Path(fn::kDrmPlot);
+    case SampleFile::kCompare:
+      return folder_.Path(fn::kDrmCompare);
+    case SampleFile::kMainCopy:
+      break;
+  }
+  return folder_.Path(fn::kDrmPlotCopy);
 }
 
 void SampleFiles::Stamp(SampleFile which) {
@@ -66,8 +74,28 @@ void SampleFiles::Delete(SampleFile which) {
 }
 
 bool SampleFiles::KeepMainCopy() {
+  copy_.valid = false;
   auto rows = ReadWholeFile(PathOf(SampleFile::kMain));
   return rows && WriteFileAtomic(folder_.Path(fn::kDrmPlotCopy), *rows);
+}
+
+bool SampleFiles::ReplaceMain(const std::vector<SampleRow>& rows, const char* scratch_name) {
+  main_.valid = false;
+  std::string text;
+  text.reserve(rows.size() * 80);
+  for (const SampleRow& r : rows) AppendSampleRow(&text, r);
+  const bool written = scratch_name ? folder_.WriteWhole(fn::kDrmPlot, text, scratch_name)
+                                    : folder_.WriteWhole(fn::kDrmPlot, text);
+  if (!written) return false;
+  main_.rows = rows;
+  Stamp(SampleFile::kMain);
+  return true;
+}
+
+bool SampleFiles::RestoreMain() {
+  main_.valid = false;
+  auto whole = ReadWholeFile(PathOf(SampleFile::kMainCopy));
+  return whole && WriteFileAtomic(PathOf(SampleFile::kMain), *whole);
 }
 
 }  // namespace kestrin

@@ -17,7 +17,9 @@ namespace kestrin {
 
 class AppFolder;
 
-enum class SampleFile { kMain, kCompare };
+// drmplot.txt, drmcompare.txt, and drmplot.tmp (the whole main log while drmplot.txt holds a
+// zoomed or trimmed part of it).
+enum class SampleFile { kMain, kCompare, kMainCopy };
 
 class SampleFiles {
  public:
@@ -38,6 +40,10 @@ class SampleFiles {
   void Delete(SampleFile which);
   // drmplot.tmp made a copy of drmplot.txt.
   bool KeepMainCopy();
+  // drmplot.txt rewritten with these rows (a zoom or a trim), through `scratch_name` when given.
+  bool ReplaceMain(const std::vector<SampleRow>& rows, const char* scratch_name = nullptr);
+  // drmplot.txt made the whole log again from drmplot.tmp. False when there is none.
+  bool RestoreMain();
 
   std::filesystem::path PathOf(SampleFile which) const;
 
@@ -48,7 +54,9 @@ class SampleFiles {
     std::uintmax_t size = 0;
     std::filesystem::file_time_type written{};
   };
-  Cache& CacheOf(SampleFile which) { return which == SampleFile::kMain ? main_ : compare_; }
+  Cache& CacheOf(SampleFile which) {
+    return which == SampleFile::kMain ? main_ : which == SampleFile::kCompare ? compare_ : copy_;
+  }
   // Notes the file's size and time as the rows in memory stand for them.
   void Stamp(SampleFile which);
   bool Current(SampleFile which);
@@ -56,6 +64,7 @@ class SampleFiles {
   const AppFolder& folder_;
   Cache main_;
   Cache compare_;
+  Cache copy_;
 };
 
 }  // namespace kestrin

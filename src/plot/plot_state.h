@@ -53,6 +53,12 @@ struct PlotState {
   std::string axis_start = "t(s)";
   std::string axis_end = "t(e)";
 
+  // The zoom's start and stop times as the boxes hold them (Text2 and Text3); while both are
+  // filled every plot draws only that span. `RememberToZoomFirst`: times typed, not yet applied.
+  std::string zoom_start;
+  std::string zoom_stop;
+  bool RememberToZoomFirst = false;
+
   // Auto plot: the button reads "Stop" while it runs; Timer1 ticks while it refreshes.
   bool auto_plot_running = false;
   bool auto_plot_timer = false;

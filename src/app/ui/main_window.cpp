@@ -32,6 +32,7 @@
 #include "plot/ui/plot_handler.h"
 #include "plot/ui/trace_options.h"
 #include "plot/ui/zoom_frame.h"
+#include "plot/ui/zoom_handler.h"
 #include "publish/ui/profiles_handler.h"
 #include "schedule/dream_interface.h"
 #include "stats/ui/error_analysis_handler.h"
@@ -124,6 +125,7 @@ void MainWindow::MakeHandlers() {
   p.summary = new SummaryHandler(ctx_, p.stats, p.panel, p.plot, p.commands, p.sources, this, this);
   p.setup = new SetupHandler(ctx_, p.panel, p.plot, p.commands, p.schedule, this, this);
   p.profiles = new ProfilesHandler(ctx_, this, this);
+  p.zoom = new ZoomHandler(ctx_, p.plot, p.panel, p.samples, p.commands, p.zoom_frame, this);
 }
 
 bool MainWindow::Load() {

@@ -43,6 +43,7 @@ class TraceOptions;
 class UpdateFrame;
 class UpdateHandler;
 class ZoomFrame;
+class ZoomHandler;
 
 struct MainWindowParts {
   explicit MainWindowParts(const AppFolder& folder) : samples(folder) {}
@@ -85,6 +86,7 @@ struct MainWindowParts {
   SummaryHandler* summary = nullptr;
   SetupHandler* setup = nullptr;
   ProfilesHandler* profiles = nullptr;
+  ZoomHandler* zoom = nullptr;
 };
 
 }  // namespace kestrin

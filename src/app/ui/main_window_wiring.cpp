@@ -28,6 +28,7 @@
 #include "plot/ui/plot_handler.h"
 #include "plot/ui/trace_options.h"
 #include "plot/ui/zoom_frame.h"
+#include "plot/ui/zoom_handler.h"
 #include "publish/ui/profiles_handler.h"
 #include "stats/ui/error_analysis_handler.h"
 #include "stats/ui/summary_handler.h"
@@ -183,7 +184,7 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
   QObject::connect(p.info_panel, &InfoPanel::AudioErrorsClicked, p.errors,
                    &ErrorAnalysisHandler::AudioErrorAnalysis);
   // The modes list: its labels over the plot, and what an entry means.
-  auto zoom_start = [&p] { return p.zoom_frame->start->text().trimmed().toStdString(); };
+  auto zoom_start = [&p] { return p.plot.zoom_start; };
   QObject::connect(p.modes_frame, &ModesFrame::FrameClicked, p.errors,
                    [&p, zoom_start] { p.errors->ShowModeLabels(zoom_start()); });
   QObject::connect(p.modes_frame, &ModesFrame::EntryClicked, p.errors,
@@ -258,8 +259,8 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
                    &UpdateHandler::ShowLogsCount);
   QObject::connect(p.log_list, &LogListHandler::SitesCleared, p.site_lookup,
                    &SiteLookupHandler::ClearSites);
-  QObject::connect(p.log_list, &LogListHandler::ZoomTimesCleared, p.zoom_frame,
-                   &ZoomFrame::ClearTimes);
+  QObject::connect(p.log_list, &LogListHandler::ZoomTimesCleared, p.zoom,
+                   &ZoomHandler::ClearTimes);
   QObject::connect(p.log_list, &LogListHandler::Selecting, &w, [&p] {
     // A selection hides every auxiliary window.
     if (p.splash) p.splash->hide();
@@ -341,6 +342,17 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
                    &PlotHandler::ShowNickname);
   QObject::connect(p.plot_area, &PlotArea::NicknameBarClicked, p.profiles,
                    &ProfilesHandler::OpenSelector);
+
+  // Zoom, restore and trim plot the span; a new span counts its errors again and keeps the
+  // panel's figures.
+  QObject::connect(p.zoom, &ZoomHandler::PlotRequested, p.plot_handler, &PlotHandler::Plot);
+  QObject::connect(p.zoom, &ZoomHandler::SpanChanged, p.errors,
+                   [&p] { p.errors->BitErrorAnalysis(/*quiet=*/true); });
+  QObject::connect(p.zoom, &ZoomHandler::BitErrorWindowHideRequested, p.errors,
+                   &ErrorAnalysisHandler::HideBitErrorWindow);
+  QObject::connect(p.zoom, &ZoomHandler::PanelChanged, &w, show_panel);
+  QObject::connect(p.zoom, &ZoomHandler::Notice, &w, notice);
+  QObject::connect(p.zoom, &ZoomHandler::NoticesHidden, &w, hide_notices);
 
   // The site lookup presses Plot, GetAZfromVintor, the miles button and the sites manager.
   QObject::connect(p.site_lookup, &SiteLookupHandler::PlotRequested, p.plot_handler,

@@ -21,6 +21,7 @@
 #include "plot/plot_state.h"
 #include "plot/ui/image_canvas.h"
 #include "plot/ui/plot_area.h"
+#include "plot/zoom.h"
 #include "receivers/receiver_source.h"
 
 namespace kestrin {
@@ -284,6 +285,12 @@ void PlotHandler::Plot() {
   panel_.msc_rows_enabled = true;
   panel_.start_marks_enabled = true;
 
+  // While both zoom times are filled, every plot draws the span, cut afresh from the whole log.
+  if (!state_.zoom_start.empty() && !state_.zoom_stop.empty()) {
+    if (const std::vector<SampleRow>* whole = samples_.Rows(SampleFile::kMainCopy)) {
+      samples_.ReplaceMain(ZoomRows(*whole, state_.zoom_start, state_.zoom_stop));
+    }
+  }
   const std::vector<SampleRow>* rows = samples_.Rows(SampleFile::kMain);
   if (!rows) {
     ctx_.ui.MessageBox("File not found", " FILE NOT FOUND", MsgButtons::kOk, MsgIcon::kQuestion);
