@@ -21,6 +21,12 @@ struct SelectionState {
   // The library was made in this run's first start: Show Logs keeps quiet about an empty one
   // once.
   bool FirstRunMark = false;
+  // A saved log loaded from logfiles/: what its file name says of it. The plot shows the
+  // bitrate (the hidden Label74) and, when not empty, the label and the site (Label108 and
+  // Label109); a selection from the library forgets them.
+  std::string loaded_bitrate;
+  std::string loaded_label;
+  std::string loaded_site;
 };
 
 }  // namespace kestrin

@@ -22,6 +22,7 @@
 #include "logs/log_update.h"
 #include "logs/ui/log_list_frame.h"
 #include "logs/ui/log_list_handler.h"
+#include "logs/ui/saved_log_handler.h"
 #include "logs/ui/update_frame.h"
 #include "logs/ui/update_handler.h"
 #include "plot/ui/auto_plot_frame.h"
@@ -126,6 +127,8 @@ void MainWindow::MakeHandlers() {
   p.setup = new SetupHandler(ctx_, p.panel, p.plot, p.commands, p.schedule, this, this);
   p.profiles = new ProfilesHandler(ctx_, this, this);
   p.zoom = new ZoomHandler(ctx_, p.plot, p.panel, p.samples, p.commands, p.zoom_frame, this);
+  p.saved_logs =
+      new SavedLogHandler(ctx_, p.selection, p.panel, p.plot, p.samples, p.commands, this);
 }
 
 bool MainWindow::Load() {

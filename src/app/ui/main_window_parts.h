@@ -22,6 +22,7 @@ namespace kestrin {
 class AutoPlotFrame;
 class ErrorAnalysisHandler;
 class ProfilesHandler;
+class SavedLogHandler;
 class SetupHandler;
 class ButtonStrip;
 class GeoHandler;
@@ -87,6 +88,7 @@ struct MainWindowParts {
   SetupHandler* setup = nullptr;
   ProfilesHandler* profiles = nullptr;
   ZoomHandler* zoom = nullptr;
+  SavedLogHandler* saved_logs = nullptr;
 };
 
 }  // namespace kestrin

@@ -18,6 +18,7 @@
 #include "geo/ui/site_manager.h"
 #include "logs/ui/log_list_frame.h"
 #include "logs/ui/log_list_handler.h"
+#include "logs/ui/saved_log_handler.h"
 #include "logs/ui/update_frame.h"
 #include "logs/ui/update_handler.h"
 #include "plot/ui/auto_plot_frame.h"
@@ -259,8 +260,7 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
                    &UpdateHandler::ShowLogsCount);
   QObject::connect(p.log_list, &LogListHandler::SitesCleared, p.site_lookup,
                    &SiteLookupHandler::ClearSites);
-  QObject::connect(p.log_list, &LogListHandler::ZoomTimesCleared, p.zoom,
-                   &ZoomHandler::ClearTimes);
+  QObject::connect(p.log_list, &LogListHandler::ZoomTimesCleared, p.zoom, &ZoomHandler::ClearTimes);
   QObject::connect(p.log_list, &LogListHandler::Selecting, &w, [&p] {
     // A selection hides every auxiliary window.
     if (p.splash) p.splash->hide();
@@ -353,6 +353,33 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
   QObject::connect(p.zoom, &ZoomHandler::PanelChanged, &w, show_panel);
   QObject::connect(p.zoom, &ZoomHandler::Notice, &w, notice);
   QObject::connect(p.zoom, &ZoomHandler::NoticesHidden, &w, hide_notices);
+
+  // Saved logs: a load restores, empties the window, lists the file, plots it and takes the
+  // panel's texts back from its information file.
+  SavedLogHandler* saved = p.saved_logs;
+  QObject::connect(b->save_log, &QPushButton::clicked, saved, &SavedLogHandler::SaveLog);
+  QObject::connect(b->load_log, &QPushButton::clicked, saved, &SavedLogHandler::LoadLog);
+  QObject::connect(saved, &SavedLogHandler::PanelChanged, &w, show_panel);
+  QObject::connect(saved, &SavedLogHandler::RestoreRequested, p.zoom, &ZoomHandler::Restore);
+  QObject::connect(saved, &SavedLogHandler::BitErrorWindowHideRequested, p.errors,
+                   &ErrorAnalysisHandler::HideBitErrorWindow);
+  QObject::connect(saved, &SavedLogHandler::CleanUpRequested, p.plot_handler,
+                   &PlotHandler::CleanUp);
+  QObject::connect(saved, &SavedLogHandler::ZoomTimesCleared, p.zoom, &ZoomHandler::ClearTimes);
+  QObject::connect(saved, &SavedLogHandler::LogListed, p.log_list, &LogListHandler::ShowEntries);
+  QObject::connect(saved, &SavedLogHandler::SitesCleared, p.site_lookup,
+                   &SiteLookupHandler::ClearSites);
+  QObject::connect(saved, &SavedLogHandler::ShowLogsRequested, p.log_list,
+                   &LogListHandler::ShowLogs);
+  QObject::connect(saved, &SavedLogHandler::PlotRequested, p.plot_handler, &PlotHandler::Plot);
+  QObject::connect(saved, &SavedLogHandler::AudioZeroLineRequested, p.plot_handler,
+                   &PlotHandler::DrawAudioZeroLine);
+  QObject::connect(saved, &SavedLogHandler::SavedSiteShown, p.site_lookup,
+                   &SiteLookupHandler::ShowSavedSite);
+  QObject::connect(saved, &SavedLogHandler::SavedInfoRead, p.plot_handler,
+                   &PlotHandler::TakeSavedInfo);
+  QObject::connect(saved, &SavedLogHandler::PanelLabelsToKeep, &w,
+                   [&p] { p.panel_handler->SavePanelLabels(p.stats.bit_error_percents); });
 
   // The site lookup presses Plot, GetAZfromVintor, the miles button and the sites manager.
   QObject::connect(p.site_lookup, &SiteLookupHandler::PlotRequested, p.plot_handler,

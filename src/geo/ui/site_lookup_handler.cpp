@@ -53,6 +53,12 @@ void SiteLookupHandler::ShowList() {
   frame_->ShowToolTip(state_.offer_update);
 }
 
+void SiteLookupHandler::ShowSavedSite(const std::string& site) {
+  state_.site_list = {site};
+  ShowList();
+  commands_.Disable(Command::kSiteList);
+}
+
 std::string SiteLookupHandler::FirstListed() const {
   if (state_.site_list.empty()) return {};
   return *std::min_element(state_.site_list.begin(), state_.site_list.end());

@@ -37,6 +37,9 @@ class SiteLookupHandler : public QObject {
   // An update starts: the sites found for the last log no longer count.
   void ForgetSites();
 
+  // A saved log's site: the only, greyed entry of the list.
+  void ShowSavedSite(const std::string& site);
+
  signals:
   void PanelChanged();
   // Steps of other windows that these press.
@@ -51,6 +54,7 @@ class SiteLookupHandler : public QObject {
   void NoRecord();
   void Finish();
   void ShowList();
+
   // The entry the sorted box shows first.
   std::string FirstListed() const;
 

@@ -136,6 +136,10 @@ void LogListHandler::SelectDreamLog(int row) {
   state_.BeginCompareLog.clear();
   state_.EndCompareLog.clear();
   state_.CompLogDat.clear();
+  // A log of the library: what a saved log's name said no longer counts.
+  state_.loaded_bitrate.clear();
+  state_.loaded_label.clear();
+  state_.loaded_site.clear();
   panel_.shows = PanelShows::kMainLog;
   commands_.Disable(Command::kZoomIn);
   commands_.Enable(Command::kTrimEnds);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/commands.h"
 #include "app/settings_store.h"
@@ -14,6 +15,7 @@
 #include "logs/log_list.h"
 #include "logs/log_record.h"
 #include "logs/sample_files.h"
+#include "logs/saved_log.h"
 #include "logs/selection_state.h"
 #include "plot/log_header.h"
 #include "plot/panel_state.h"
@@ -96,6 +98,12 @@ void PlotHandler::SetBothAudio(bool both) { state_.audio.PlotBothAudio = both ? 
 void PlotHandler::StopAutoPlot() {
   state_.auto_plot_running = false;
   SetAutoPlotTimer(false);
+}
+
+void PlotHandler::TakeSavedInfo(const SavedLogInfo& info) {
+  state_.runtime_minutes = std::atoi(info.runtime_minutes.c_str());
+  state_.audio.Relative = info.relative;
+  ShowNickname(info.receiver_info);
 }
 
 void PlotHandler::MarkFacError(const std::string& time) {
@@ -368,6 +376,11 @@ void PlotHandler::Apply(const PlotResult& r) {
     ApplyFigures(r);
     ApplyAudio(r);
     FinishPlot(r);
+    // A saved log's label and site come from its file name.
+    if (!state_.auto_plot_running) {
+      if (!selection_.loaded_label.empty()) panel_.label = selection_.loaded_label;
+      if (!selection_.loaded_site.empty()) panel_.site = selection_.loaded_site;
+    }
   }
   emit PanelChanged();
 }
@@ -394,6 +407,9 @@ void PlotHandler::ApplyScaleAndModes(const PlotResult& r) {
   panel_.msc_rows_enabled = !start_only;
   panel_.start_marks_enabled = !start_only;
   commands_.Disable({Command::kGetSite, Command::kLoadLog});
+  // A saved log's bitrate comes from its file name.
+  const std::string& saved_bitrate = selection_.loaded_bitrate;
+  if (!saved_bitrate.empty() && saved_bitrate != "no use74") panel_.bitrate = saved_bitrate;
 }
 
 void PlotHandler::ApplyTimes(const PlotResult& r) {

@@ -18,6 +18,7 @@ namespace kestrin {
 class CommandStates;
 class PlotArea;
 class ReceiverSource;
+struct SavedLogInfo;
 class SampleFiles;
 class SourceChoice;
 struct PanelState;
@@ -62,6 +63,8 @@ class PlotHandler : public QObject {
   void SetBothAudio(bool both);
   // Auto plot stopped from elsewhere (the set-up's switch of log source).
   void StopAutoPlot();
+  // A saved log's information file: its runtime, audio scale and nickname bar.
+  void TakeSavedInfo(const SavedLogInfo& info);
   // A time of the bit-error window's FAC list: the SNR trace marks that row, once.
   void MarkFacError(const std::string& time);
 
