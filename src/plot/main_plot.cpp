@@ -1,5 +1,6 @@
 #include "plot/main_plot.h"
 
+#include "plot/compare.h"
 #include "plot/passes/audio_pass.h"
 #include "plot/passes/delay_pass.h"
 #include "plot/passes/doppler_pass.h"
@@ -22,6 +23,7 @@ void AddMainPlotPasses(PlotPipeline& p) {
   p.Add(PlotStage::kTimeAxis, TimeAxisPass);
   p.Add(PlotStage::kAudio, AudioPass);
   p.Add(PlotStage::kSnrTrace, SnrTracePass);
+  p.Add(PlotStage::kCompare, ComparePass);
   p.Add(PlotStage::kDelay, DelayPass);
   p.Add(PlotStage::kDoppler, DopplerPass);
   p.Add(PlotStage::kFinish, FinishPass);

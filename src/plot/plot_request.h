@@ -60,6 +60,9 @@ struct PlotRequest {
   std::string panel_date;         // the panel's date as it stands
   std::string compare_date;       // the compare log's date
   std::string compare_start;      // BeginCompareLog
+  std::string compare_end;        // EndCompareLog
+  bool dont_warn = false;         // DontWarn: a range warning was given already
+  bool no_audio_compare = false;  // NoAudioCompare: the compare audio trace is hidden
   std::string software_label;     // the panel's software text
   size_t runtime_file_lines = 0;  // runtime.txt as auto plot left it
 

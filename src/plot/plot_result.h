@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plot/audio_trace.h"
+#include "plot/compare.h"
 #include "plot/time_axis.h"
 
 namespace kestrin {
@@ -66,6 +67,9 @@ struct PlotResult {
   // The audio trace's state after the plot, when it was drawn.
   std::optional<AudioState> audio_state;
   std::optional<XhePercentage> xhe_percentage;  // the xHE-AAC figure of the finishing step
+  // A comparison: the compare log's statistics, and why it was refused (no overlay then).
+  std::optional<CompareStatistics> compare;
+  std::optional<std::string> compare_refusal;
 };
 
 }  // namespace kestrin

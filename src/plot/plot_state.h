@@ -59,6 +59,11 @@ struct PlotState {
   std::string zoom_stop;
   bool RememberToZoomFirst = false;
 
+  // Comparing: a range warning was given (DontWarn), the compare audio is hidden
+  // (NoAudioCompare, a legend text clicked).
+  bool DontWarn = false;
+  bool NoAudioCompare = false;
+
   // Auto plot: the button reads "Stop" while it runs; Timer1 ticks while it refreshes.
   bool auto_plot_running = false;
   bool auto_plot_timer = false;

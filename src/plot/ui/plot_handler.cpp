@@ -268,6 +268,9 @@ PlotRequest PlotHandler::MakeRequest(const std::vector<SampleRow>& rows,
   in.panel_date = panel_.date;
   in.compare_date = selection_.CompLogDat;
   in.compare_start = selection_.BeginCompareLog;
+  in.compare_end = selection_.EndCompareLog;
+  in.dont_warn = state_.DontWarn;
+  in.no_audio_compare = state_.NoAudioCompare;
   in.software_label = panel_.software;
   if (state_.auto_plot_timer) {
     auto runtime = ReadWholeFile(ctx_.folder.Path(fn::kRuntime)).value_or("");

@@ -1,0 +1,227 @@
+#include "plot/compare.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/text_util.h"
+#include "plot/number_format.h"
+#include "plot/passes/pass_helpers.h"
+#include "plot/plot_pipeline.h"
+
+namespace kestrin {
+
+namespace {
+
+inline constexpr Rgb kCompareSnrOrange{255, 168, 0};
+inline constexpr Rgb kCompareSnrStart{222, 68, 0};
+inline constexpr Rgb kCompareOutsideGrey{204, 204, 204};
+inline constexpr Rgb kCompareAudioCyan{191, 255, 255};
+
+std::string LoggedAt(const std::string& time) { return "Logged at " + time; }
+
+int SecondsOfDay(const std::string& t) {
+  if (t.size() < 8) return 0;
+  auto two = [&t](size_t i) { return (t[i] - '0') * 10 + (t[i + 1] - '0'); };
+  return two(0) * 3600 + two(3) * 60 + two(6);
+}
+
+}  // namespace
+
+CompareStatistics CompareStatisticsOf(const std::vector<SampleRow>& rows) {
+  CompareStatistics s;
+  CompareFigures& f = s.figures;
+  double snr_max = 0, snr_min = 100, doppler_max = 0, doppler_min = 100;
+  double delay_max = 0, delay_min = 100;
+  double snr_sum = 0, doppler_sum = 0, delay_sum = 0, status_sum = 0;
+  bool any_dead = false;
+  for (const SampleRow& row : rows) {
+    const std::string hhmmss = row.SampleTime.substr(0, 8);
+    const std::string hhmm = row.SampleTime.substr(0, 5);
+    // The compare log reports the first of equal SNR extremes, the last of the others.
+    if (row.SNR > snr_max) {
+      snr_max = row.SNR;
+      f.logged_at[0] = LoggedAt(hhmmss);
+    }
+    if (row.SNR > 0 && row.SNR < snr_min) {
+      snr_min = row.SNR;
+      f.logged_at[1] = LoggedAt(hhmmss);
+    }
+    if (row.Delay >= delay_max) {
+      delay_max = row.Delay;
+      f.logged_at[2] = LoggedAt(hhmm);
+    }
+    if (row.Delay <= delay_min) {
+      f.logged_at[3] = LoggedAt(hhmm);
+      if (row.Delay > 0) delay_min = row.Delay;
+    }
+    if (row.Doppler >= doppler_max) {
+      doppler_max = row.Doppler;
+      f.logged_at[4] = LoggedAt(hhmm);
+    }
+    if (row.Doppler > 0 && row.Doppler <= doppler_min) {
+      doppler_min = row.Doppler;
+      f.logged_at[5] = LoggedAt(hhmm);
+    }
+    delay_sum += row.Delay;
+    doppler_sum += row.Doppler;
+    snr_sum = std::nearbyint(snr_sum + row.SNR);
+    status_sum = std::nearbyint(status_sum + row.SyncOK + row.FacOK + row.MscOK);
+    if (row.SyncOK == 0 || row.FacOK == 0 || row.MscOK == 0) {
+      ++s.dead;
+      any_dead = true;
+    }
+  }
+  const long long rows_count = static_cast<long long>(rows.size());
+  int minutes = static_cast<int>(std::nearbyint(static_cast<double>(rows_count) / 60));
+  s.runtime_minutes = minutes;
+  const int hours = minutes / 60;
+  minutes %= 60;
+  f.runtime =
+      std::to_string(hours) + " h " + (minutes < 10 ? "0" : "") + std::to_string(minutes) + " min";
+  // An empty log divides by one, not by none.
+  const double n = static_cast<double>(std::max<long long>(rows_count, 1));
+  s.snr_max = snr_max;
+  s.snr_min = snr_min > 99 ? 0 : snr_min;
+  f.snr_max = FormatTwoDecimals(snr_max);
+  f.snr_min = FormatTwoDecimals(s.snr_min);
+  f.snr_avg = FormatTwoDecimals(snr_sum / n);
+  f.doppler_max = FormatTwoDecimals(doppler_max);
+  f.doppler_min = FormatTwoDecimals(doppler_min > 99 ? 0 : doppler_min);
+  f.doppler_avg = FormatTwoDecimals(doppler_sum / n);
+  f.delay_max = FormatTwoDecimals(delay_max);
+  f.delay_min = FormatTwoDecimals(delay_min > 99 ? 0 : delay_min);
+  f.delay_avg = FormatTwoDecimals(delay_sum / n);
+  const double sync = any_dead ? 100 * status_sum / (3 * n) : 100;
+  f.sync_percent = FormatTwoDecimals(sync) + (sync < 10 ? "" : " %");
+  return s;
+}
+
+std::optional<std::string> CompareRangeRefusal(const std::string& compare_begin,
+                                               const std::string& compare_end,
+                                               const std::string& main_start,
+                                               const std::string& main_end, bool main_midnight,
+                                               bool compare_midnight) {
+  if (main_midnight && compare_midnight) return std::nullopt;
+  if (!compare_end.empty() && compare_end < main_start) {
+    return "The selected Log ends before the Main Log starts!";
+  }
+  if (!main_midnight && !compare_midnight && !compare_begin.empty() && compare_begin > main_end) {
+    return "The selected Log begins later than the end of the Main Log!";
+  }
+  return std::nullopt;
+}
+
+bool SameLog(const std::vector<SampleRow>& main, const std::vector<SampleRow>& compare) {
+  return !compare.empty() && compare == main;
+}
+
+bool HasMidnightRow(const std::vector<SampleRow>& rows) {
+  return std::any_of(rows.begin(), rows.end(),
+                     [](const SampleRow& r) { return text::StartsWith(r.SampleTime, "00:00"); });
+}
+
+double CompareOffset(const std::string& main_first_time, const std::string& compare_first_time,
+                     int main_minutes) {
+  const double d = (SecondsOfDay(compare_first_time) - SecondsOfDay(main_first_time)) / 60.0;
+  // A main log under a minute spreads over one.
+  return 13250 * d / std::max(main_minutes, 1);
+}
+
+void ComparePass(PlotFrame& f) {
+  const PlotRequest& in = f.request;
+  if (!in.compare_mode || !in.compare_rows) return;
+  PlotResult& r = f.result;
+  const std::vector<SampleRow>& rows = in.CompareRows();
+  const std::vector<SampleRow>& main = in.Rows();
+  r.compare = CompareStatisticsOf(rows);
+  if (SameLog(main, rows)) {
+    r.compare_refusal = kSameLogRefusal;
+    return;
+  }
+  if (!in.dont_warn) {
+    r.compare_refusal =
+        CompareRangeRefusal(in.compare_start, in.compare_end, in.log_start.value_or(""),
+                            in.log_end.value_or(""), HasMidnightRow(main), HasMidnightRow(rows));
+    if (r.compare_refusal) return;
+  }
+  if (rows.empty() || main.empty()) return;
+  PlotCanvas& c = f.canvas;
+  const double x0 = CompareOffset(main.front().SampleTime, rows.front().SampleTime, f.minutes);
+  const double period = f.minutes / 5.0;
+
+  // The compare SNR, on the main log's scale and steps.
+  if (in.snr_trace) {
+    const double shift = r.snr_shifted ? -1000 : 0;
+    const double snr_max = r.compare->snr_max;
+    const double snr_min = r.compare->snr_min;
+    int rc = 0;
+    for (size_t k = 0; k < rows.size(); ++k) {
+      const double offset = x0 + static_cast<double>(k) * f.x_step;
+      if (offset > 12810) break;
+      const SampleRow& row = rows[k];
+      double snr = row.SNR;
+      Rgb colour = offset < 0 ? kCompareOutsideGrey : kCompareSnrOrange;
+      if (passes::Dead(row)) {
+        snr = 0;
+        colour = colours::kAxisBlack;
+      }
+      const double x = 400 + offset;
+      const double y = passes::InField(5900 - shift - 100 * snr);
+      if (k == 0) c.DrawDot(x, y, kCompareSnrStart);
+      if (++rc == 1) c.DrawLineTo(x, y, colour);
+      if (in.ShowMax != 0 && snr == snr_max) {
+        c.DrawLineTo(x, y, colour);
+        c.SetPenWidth(5);
+        c.DrawDot(x, y, colour);
+        c.SetPenWidth(1);
+      }
+      if (in.ShowMin != 0 && snr_min > 0 && snr == snr_min) {
+        c.SetPenWidth(5);
+        c.DrawDot(x, y, colour);
+        c.SetPenWidth(1);
+      }
+      if (rc > period) rc = 0;
+    }
+  }
+
+  // The compare audio, in blocks of ten rows.
+  if (!in.no_audio_compare && in.audio_trace && in.audio) {
+    const int relative = in.audio->Relative > 0 ? in.audio->Relative : 1;
+    const double o = in.audio_amplitude == 2 ? 1000 : 0;
+    const bool code_05 = in.audio->LowOrHighCompare == "05";
+    c.SetPenWidth(1);
+    double sum = 0;
+    bool started = false;
+    for (size_t k = 0; k < rows.size(); ++k) {
+      const SampleRow& row = rows[k];
+      double a = row.AudioOK;
+      if (a > 30) a = 30;
+      if (a > 15 && row.AudioFrames < 20) a = 15;
+      sum += a;
+      if (relative == 1) sum = std::min(sum, 250.0);
+      if ((k + 1) % 10 != 0) continue;
+      if (sum > 250) {
+        sum = 250;
+      } else if (code_05 && sum > 125 && sum < 200) {
+        sum = 125;
+      }
+      if (sum == 240) sum = 250;
+      if (sum == 120) sum = 125;
+      const double offset = x0 + static_cast<double>(k) * f.x_step;
+      if (offset > 12810) break;
+      double s = in.audio_amplitude == 2 ? 2 * sum : sum;
+      if (offset > -1) {
+        const double x = 400 + offset;
+        if (!started) {
+          const double y0 = sum > 0 && sum < 15 ? 1410 : 2410 - 4 * relative * s;
+          c.DrawDot(x, std::max(y0 + o, 1410.0), kCompareAudioCyan);
+          started = true;
+        }
+        c.DrawLineTo(x, std::max(o + 2410 - 4 * relative * s, 1410.0), kCompareAudioCyan);
+      }
+      sum = 0;
+    }
+  }
+}
+
+}  // namespace kestrin
