@@ -92,6 +92,22 @@ std::string LegendText(std::string_view entry, bool compare_mode) {
   return (compare_mode ? "Compare Log: " : "Main Log:    ") + t;
 }
 
+std::string MainLegendWithEnd(std::string line, const std::string& end) {
+  if (line.size() > 39) {
+    while (line.size() > 38) {
+      const char dropped = line.back();
+      line.pop_back();
+      if (dropped == '-') break;
+    }
+  }
+  return line + "-" + end;
+}
+
+std::string CompareLegendWithEnd(std::string line, const std::string& end) {
+  if (line.size() > 39) line.resize(39);
+  return line + "-" + end;
+}
+
 long long RadlineCount(std::string_view radline_text) {
   FieldListReader r(radline_text);
   std::string_view v;

@@ -12,6 +12,9 @@ struct SelectionState {
   int listed_logs = 0;  // entries in the list (List1)
   int AllLogs = 0;
   int DennaLogg = 0;            // list position of the log selected, 1 = newest
+  // The main log's list position while a compare log is selected: the main log is that log
+  // again once compare mode ends.
+  int main_log = 0;
   std::string chosen;           // its list entry (or the site chosen after it)
   std::string BeginCompareLog;  // hh:mm of the compare log's first and last rows
   std::string EndCompareLog;

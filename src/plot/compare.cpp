@@ -27,6 +27,17 @@ int SecondsOfDay(const std::string& t) {
 
 }  // namespace
 
+void TakeStatistics(CompareFigures* store, const CompareFigures& c) {
+  for (auto field : {&CompareFigures::snr_max, &CompareFigures::snr_min, &CompareFigures::snr_avg,
+                     &CompareFigures::doppler_max, &CompareFigures::doppler_min,
+                     &CompareFigures::doppler_avg, &CompareFigures::delay_min,
+                     &CompareFigures::delay_max, &CompareFigures::sync_percent,
+                     &CompareFigures::delay_avg, &CompareFigures::runtime}) {
+    store->*field = c.*field;
+  }
+  store->logged_at = c.logged_at;
+}
+
 CompareStatistics CompareStatisticsOf(const std::vector<SampleRow>& rows) {
   CompareStatistics s;
   CompareFigures& f = s.figures;
@@ -139,9 +150,11 @@ void ComparePass(PlotFrame& f) {
     return;
   }
   if (!in.dont_warn) {
-    r.compare_refusal =
-        CompareRangeRefusal(in.compare_start, in.compare_end, in.log_start.value_or(""),
-                            in.log_end.value_or(""), HasMidnightRow(main), HasMidnightRow(rows));
+    // The main log's start and end as this plot's time axis left them on the panel.
+    const std::string start = r.start_label ? *r.start_label : in.log_start.value_or("");
+    const std::string end = r.end_label ? *r.end_label : in.log_end.value_or("");
+    r.compare_refusal = CompareRangeRefusal(in.compare_start, in.compare_end, start, end,
+                                            HasMidnightRow(main), HasMidnightRow(rows));
     if (r.compare_refusal) return;
   }
   if (rows.empty() || main.empty()) return;

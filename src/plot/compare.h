@@ -28,13 +28,17 @@ struct CompareFigures {
   std::string mode_bandwidth, bitrate, qam, protection;  // 15 to 18
   std::string longitude, latitude, software;             // 19 to 21
   std::string distance, azimuth, runtime;                // 22 to 24
-  // "Logged at " and the time of the main log's extremes (25 to 30) and of the compare log's
-  // (31 to 36): SNR max, SNR min, delay max, delay min, Doppler max, Doppler min.
-  std::array<std::string, 6> main_logged_at;
+  // "Logged at " and the time of the compare log's extremes (31 to 36): SNR max, SNR min,
+  // delay max, delay min, Doppler max, Doppler min. (The main log's, 25 to 30, are the tool
+  // tips of the panel's figures.)
   std::array<std::string, 6> logged_at;
 
   bool operator==(const CompareFigures&) const = default;
 };
+
+// The figures a plot computes (0 to 7, 10, 11, 24, 31 to 36) taken into a store whose other
+// fields the header and site lookups fill.
+void TakeStatistics(CompareFigures* store, const CompareFigures& computed);
 
 // The compare log's statistics: extremes with their times, averages, the share of rows with
 // everything decoded and the runtime. `dead` counts the rows with one of the three flags 0.

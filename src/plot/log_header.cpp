@@ -17,6 +17,17 @@ void ShowLogHeader(PanelState* p, const LogHeaderInput& in) {
       if (p->bitrate.empty()) p->bitrate = in.record->BitrateText;
       p->mode_bandwidth = in.record->RobustnessMode + " / " + in.record->BandwidthText;
     }
+  } else {
+    // The compare log's header goes to its own store; the panel keeps the main log's.
+    CompareFigures& c = p->compare;
+    c.label = in.record ? in.record->Label : "File";
+    if (in.record) c.software = SoftwareText(in.record->RxSoftware, in.record->Version);
+    c.latitude = in.latitude_text;
+    c.longitude = in.longitude_text;
+    if (!in.zoomed && in.record) {
+      c.mode_bandwidth = in.record->RobustnessMode + " / " + in.record->BandwidthText;
+      c.bitrate = in.record->BitrateText;
+    }
   }
   p->frequency = std::string(FrequencyOf(in.first_row.FreqMode));
   p->unit_follows_frequency = true;

@@ -97,6 +97,47 @@ PanelRecord PanelState::Record() const {
   return r;
 }
 
+PanelRecord PanelState::CompareRecord() const {
+  const CompareFigures& c = compare;
+  PanelRecord r;
+  r.label = c.label;
+  r.frequency = c.frequency;
+  r.site = c.site;
+  r.date = c.date;
+  r.mode_bandwidth = c.mode_bandwidth;
+  r.bitrate = c.bitrate;
+  r.protection = c.protection;
+  r.audio = c.audio_percent;
+  r.fac = c.sync_percent;
+  r.snr_max = c.snr_max;
+  r.snr_min = c.snr_min;
+  r.snr_avg = c.snr_avg;
+  r.delay_max = c.delay_max;
+  r.delay_min = c.delay_min;
+  r.delay_avg = c.delay_avg;
+  r.doppler_max = c.doppler_max;
+  r.doppler_min = c.doppler_min;
+  r.doppler_avg = c.doppler_avg;
+  r.longitude = c.longitude;
+  r.latitude = c.latitude;
+  r.distance = c.distance;
+  r.distance_unit = UnitText(distance_unit);
+  r.azimuth = c.azimuth;
+  r.runtime = c.runtime;
+  r.logged_at = c.logged_at;
+  const size_t kept[4] = {0, 1, 2, 4};
+  for (size_t i = 0; i < 4; ++i) {
+    if (kept[i] < modes.size()) r.modes[i] = modes[kept[i]];
+  }
+  r.runtime_tooltip = runtime_tooltip;
+  r.location = location;
+  // The file keeps the constellation and the software twice; the panel's own labels would give
+  // the main log's here, so both places carry the compare log's.
+  r.qam = c.qam;
+  r.software = c.software;
+  return r;
+}
+
 void PanelState::ShowRecord(const PanelRecord& r) {
   ShowCommonItems(this, r);
   ShowTimesAndModes(this, r);

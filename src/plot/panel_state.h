@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/settings.h"
+#include "plot/compare.h"
 #include "plot/panel_record.h"
 
 namespace kestrin {
@@ -101,11 +102,18 @@ struct PanelState {
   // Label80; a text too wide for it moves into its caption "Software:" (Label79).
   std::string software = "s/w";
 
+  // The compare log's figures (the hidden store Label183): filled by the compare plot and the
+  // header and site lookups, shown when the frame is clicked.
+  CompareFigures compare;
+
   // The figures as _mainlbl.tmp keeps them (items 1 to 40; the caller adds the rest).
   PanelRecord Record() const;
   // Items 1 to 26 into their labels, the times as tool tips, the modes, the runtime's tool tip,
   // the constellation, the location and the software (LoadMainLog2Frame5).
   void ShowRecord(const PanelRecord& record);
+  // _complbl.tmp's values: the compare store with the distance unit, the modes list and the
+  // location as the panel has them.
+  PanelRecord CompareRecord() const;
   // The second log's figures of _complbl.tmp: items 1 to 26 (the constellation and the
   // software among them), the runtime's tool tip made from the runtime, the times and the
   // modes.

@@ -10,6 +10,19 @@
 
 namespace kestrin {
 
+// The compare legend over the field: the two log lines (Label25 "Main Log:    ..." and Label147
+// "Compare Log: ..."), the four trace names (Label174(0..3)) with the compare SNR swatch
+// (Label175), and the other three swatches (Label176 to Label178).
+struct CompareLegend {
+  std::string main_line;
+  std::string compare_line;
+  bool lines_shown = false;
+  bool names_shown = false;
+  bool swatches_shown = false;
+
+  void Hide() { lines_shown = names_shown = swatches_shown = false; }
+};
+
 struct PlotState {
   // The trace check boxes and audio options as the user left them.
   bool snr_ticked = true;      // S&NR
@@ -63,6 +76,7 @@ struct PlotState {
   // (NoAudioCompare, a legend text clicked).
   bool DontWarn = false;
   bool NoAudioCompare = false;
+  CompareLegend legend;
 
   // Auto plot: the button reads "Stop" while it runs; Timer1 ticks while it refreshes.
   bool auto_plot_running = false;

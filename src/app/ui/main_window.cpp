@@ -23,6 +23,7 @@
 #include "logs/ui/log_list_frame.h"
 #include "logs/ui/log_list_handler.h"
 #include "logs/ui/saved_log_handler.h"
+#include "plot/ui/compare_handler.h"
 #include "logs/ui/update_frame.h"
 #include "logs/ui/update_handler.h"
 #include "plot/ui/auto_plot_frame.h"
@@ -129,6 +130,7 @@ void MainWindow::MakeHandlers() {
   p.zoom = new ZoomHandler(ctx_, p.plot, p.panel, p.samples, p.commands, p.zoom_frame, this);
   p.saved_logs =
       new SavedLogHandler(ctx_, p.selection, p.panel, p.plot, p.samples, p.commands, this);
+  p.compare = new CompareHandler(ctx_, p.plot, p.panel, p.selection, p.commands, this);
 }
 
 bool MainWindow::Load() {

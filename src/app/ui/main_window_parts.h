@@ -25,6 +25,7 @@ class ProfilesHandler;
 class SavedLogHandler;
 class SetupHandler;
 class ButtonStrip;
+class CompareHandler;
 class GeoHandler;
 class InfoPanel;
 class LogListFrame;
@@ -89,6 +90,7 @@ struct MainWindowParts {
   ProfilesHandler* profiles = nullptr;
   ZoomHandler* zoom = nullptr;
   SavedLogHandler* saved_logs = nullptr;
+  CompareHandler* compare = nullptr;
 };
 
 }  // namespace kestrin

@@ -19,6 +19,7 @@
 #include "logs/ui/log_list_frame.h"
 #include "logs/ui/log_list_handler.h"
 #include "logs/ui/saved_log_handler.h"
+#include "plot/ui/compare_handler.h"
 #include "logs/ui/update_frame.h"
 #include "logs/ui/update_handler.h"
 #include "plot/ui/auto_plot_frame.h"
@@ -378,6 +379,31 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
                    &SiteLookupHandler::ShowSavedSite);
   QObject::connect(saved, &SavedLogHandler::SavedInfoRead, p.plot_handler,
                    &PlotHandler::TakeSavedInfo);
+  QObject::connect(saved, &SavedLogHandler::CompareEnded, p.compare,
+                   &CompareHandler::EndCompare);
+
+  // Comparing: the two buttons, the legend's names, and a comparison the plot refused.
+  CompareHandler* compare = p.compare;
+  QObject::connect(b->compare_log, &QPushButton::clicked, compare, &CompareHandler::CompareLog);
+  QObject::connect(b->main_log, &QPushButton::clicked, compare, &CompareHandler::MainLog);
+  QObject::connect(p.plot_area, &PlotArea::LegendNameClicked, compare,
+                   &CompareHandler::LegendNameClicked);
+  QObject::connect(p.plot_handler, &PlotHandler::CompareRefused, compare,
+                   &CompareHandler::Refused);
+  QObject::connect(compare, &CompareHandler::CompareModeSet, p.log_list,
+                   &LogListHandler::SetCompareMode);
+  QObject::connect(compare, &CompareHandler::MainLogPanelRequested, p.panel_handler,
+                   &PanelHandler::ShowMainLogPanel);
+  QObject::connect(compare, &CompareHandler::MainFiguresRequested, p.panel_handler,
+                   &PanelHandler::LoadMainLog2Frame5);
+  QObject::connect(compare, &CompareHandler::DelayAndDopplerTicked, p.plot_handler,
+                   &PlotHandler::TickDelayAndDoppler);
+  QObject::connect(compare, &CompareHandler::LegendChanged, p.plot_handler,
+                   &PlotHandler::ShowLegend);
+  QObject::connect(compare, &CompareHandler::PlotRequested, p.plot_handler, &PlotHandler::Plot);
+  QObject::connect(compare, &CompareHandler::ShowLogsRequested, p.log_list,
+                   &LogListHandler::ShowLogs);
+  QObject::connect(compare, &CompareHandler::PanelChanged, &w, show_panel);
   QObject::connect(saved, &SavedLogHandler::PanelLabelsToKeep, &w,
                    [&p] { p.panel_handler->SavePanelLabels(p.stats.bit_error_percents); });
 

@@ -42,6 +42,9 @@ void GeoHandler::GetAZfromVintor() {
     panel_.azimuth = std::string(1, '?');  // (a literal here trips a false GCC 12 warning)
     panel_.distance_shown = false;
   }
+  if (sources_.Current().UsesLibrary() && selection_.compare_mode && panel_.compare.azimuth.empty()) {
+    panel_.compare.azimuth = "?";
+  }
   emit PanelChanged();
 }
 
@@ -49,7 +52,8 @@ void GeoHandler::CalcAZandDist() {
   UpdateAzimuths(ctx_.folder, &state_);
   if (state_.anzahlsites > 1) return;
   if (selection_.compare_mode) {
-    panel_.azimuth = AzimuthText(state_.Rx2Tx, state_.Tx2Rx, 3);
+    panel_.compare.azimuth = AzimuthText(state_.Rx2Tx, state_.Tx2Rx, 3);
+    panel_.azimuth = panel_.compare.azimuth;
   } else if (!panel_.distance.empty()) {
     panel_.azimuth = AzimuthText(state_.Rx2Tx, state_.Tx2Rx, 2);
   }

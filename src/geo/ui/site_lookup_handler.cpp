@@ -132,6 +132,18 @@ void SiteLookupHandler::GetSite() {
   } else {
     state_.CompKm = found.km;
     state_.CompMiles = found.miles;
+    // The compare store shows the one site's distance, in the panel's unit.
+    CompareFigures& c = panel_.compare;
+    c.distance.clear();
+    if (found.first_distance && found.anzahlsites == 1) {
+      const long long km = *found.first_distance;
+      c.distance = std::to_string(panel_.distance_unit == DistanceUnit::kMiles
+                                      ? Nearest(static_cast<double>(km) / kKmPerMile)
+                                      : km);
+    }
+    if (found.anzahlsites >= 1) {
+      c.site = found.anzahlsites == 1 ? found.sites.front() : "Multiple TX Sites";
+    }
   }
   state_.anzahlsites = found.anzahlsites;
   if (!auto_plot) {
@@ -248,7 +260,7 @@ void SiteLookupHandler::SiteChosen(const std::string& chosen) {
       line.km += 20018;
       line.miles += 12438.6;
     }
-    if (!compare) panel_.distance = std::to_string(line.km);
+    (compare ? panel_.compare.distance : panel_.distance) = std::to_string(line.km);
     panel_.azimuth.clear();
   } else {
     panel_.distance = "?";
@@ -260,7 +272,9 @@ void SiteLookupHandler::SiteChosen(const std::string& chosen) {
   commands_.Enable(Command::kSummary);
   if (!unknown) {
     if (compare) {
-      panel_.azimuth = AzimuthText(state_.Rx2Tx, state_.Tx2Rx, 3);
+      panel_.compare.azimuth = AzimuthText(state_.Rx2Tx, state_.Tx2Rx, 3);
+      panel_.compare.site = chosen;
+      panel_.azimuth = panel_.compare.azimuth;
     } else if (!panel_.distance.empty()) {
       panel_.azimuth = AzimuthText(state_.Rx2Tx, state_.Tx2Rx, 2);
     }

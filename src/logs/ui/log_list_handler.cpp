@@ -46,6 +46,7 @@ LogListHandler::LogListHandler(const AppContext& ctx, SelectionState& state, Sam
 }
 
 void LogListHandler::SetCompareMode(bool compare) {
+  if (state_.compare_mode && !compare && state_.main_log > 0) state_.DennaLogg = state_.main_log;
   state_.compare_mode = compare;
   frame_->ShowCompareMode(compare);
 }
@@ -202,7 +203,10 @@ void LogListHandler::SelectDreamLog(int row) {
   }
   emit Progress(kCopyBar, kCopyBar);
   emit ProgressHidden();
-  if (!compare) samples_.KeepMainCopy();
+  if (!compare) {
+    samples_.KeepMainCopy();
+    state_.main_log = state_.DennaLogg;
+  }
   commands_.Enable({Command::kPlot, Command::kShowLogs, Command::kGetSite, Command::kSaveLog,
                     Command::kLoadLog, Command::kRough, Command::kSmooth});
   emit NoticesHidden();

@@ -65,8 +65,10 @@ void PanelHandler::ShowMainLogPanel() {
 
 void PanelHandler::SavePanelLabels(const std::array<std::string, 3>& bit_error_percents) {
   if (selection_.compare_mode) {
-    // The compare figures are kept by the compare log's own store; the panel keeps showing the
-    // main log's distance and azimuth.
+    // The compare figures are kept for the frame's click; the panel keeps showing the main
+    // log's distance and azimuth.
+    ctx_.folder.WriteWhole(fn::kCompareLabels, ComparePanelFileText(panel_.CompareRecord()));
+    panel_.azimuth = panel_.compare.azimuth;
     if (auto text = ReadWholeFile(ctx_.folder.Path(fn::kMainLabels))) {
       PanelRecord main = ReadMainPanelFile(*text);
       panel_.distance = main.distance;

@@ -1,11 +1,14 @@
 #include "plot/ui/plot_area.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include "base/ui/controls.h"
+#include "base/ui/display_text.h"
 #include "plot/audio_trace.h"
+#include "plot/plot_state.h"
 
 namespace kestrin {
 
@@ -92,10 +95,35 @@ PlotArea::PlotArea(QWidget* parent) : QWidget(parent) {
   mono.setPixelSize(11);
   main_legend_ = MakeLabel(this, "Label25", QString());
   compare_legend_ = MakeLabel(this, "Label147", QString());
+  // The log lines stand right of the legend, each on the row of its log's names.
+  PlacePu(main_legend_, 4500, 5420);
+  PlacePu(compare_legend_, 4500, 5620);
   for (QLabel* l : {main_legend_, compare_legend_}) {
     l->setFont(mono);
     l->hide();
   }
+  const char* const names[] = {"Main Audio", "Compare SNR", "Main SNR", "Compare Audio"};
+  const double name_left[] = {3000, 1550, 1550, 3000};
+  const double name_top[] = {5420, 5620, 5420, 5620};
+  for (size_t i = 0; i < legend_names_.size(); ++i) {
+    QLabel* l = PlotLabel(this, ui::ArrayName("Label174", static_cast<int>(i)), names[i],
+                          name_left[i], name_top[i], QColor(153, 153, 153));
+    l->setCursor(Qt::PointingHandCursor);
+    l->installEventFilter(this);
+    l->hide();
+    legend_names_[i] = l;
+  }
+  auto swatch = [this](const char* name, double left, double top, QColor colour) {
+    QLabel* l = MakeLabel(this, name, QString());
+    ui::SetBackColour(l, colour);
+    l->setGeometry(ui::PxX(left), ui::PxY(top), ui::PxX(200), ui::PxY(110));
+    l->hide();
+    return l;
+  };
+  compare_snr_swatch_ = swatch("Label175", 1300, 5650, QColor(255, 128, 0));
+  legend_swatches_ = {swatch("Label176", 1300, 5450, QColor(255, 0, 0)),
+                      swatch("Label177", 2800, 5450, QColor(0, 102, 255)),
+                      swatch("Label178", 2800, 5650, QColor(251, 255, 255))};
   for (size_t i = 0; i < mode_labels_.size(); ++i) {
     QLabel* l = MakeLabel(this, ui::ArrayName("Label8", static_cast<int>(i)), QString(),
                           "Mode used from this time on");
@@ -135,6 +163,7 @@ void PlotArea::EnsureCanvas() {
 void PlotArea::PrepareBackground(const BackgroundSettings& s) {
   EnsureCanvas();
   PreparePlotterBackground(*canvas_, s);
+  StyleNotices(s.plot_background);
   PlaceDopplerLabels(s.doppler_limit);
   update();
 }
@@ -213,6 +242,11 @@ bool PlotArea::eventFilter(QObject* watched, QEvent* event) {
     emit NicknameBarClicked();
     return true;
   }
+  if (event->type() == QEvent::MouseButtonRelease &&
+      std::find(legend_names_.begin(), legend_names_.end(), watched) != legend_names_.end()) {
+    emit LegendNameClicked();
+    return true;
+  }
   return QWidget::eventFilter(watched, event);
 }
 
@@ -229,14 +263,35 @@ void PlotArea::HideNotices() {
 
 void PlotArea::StyleNotices(int plot_background) {
   bool black = plot_background == 20;
+  const QColor field = black ? QColor(20, 20, 20) : QColor(255, 255, 255);
   for (QLabel* l : {loading_, progress_text_}) {
-    ui::SetBackColour(l, black ? QColor(20, 20, 20) : QColor(255, 255, 255));
+    ui::SetBackColour(l, field);
     ui::SetForeColour(l, black ? QColor(204, 204, 204) : QColor(20, 20, 20));
+  }
+  // The legend stands on the field: its back is the field's, its names grey on either.
+  std::vector<QLabel*> legend(legend_names_.begin(), legend_names_.end());
+  legend.push_back(main_legend_);
+  legend.push_back(compare_legend_);
+  for (QLabel* l : legend) {
+    ui::SetBackColour(l, field);
+    ui::SetForeColour(l, QColor(153, 153, 153));
   }
 }
 
-void PlotArea::ShowLegend(const QString& text, bool compare) {
-  (compare ? compare_legend_ : main_legend_)->setText(text);
+void PlotArea::ShowLegend(const CompareLegend& legend) {
+  main_legend_->setText(DisplayText(legend.main_line));
+  compare_legend_->setText(DisplayText(legend.compare_line));
+  for (QLabel* l : {main_legend_, compare_legend_}) {
+    l->adjustSize();
+    l->setVisible(legend.lines_shown);
+    l->raise();
+  }
+  for (QLabel* l : legend_names_) {
+    l->setVisible(legend.names_shown);
+    l->raise();
+  }
+  compare_snr_swatch_->setVisible(legend.names_shown);
+  for (QLabel* l : legend_swatches_) l->setVisible(legend.swatches_shown);
 }
 
 void PlotArea::ShowSourceScales(bool delay_unit) {

@@ -16,6 +16,7 @@
 namespace kestrin {
 
 struct AudioState;
+struct CompareLegend;
 
 // The client area in plot units.
 inline constexpr double kClientWidthPu = 14835;
@@ -55,6 +56,8 @@ class PlotArea : public QWidget {
  signals:
   // The nickname bar (Label105) clicked: the quick profile selector.
   void NicknameBarClicked();
+  // A name of the compare legend (Label174) clicked: the compare audio hidden or shown.
+  void LegendNameClicked();
 
  public:
   // "Loading file . . ." and the like over the field while a long step runs.
@@ -62,7 +65,7 @@ class PlotArea : public QWidget {
   void HideNotices();
   // The notices in the colours of the plot field (20 black, 255 white).
   void StyleNotices(int plot_background);
-  void ShowLegend(const QString& text, bool compare);
+  void ShowLegend(const CompareLegend& legend);
   // Scales that only Dream-type logs have: the delay unit "ms" (Label29(2)); the Double
   // amplitude's second zero (Label35) goes with a change of source.
   void ShowSourceScales(bool delay_unit);
@@ -92,6 +95,9 @@ class PlotArea : public QWidget {
   QLabel* progress_text_;                     // Label134
   QLabel* main_legend_;                       // Label25
   QLabel* compare_legend_;                    // Label147
+  std::array<QLabel*, 4> legend_names_{};     // Label174(0..3)
+  QLabel* compare_snr_swatch_;                // Label175
+  std::array<QLabel*, 3> legend_swatches_{};  // Label176, Label177, Label178
   std::array<QLabel*, 21> mode_labels_{};     // Label8(0..20)
 };
 

@@ -129,7 +129,22 @@ void PlotHandler::NewLog() {
 
 void PlotHandler::ShowChosenLog(const std::string& entry, bool compare_mode) {
   area_->ShowSnrScale(false);
-  area_->ShowLegend(DisplayText(LegendText(entry, compare_mode)), compare_mode);
+  CompareLegend& legend = state_.legend;
+  if (compare_mode) {
+    legend.compare_line = LegendText(entry, true);
+  } else {
+    legend.main_line = LegendText(entry, false);
+    legend.lines_shown = false;
+  }
+  area_->ShowLegend(legend);
+}
+
+void PlotHandler::ShowLegend() { area_->ShowLegend(state_.legend); }
+
+void PlotHandler::TickDelayAndDoppler() {
+  state_.delay_ticked = state_.doppler_ticked = true;
+  state_.PlotDelay = state_.PlottDoppler = true;
+  traces_->ShowTicked(true, true);
 }
 
 void PlotHandler::TraceTicked(Trace trace, bool ticked) {
@@ -280,6 +295,16 @@ PlotRequest PlotHandler::MakeRequest(const std::vector<SampleRow>& rows,
 }
 
 void PlotHandler::Plot() {
+  DrawPlot();
+  // A refused comparison is told once the plot is done, so that what follows it may plot again.
+  if (compare_refusal_) {
+    const std::string message = *compare_refusal_;
+    compare_refusal_.reset();
+    emit CompareRefused(message);
+  }
+}
+
+void PlotHandler::DrawPlot() {
   // Plot presses itself only through its own steps; it never runs inside itself.
   if (state_.plotting) return;
   state_.plotting = true;
@@ -351,7 +376,7 @@ void PlotHandler::Plot() {
       c.DrawSegment(400, 1200, 13300, 1200, c.FaceColour());
       c.SetPenWidth(1);
       state_.plotting = false;
-      Plot();
+      DrawPlot();
       return;
     }
   }
@@ -378,6 +403,7 @@ void PlotHandler::Apply(const PlotResult& r) {
     ApplyTimes(r);
     ApplyFigures(r);
     ApplyAudio(r);
+    ApplyCompare(r);
     FinishPlot(r);
     // A saved log's label and site come from its file name.
     if (!state_.auto_plot_running) {
@@ -401,10 +427,11 @@ void PlotHandler::ApplyScaleAndModes(const PlotResult& r) {
   state_.last_mode = r.last_mode;
   state_.several_modes = r.several_modes;
   panel_.start_marks_shown = r.several_modes;
-  if (!selection_.compare_mode) {
-    if (r.qam) panel_.qam = *r.qam;
-    if (r.protection) panel_.protection = *r.protection;
-  }
+  // The constellation and protection of the log the modes were read from.
+  std::string& qam = selection_.compare_mode ? panel_.compare.qam : panel_.qam;
+  std::string& protection = selection_.compare_mode ? panel_.compare.protection : panel_.protection;
+  if (r.qam) qam = *r.qam;
+  if (r.protection) protection = *r.protection;
   // With several modes the MSC rows show the first one's: they are greyed as "(Start)".
   const bool start_only = r.modes.size() > 1;
   panel_.msc_rows_enabled = !start_only;
@@ -501,6 +528,34 @@ void PlotHandler::ApplyAudio(const PlotResult& r) {
   }
 }
 
+void PlotHandler::ApplyCompare(const PlotResult& r) {
+  CompareLegend& legend = state_.legend;
+  if (!selection_.compare_mode) {
+    // The main line ends with the log's end time.
+    if (!legend.main_line.empty()) {
+      legend.main_line = MainLegendWithEnd(legend.main_line, panel_.end_time.value_or(""));
+    }
+    return;
+  }
+  CompareFigures& c = panel_.compare;
+  if (r.compare) TakeStatistics(&c, r.compare->figures);
+  c.date = selection_.CompLogDat;
+  if (r.audio.compare_percent) c.audio_percent = *r.audio.compare_percent;
+  if (r.audio.compare_frequency) c.frequency = *r.audio.compare_frequency;
+  if (r.compare_refusal) {
+    legend.Hide();
+    compare_refusal_ = r.compare_refusal;
+  } else if (r.compare) {
+    legend.names_shown = true;
+    legend.swatches_shown = true;
+    if (state_.zoom_start.empty() && state_.zoom_stop.empty()) {
+      legend.compare_line = CompareLegendWithEnd(legend.compare_line, selection_.EndCompareLog);
+      legend.lines_shown = true;
+    }
+  }
+  area_->ShowLegend(legend);
+}
+
 void PlotHandler::FinishPlot(const PlotResult& r) {
   const bool auto_plot = state_.auto_plot_running;
   commands_.Enable({Command::kThick, Command::kThin});
@@ -518,7 +573,8 @@ void PlotHandler::FinishPlot(const PlotResult& r) {
     state_.ShowMin = 0;
     panel_.min_marker = false;
   }
-  commands_.Enable(Command::kSaveLog, !auto_plot);
+  // A comparison is no log to save.
+  commands_.Enable(Command::kSaveLog, !auto_plot && !state_.legend.swatches_shown);
   if (auto_plot) commands_.Disable({Command::kScreenshot, Command::kShowLogs});
   commands_.Enable(Command::kThinWidth);
 }

@@ -5,6 +5,8 @@
 
 #include <QObject>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -43,6 +45,10 @@ class PlotHandler : public QObject {
   void NewLog();
   // The log chosen: the SNR scale back to 45 to 15, and the legend names it.
   void ShowChosenLog(const std::string& entry, bool compare_mode);
+  // The compare legend as the plot state has it.
+  void ShowLegend();
+  // Compare mode ended: the delay and Doppler traces ticked again (the next plot draws them).
+  void TickDelayAndDoppler();
   // The audio zero line over what was drawn.
   void DrawAudioZeroLine();
   void ShowNickname(const std::string& text);
@@ -72,6 +78,8 @@ class PlotHandler : public QObject {
   void PanelChanged();
   // A plot with rows is drawn; `main_figures`: the panel took its figures (not a compare).
   void Plotted(bool main_figures);
+  // A comparison was refused (the message says why); told after the plot.
+  void CompareRefused(const std::string& message);
 
  private:
   void TraceTicked(Trace trace, bool ticked);
@@ -89,6 +97,9 @@ class PlotHandler : public QObject {
   void ApplyFigures(const PlotResult& r);
   void ApplyAudio(const PlotResult& r);
   void FinishPlot(const PlotResult& r);
+  // The compare store and the legend after a compare plot; the main legend line's end time.
+  void ApplyCompare(const PlotResult& r);
+  void DrawPlot();
   // The current source's passes with the overlays; empty where the source draws its own way.
   PlotPipeline MakePipeline() const;
 
@@ -102,6 +113,7 @@ class PlotHandler : public QObject {
   PlotArea* area_;
   TraceOptions* traces_;
   std::vector<std::pair<PlotStage, PlotPass>> overlays_;
+  std::optional<std::string> compare_refusal_;
 };
 
 }  // namespace kestrin

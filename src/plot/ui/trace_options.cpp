@@ -64,6 +64,11 @@ TraceOptions::TraceOptions(QWidget* parent) : QWidget(parent) {
   thin_width->installEventFilter(this);
 }
 
+void TraceOptions::ShowTicked(bool delay_ticked, bool doppler_ticked) {
+  delay->setChecked(delay_ticked);
+  doppler->setChecked(doppler_ticked);
+}
+
 void TraceOptions::ShowWidths(const AudioState& a) {
   thin_width->setText(DisplayText(a.label181));
   thick_width_->setText(DisplayText(a.label182));

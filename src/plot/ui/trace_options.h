@@ -20,6 +20,8 @@ class TraceOptions : public QWidget {
 
   // The pen widths the audio trace chose, beside "Th&in" and "Thic&k".
   void ShowWidths(const AudioState& audio);
+  // The delay and Doppler boxes ticked as the plot state has them.
+  void ShowTicked(bool delay_ticked, bool doppler_ticked);
 
   QCheckBox* snr;        // Check3
   QCheckBox* delay;      // Check1
