@@ -10,43 +10,13 @@
 #include <string>
 
 #include "app/ui/main_window.h"
-#include "base/ui_services.h"
 #include "log_generator.h"
 #include "logs/sample_row.h"
+#include "quiet_ui.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The platform answers nothing and finds no Dream.
-class QuietUi : public kestrin::UiServices {
- public:
-  kestrin::MsgAnswer MessageBox(const std::string&, const std::string&, kestrin::MsgButtons,
-                                kestrin::MsgIcon) override {
-    return kestrin::MsgAnswer::kOk;
-  }
-  std::string OpenFileDialog(const std::string&, const std::string&) override { return {}; }
-  void Beep() override {}
-  void Yield() override {}
-  bool WindowExists(const std::string&) override { return false; }
-  bool AskWindowToQuit(const std::string&) override { return false; }
-  bool StartProgram(const std::string&, const std::vector<std::string>&,
-                    const std::string&) override {
-    return false;
-  }
-  void SetAlwaysOnTop(const std::string&, bool) override {}
-  kestrin::InstanceLock AcquireInstanceLock(const std::string&) override {
-    return kestrin::InstanceLock::kAcquired;
-  }
-  kestrin::Download DownloadToFile(const std::string&, const std::string&,
-                                   unsigned long long) override {
-    return {};
-  }
-  void SetClipboardText(const std::string&) override {}
-  void PlaySound(const std::string&) override {}
-  kestrin::LocalTime Now() override { return {}; }
-  std::string ShortDateToday() override { return "12/12/2026"; }
-};
 
 // An application folder whose library holds about `mb` megabytes of rows.
 fs::path LibraryFolder(int mb) {
@@ -74,7 +44,7 @@ fs::path LibraryFolder(int mb) {
 
 void BM_StartUp(benchmark::State& state) {
   fs::path folder = LibraryFolder(static_cast<int>(state.range(0)));
-  QuietUi ui;
+  kestrin::bench::QuietUi ui;
   for (auto _ : state) {
     kestrin::MainWindow w(kestrin::AppFolder(folder), ui, "/nonexistent");
     benchmark::DoNotOptimize(w.Load());

@@ -75,8 +75,14 @@ void SampleFiles::Delete(SampleFile which) {
 
 bool SampleFiles::KeepMainCopy() {
   copy_.valid = false;
-  auto rows = ReadWholeFile(PathOf(SampleFile::kMain));
-  return rows && WriteFileAtomic(folder_.Path(fn::kDrmPlotCopy), *rows);
+  auto text = ReadWholeFile(PathOf(SampleFile::kMain));
+  if (!text || !WriteFileAtomic(folder_.Path(fn::kDrmPlotCopy), *text)) return false;
+  // The copy's rows are the main log's: a restore takes them without parsing the file.
+  if (Current(SampleFile::kMain)) {
+    copy_.rows = main_.rows;
+    Stamp(SampleFile::kMainCopy);
+  }
+  return true;
 }
 
 bool SampleFiles::ReplaceMain(const std::vector<SampleRow>& rows, const char* scratch_name) {
@@ -95,7 +101,12 @@ bool SampleFiles::ReplaceMain(const std::vector<SampleRow>& rows, const char* sc
 bool SampleFiles::RestoreMain() {
   main_.valid = false;
   auto whole = ReadWholeFile(PathOf(SampleFile::kMainCopy));
-  return whole && WriteFileAtomic(PathOf(SampleFile::kMain), *whole);
+  if (!whole || !WriteFileAtomic(PathOf(SampleFile::kMain), *whole)) return false;
+  if (Current(SampleFile::kMainCopy)) {
+    main_.rows = copy_.rows;
+    Stamp(SampleFile::kMain);
+  }
+  return true;
 }
 
 }  // namespace kestrin

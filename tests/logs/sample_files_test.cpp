@@ -51,6 +51,13 @@ TEST(SampleFiles, TheSelectionsRowsAreKeptAndAFileChangedSinceIsReadAnew) {
 
   ASSERT_TRUE(files.KeepMainCopy());
   EXPECT_EQ(dir.Read("drmplot.tmp"), one);
+  // A zoom and a restore: the whole log's rows and bytes come back.
+  ASSERT_TRUE(files.ReplaceMain({}));
+  EXPECT_TRUE(files.Rows(SampleFile::kMain)->empty());
+  ASSERT_TRUE(files.RestoreMain());
+  EXPECT_EQ(dir.Read("drmplot.txt"), one);
+  ASSERT_EQ(files.Rows(SampleFile::kMain)->size(), 1u);
+  EXPECT_EQ(files.Rows(SampleFile::kMain)->front().SampleTime, "18:00:07");
 
   files.CopyFromLibrary(SampleFile::kCompare, 1, 2);
   EXPECT_EQ(files.Rows(SampleFile::kCompare)->size(), 2u);
