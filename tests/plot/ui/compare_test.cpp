@@ -129,6 +129,7 @@ TEST_F(CompareTest, TheSecondLogIsLaidOverTheMainAndShownOnAClick) {
   EXPECT_TRUE(h->Text("Label147").startsWith("Compare Log: 7440 kHz 2026-03-01 18:30"));
   EXPECT_TRUE(h->Text("Label147").endsWith("-19:29"));
   EXPECT_FALSE(Button("Command5")->isEnabled());  // a comparison is no log to save
+  h->window().grab().save(QStringLiteral(KESTRIN_TEST_OUTPUT "/compare.png"));
 
   // The figures wait in _complbl.tmp; the panel shows the main log's until it is clicked.
   PanelRecord kept = ReadComparePanelFile(dir.Read("_complbl.tmp"));
