@@ -32,6 +32,8 @@ struct CompareFigures {
   // delay max, delay min, Doppler max, Doppler min. (The main log's, 25 to 30, are the tool
   // tips of the panel's figures.)
   std::array<std::string, 6> logged_at;
+  // Its first and last time (hh:mm), shown beside "Comp. Start:" and "Comp. End:".
+  std::string start, end;
 
   bool operator==(const CompareFigures&) const = default;
 };

@@ -42,8 +42,9 @@ void GeoHandler::GetAZfromVintor() {
     panel_.azimuth = std::string(1, '?');  // (a literal here trips a false GCC 12 warning)
     panel_.distance_shown = false;
   }
-  if (sources_.Current().UsesLibrary() && selection_.compare_mode && panel_.compare.azimuth.empty()) {
-    panel_.compare.azimuth = "?";
+  if (sources_.Current().UsesLibrary() && selection_.compare_mode &&
+      panel_.compare.azimuth.empty()) {
+    panel_.compare.azimuth = std::string(1, '?');
   }
   emit PanelChanged();
 }

@@ -540,6 +540,8 @@ void PlotHandler::ApplyCompare(const PlotResult& r) {
   CompareFigures& c = panel_.compare;
   if (r.compare) TakeStatistics(&c, r.compare->figures);
   c.date = selection_.CompLogDat;
+  c.start = selection_.BeginCompareLog;
+  c.end = selection_.EndCompareLog;
   if (r.audio.compare_percent) c.audio_percent = *r.audio.compare_percent;
   if (r.audio.compare_frequency) c.frequency = *r.audio.compare_frequency;
   if (r.compare_refusal) {

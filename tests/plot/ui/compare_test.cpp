@@ -142,8 +142,12 @@ TEST_F(CompareTest, TheSecondLogIsLaidOverTheMainAndShownOnAClick) {
   h->parts().panel_handler->Frame5Click();
   EXPECT_EQ(h->Text("Label59"), "Overlap");
   EXPECT_EQ(h->Text("Label10"), "25.00");
+  EXPECT_EQ(h->Text("Label107"), "Comp. Start:");
+  EXPECT_EQ(h->Text("Label106"), "18:30");  // the second log's own times
+  EXPECT_EQ(h->Text("Label136"), "19:29");
   h->parts().panel_handler->Frame5Click();
   EXPECT_EQ(h->Text("Label59"), "Main");
+  EXPECT_EQ(h->Text("Label106"), "18:00");
 
   // A legend name hides the compare audio, and shows it again.
   QTest::mouseClick(h->Label("Label174(1)"), Qt::LeftButton);
