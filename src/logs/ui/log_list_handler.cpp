@@ -46,7 +46,10 @@ LogListHandler::LogListHandler(const AppContext& ctx, SelectionState& state, Sam
 }
 
 void LogListHandler::SetCompareMode(bool compare) {
-  if (state_.compare_mode && !compare && state_.main_log > 0) state_.DennaLogg = state_.main_log;
+  if (state_.compare_mode && !compare && state_.main_log > 0) {
+    state_.DennaLogg = state_.main_log;
+    frame_->ShowCurrentRow(state_.main_log - 1);  // the list marks the main log again
+  }
   state_.compare_mode = compare;
   frame_->ShowCompareMode(compare);
 }

@@ -79,6 +79,7 @@ void CompareHandler::Refused(const std::string& message) {
   // The main log is still the one plotted: it can be compared again with another log, and is
   // drawn whole again (the delay and Doppler traces were left out for the comparison).
   commands_.Enable(Command::kCompareLog, plot_.KortTid >= 16);
+  commands_.Enable(Command::kSiteList);
   emit PlotRequested();
 }
 

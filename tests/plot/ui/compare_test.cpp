@@ -186,6 +186,7 @@ TEST_F(CompareTest, RefusedComparisonsSayWhyAndLeaveTheMainLogPlotted) {
     EXPECT_EQ(ui.messages[0].text, c.message);
     EXPECT_EQ(ui.messages[0].title, " NOTE");
     EXPECT_EQ(ListTitle(), "Select Main Log");
+    EXPECT_EQ(h->Control<QListWidget>("List1")->currentRow(), 0);  // the main log marked
     EXPECT_FALSE(Button("Command27")->isEnabled());
     EXPECT_TRUE(h->Control<QCheckBox>("Check1")->isEnabled());
     EXPECT_FALSE(Shown("Label174(0)"));
