@@ -4,7 +4,6 @@
 // Run: build/bench/compare_zoom_qtbench
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -132,12 +131,3 @@ void BM_CompareSelection(benchmark::State& state) {
 BENCHMARK(BM_CompareSelection)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -3,7 +3,6 @@
 // Run: build/bench/plot_qtbench
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <filesystem>
 
 #include "base/app_folder.h"
@@ -93,12 +92,3 @@ void BM_PlotPassesOnly(benchmark::State& state) {
 BENCHMARK(BM_PlotPassesOnly)->Arg(86400)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

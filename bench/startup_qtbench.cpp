@@ -4,7 +4,6 @@
 // Run: build/bench/startup_qtbench
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -54,12 +53,3 @@ void BM_StartUp(benchmark::State& state) {
 BENCHMARK(BM_StartUp)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
