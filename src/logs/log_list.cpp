@@ -92,20 +92,23 @@ std::string LegendText(std::string_view entry, bool compare_mode) {
   return (compare_mode ? "Compare Log: " : "Main Log:    ") + t;
 }
 
-std::string MainLegendWithEnd(std::string line, const std::string& end) {
-  if (line.size() > 39) {
-    while (line.size() > 38) {
-      const char dropped = line.back();
-      line.pop_back();
-      if (dropped == '-') break;
-    }
+namespace {
+
+// A legend line with an end time a previous plot appended ("-hh:mm") loses it.
+std::string WithoutEnd(std::string line) {
+  const size_t n = line.size();
+  auto digit = [&line](size_t i) { return line[i] >= '0' && line[i] <= '9'; };
+  if (n >= 6 && line[n - 6] == '-' && digit(n - 5) && digit(n - 4) && line[n - 3] == ':' &&
+      digit(n - 2) && digit(n - 1)) {
+    line.resize(n - 6);
   }
-  return line + "-" + end;
+  return line;
 }
 
-std::string CompareLegendWithEnd(std::string line, const std::string& end) {
-  if (line.size() > 39) line.resize(39);
-  return line + "-" + end;
+}  // namespace
+
+std::string LegendWithEnd(std::string line, const std::string& end) {
+  return WithoutEnd(std::move(line)) + "-" + end;
 }
 
 long long RadlineCount(std::string_view radline_text) {

@@ -29,10 +29,9 @@ std::vector<std::string> LogListEntries(std::string_view headers_text);
 // The warning shown while the library nears its recommended size; "" when there is room.
 std::string TooManyLogsWarning(int logs);
 
-// A legend line with the log's end time after a "-": the main line drops the end a previous
-// plot appended (it never shrinks below 38 characters doing so), the compare line is cut to 39.
-std::string MainLegendWithEnd(std::string line, const std::string& end);
-std::string CompareLegendWithEnd(std::string line, const std::string& end);
+// A legend line with the log's end time after a "-", in place of the end a previous plot gave
+// it.
+std::string LegendWithEnd(std::string line, const std::string& end);
 // The legend of the plot window: the entry with its runs of blanks made one, padded to 26.
 std::string LegendText(std::string_view entry, bool compare_mode);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The compare log: its figures as the panel keeps them for the "Second Log" view (the hidden
-// store Label183, here with names), the checks that refuse a comparison, and the overlay of its
-// SNR and decoded audio on the main log's time axis.
+// store Label183, here with names), the checks that refuse a comparison, and where its rows
+// stand on the main log's time axis. The overlay itself is a plot pass (passes/compare_pass).
 
 #include <array>
 #include <optional>
@@ -11,8 +11,6 @@
 #include "logs/sample_row.h"
 
 namespace kestrin {
-
-struct PlotFrame;
 
 struct CompareFigures {
   std::string snr_max, snr_min, snr_avg;                 // 0, 1, 2
@@ -72,9 +70,5 @@ bool HasMidnightRow(const std::vector<SampleRow>& rows);
 // minutes, over the main log's runtime (at least one minute).
 double CompareOffset(const std::string& main_first_time, const std::string& compare_first_time,
                      int main_minutes);
-
-// The plot pass of a comparison: the statistics, the checks, and unless refused the compare
-// SNR and audio traces.
-void ComparePass(PlotFrame& f);
 
 }  // namespace kestrin

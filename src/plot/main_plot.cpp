@@ -1,7 +1,7 @@
 #include "plot/main_plot.h"
 
-#include "plot/compare.h"
 #include "plot/passes/audio_pass.h"
+#include "plot/passes/compare_pass.h"
 #include "plot/passes/delay_pass.h"
 #include "plot/passes/doppler_pass.h"
 #include "plot/passes/doppler_scale_pass.h"

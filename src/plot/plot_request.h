@@ -15,6 +15,8 @@ struct PlotRequest {
   // drmplot.txt (the main log, or its zoomed part) and drmcompare.txt while comparing.
   const std::vector<SampleRow>* rows = nullptr;
   const std::vector<SampleRow>* compare_rows = nullptr;
+  // drmplot.tmp while comparing: the whole main log, also when a span of it is plotted.
+  const std::vector<SampleRow>* whole_main_rows = nullptr;
   const std::vector<SampleRow>& Rows() const { return rows ? *rows : kNoRows; }
   const std::vector<SampleRow>& CompareRows() const {
     return compare_rows ? *compare_rows : kNoRows;

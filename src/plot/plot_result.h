@@ -70,6 +70,7 @@ struct PlotResult {
   // A comparison: the compare log's statistics, and why it was refused (no overlay then).
   std::optional<CompareStatistics> compare;
   std::optional<std::string> compare_refusal;
+  bool compare_midnight = false;  // either log has a row at 00:00
 };
 
 }  // namespace kestrin

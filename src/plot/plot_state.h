@@ -77,6 +77,7 @@ struct PlotState {
   bool DontWarn = false;
   bool NoAudioCompare = false;
   CompareLegend legend;
+  bool compare_midnight = false;  // a log of the comparison runs through midnight
 
   // Auto plot: the button reads "Stop" while it runs; Timer1 ticks while it refreshes.
   bool auto_plot_running = false;

@@ -57,13 +57,13 @@ TEST(LogList, LegendRadlineAndCountWords) {
             "Main Log:    7440 kHz 2026-03-01 18:00 ");
   EXPECT_EQ(LegendText("26060 kHz  2026-03-01   18:00", true),
             "Compare Log: 26060 kHz 2026-03-01 18:00");
-  // The end time after a "-": a main line drops the end the previous plot gave it.
+  // The end time after a "-", in place of the one a previous plot gave the line.
   const std::string main = LegendText("7440 kHz    2026-03-01   18:00", false);  // 39
-  EXPECT_EQ(MainLegendWithEnd(main, "19:04"), main + "-19:04");
-  EXPECT_EQ(MainLegendWithEnd(main + "-19:04", "19:10"), main + "-19:10");
-  EXPECT_EQ(MainLegendWithEnd("Main Log:    999 kHz", "19:04"), "Main Log:    999 kHz-19:04");
-  const std::string compare = LegendText("7440 kHz    2026-03-01   18:30", true);
-  EXPECT_EQ(CompareLegendWithEnd(compare + "-19:29", "19:29"), compare + "-19:29");
+  EXPECT_EQ(LegendWithEnd(main, "19:04"), main + "-19:04");
+  EXPECT_EQ(LegendWithEnd(main + "-19:04", "19:10"), main + "-19:10");
+  const std::string short_line = LegendText("0 kHz 2026-03-01 18:00", true);  // 35
+  EXPECT_EQ(LegendWithEnd(short_line + "-19:04", "19:10"), short_line + "-19:10");
+  EXPECT_EQ(LegendWithEnd("Main Log:    999 kHz", "19:04"), "Main Log:    999 kHz-19:04");
   EXPECT_EQ(RadlineCount("24\r\n"), 24);
   EXPECT_EQ(RadlineCount("0\r\n"), 612675);
   EXPECT_EQ(RadlineCount(""), 612675);

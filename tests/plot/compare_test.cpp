@@ -50,6 +50,8 @@ TEST(Compare, RefusalsAndTheOffset) {
   // A compare log 30 minutes into a 120-minute main log starts at 400 + 13250 x 30 / 120.
   EXPECT_DOUBLE_EQ(400 + CompareOffset("12:00:00", "12:30:00", 120), 400 + 13250.0 * 30 / 120);
   EXPECT_DOUBLE_EQ(CompareOffset("12:00:00", "12:00:30", 0), 13250 * 0.5);  // under a minute
+  // Both through midnight: 90 minutes after 23:00 is 00:30, not a day before.
+  EXPECT_DOUBLE_EQ(CompareOffset("23:00:00", "00:30:00", 180), 13250.0 * 90 / 180);
 }
 
 }  // namespace

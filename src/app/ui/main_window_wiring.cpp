@@ -289,7 +289,11 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
     if (!p.selection.compare_mode) p.plot_handler->DrawAudioZeroLine();
     p.log_list->EnableLogCommands();
     p.geo_handler->GetAZfromVintor();
-    if (p.site_lookup->AskToChooseSite()) return;
+    if (p.site_lookup->AskToChooseSite()) {
+      // The compare figures are kept now; the choice of a site keeps them again.
+      if (p.selection.compare_mode) p.panel_handler->SavePanelLabels(p.stats.bit_error_percents);
+      return;
+    }
     p.log_list->Finish();
     p.errors->BitErrorAnalysis(/*quiet=*/true);
   });

@@ -260,7 +260,13 @@ void SiteLookupHandler::SiteChosen(const std::string& chosen) {
       line.km += 20018;
       line.miles += 12438.6;
     }
-    (compare ? panel_.compare.distance : panel_.distance) = std::to_string(line.km);
+    if (compare) {
+      // In the unit the panel shows beside it.
+      const bool miles = panel_.distance_unit == DistanceUnit::kMiles;
+      panel_.compare.distance = std::to_string(miles ? Nearest(line.miles) : line.km);
+    } else {
+      panel_.distance = std::to_string(line.km);
+    }
     panel_.azimuth.clear();
   } else {
     panel_.distance = "?";

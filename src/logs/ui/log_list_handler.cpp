@@ -170,11 +170,14 @@ void LogListHandler::SelectDreamLog(int row) {
   }
   long long count = RadlineCount(ReadWholeFile(ctx_.folder.Path(fn::kRadline)).value_or(""));
   state_.chosen = entry.empty() ? import_.AutoPlotItem : entry;
-  if (!auto_plot) {
+  // A compare log on the main log's frequency leaves the main log's distance and azimuth.
+  const std::string frequency = entry.substr(0, std::min<size_t>(entry.find(' '), 7));
+  if (!auto_plot && (!compare || frequency != panel_.frequency)) {
     panel_.distance.clear();
     panel_.azimuth.clear();
     emit PanelChanged();
   }
+  if (compare) panel_.compare = {};  // nothing of the last compare log stays
   emit LogChosen(state_.chosen, compare);
 
   // Copy the rows, with the progress bar paced by the long log's row count.

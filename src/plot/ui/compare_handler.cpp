@@ -25,37 +25,50 @@ void CompareHandler::HideLegend() {
 }
 
 void CompareHandler::CompareLog() {
-  // A log under 16 minutes has too little time to lay another over.
-  if (plot_.KortTid < 16) return;
-  commands_.Disable({Command::kSaveLog, Command::kLoadLog});
-  plot_.ShowMax = plot_.ShowMin = 0;
-  panel_.max_marker = panel_.min_marker = false;
-  panel_.compare_max_marker = panel_.compare_min_marker = false;
   if (selection_.compare_mode) {
-    emit CompareModeSet(false);
-    HideLegend();
-    emit MainLogPanelRequested();
-    emit DelayAndDopplerTicked();
-    commands_.Enable({Command::kDelayTrace, Command::kDopplerTrace});
-  } else {
-    // A range warning given for an earlier compare log does not silence the checks of the next.
-    plot_.DontWarn = false;
-    emit CompareModeSet(true);
-    commands_.Disable({Command::kSiteList, Command::kDelayTrace, Command::kDopplerTrace});
+    LeaveCompareMode();
+  } else if (plot_.KortTid >= 16) {  // a shorter log has too little time to lay another over
+    EnterCompareMode();
   }
+}
+
+void CompareHandler::ModeSwitched() {
   commands_.Enable(Command::kSaveLog, !plot_.legend.swatches_shown);
   commands_.Disable({Command::kAutoPlot, Command::kCompareLog});
   commands_.Enable(Command::kMainLog);
   emit PanelChanged();
 }
 
-void CompareHandler::MainLog() {
-  plot_.legend.lines_shown = false;
-  plot_.legend.compare_line.clear();
-  emit LegendChanged();
-  commands_.Enable(Command::kSiteList);
-  if (selection_.compare_mode) CompareLog();
+void CompareHandler::ClearMarkers() {
+  commands_.Disable({Command::kSaveLog, Command::kLoadLog});
+  plot_.ShowMax = plot_.ShowMin = 0;
+  panel_.max_marker = panel_.min_marker = false;
+  panel_.compare_max_marker = panel_.compare_min_marker = false;
+}
+
+void CompareHandler::EnterCompareMode() {
+  ClearMarkers();
+  // A range warning given for an earlier compare log does not silence the checks of the next.
+  plot_.DontWarn = false;
+  emit CompareModeSet(true);
+  commands_.Disable({Command::kSiteList, Command::kDelayTrace, Command::kDopplerTrace});
+  ModeSwitched();
+}
+
+void CompareHandler::LeaveCompareMode() {
+  ClearMarkers();
   emit CompareModeSet(false);
+  HideLegend();
+  emit MainLogPanelRequested();
+  emit DelayAndDopplerTicked();
+  commands_.Enable({Command::kDelayTrace, Command::kDopplerTrace});
+  ModeSwitched();
+}
+
+void CompareHandler::MainLog() {
+  plot_.legend.compare_line.clear();
+  commands_.Enable(Command::kSiteList);
+  if (selection_.compare_mode) LeaveCompareMode();
   HideLegend();
   commands_.Enable(Command::kCompareLog);
   commands_.Disable(Command::kMainLog);
@@ -74,7 +87,7 @@ void CompareHandler::Refused(const std::string& message) {
   if (message != kSameLogRefusal) plot_.DontWarn = true;
   HideLegend();
   ctx_.ui.MessageBox(message, " NOTE", MsgButtons::kOk, MsgIcon::kInformation);
-  if (selection_.compare_mode) CompareLog();
+  if (selection_.compare_mode) LeaveCompareMode();
   commands_.Disable(Command::kMainLog);
   // The main log is still the one plotted: it can be compared again with another log, and is
   // drawn whole again (the delay and Doppler traces were left out for the comparison).

@@ -44,6 +44,13 @@ class CompareHandler : public QObject {
 
  private:
   void HideLegend();
+  // The SNR markers off and the saved-log buttons greyed, on the way in and out.
+  void ClearMarkers();
+  void EnterCompareMode();
+  // Back to choosing the main log; always possible, whatever span is plotted.
+  void LeaveCompareMode();
+  // What both ways end with: "Main Log" can be pressed, "Co&mp. Log" and auto plot not.
+  void ModeSwitched();
 
   AppContext ctx_;
   PlotState& plot_;

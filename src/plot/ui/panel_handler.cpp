@@ -109,7 +109,7 @@ void PanelHandler::Frame5Click() {
   // show beside it.
   std::string start = panel_.start_time.value_or("time ");
   std::string end = panel_.end_time.value_or("time ");
-  if (plot_.ThruMidNite != 99 && !selection_.EndCompareLog.empty() &&
+  if (!plot_.compare_midnight && !selection_.EndCompareLog.empty() &&
       (selection_.EndCompareLog < start || selection_.BeginCompareLog > end)) {
     return;
   }

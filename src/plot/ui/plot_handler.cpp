@@ -251,6 +251,7 @@ PlotRequest PlotHandler::MakeRequest(const std::vector<SampleRow>& rows,
   PlotRequest in;
   in.rows = &rows;
   in.compare_rows = compare_rows;
+  if (compare_rows) in.whole_main_rows = samples_.Rows(SampleFile::kMainCopy);
   in.compare_mode = selection_.compare_mode;
   in.panel_shows_main = panel_.shows == PanelShows::kMainLog;
   in.snr_trace = state_.snr_ticked;
@@ -355,6 +356,7 @@ void PlotHandler::DrawPlot() {
     header.first_row = rows->front();
     header.compare_mode = selection_.compare_mode;
     header.compare_log_enabled = commands_.Enabled(Command::kCompareLog);
+    header.zoomed = !state_.zoom_start.empty() && !state_.zoom_stop.empty();
     header.latitude_text = ctx_.settings->LatitudeText();
     header.longitude_text = ctx_.settings->LongitudeText();
     ShowLogHeader(&panel_, header);
@@ -533,7 +535,7 @@ void PlotHandler::ApplyCompare(const PlotResult& r) {
   if (!selection_.compare_mode) {
     // The main line ends with the log's end time.
     if (!legend.main_line.empty()) {
-      legend.main_line = MainLegendWithEnd(legend.main_line, panel_.end_time.value_or(""));
+      legend.main_line = LegendWithEnd(legend.main_line, panel_.end_time.value_or(""));
     }
     return;
   }
@@ -544,6 +546,7 @@ void PlotHandler::ApplyCompare(const PlotResult& r) {
   c.end = selection_.EndCompareLog;
   if (r.audio.compare_percent) c.audio_percent = *r.audio.compare_percent;
   if (r.audio.compare_frequency) c.frequency = *r.audio.compare_frequency;
+  state_.compare_midnight = r.compare_midnight;
   if (r.compare_refusal) {
     legend.Hide();
     compare_refusal_ = r.compare_refusal;
@@ -551,7 +554,7 @@ void PlotHandler::ApplyCompare(const PlotResult& r) {
     legend.names_shown = true;
     legend.swatches_shown = true;
     if (state_.zoom_start.empty() && state_.zoom_stop.empty()) {
-      legend.compare_line = CompareLegendWithEnd(legend.compare_line, selection_.EndCompareLog);
+      legend.compare_line = LegendWithEnd(legend.compare_line, selection_.EndCompareLog);
       legend.lines_shown = true;
     }
   }

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -85,6 +86,13 @@ class CompareTest : public ::testing::Test {
     QListWidget* list = h->Control<QListWidget>("List1");
     QRect r = list->visualItemRect(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+  }
+  void Zoom(const char* start, const char* stop) {
+    for (auto [box, text] : {std::pair{"Text2", start}, std::pair{"Text3", stop}}) {
+      h->Control<QLineEdit>(box)->setFocus();
+      QTest::keyClicks(h->Control<QLineEdit>(box), text);
+    }
+    Button("Command7")->click();
   }
   QString ListTitle() { return h->Control<QGroupBox>("Frame6")->title(); }
   bool Shown(const char* label) { return h->Label(label)->isVisible(); }
@@ -194,6 +202,23 @@ TEST_F(CompareTest, RefusedComparisonsSayWhyAndLeaveTheMainLogPlotted) {
     EXPECT_EQ(h->Text("Label59"), "Main");
     ui.messages.clear();
   }
+
+  // The main log zoomed is still the main log.
+  Zoom("1810", "1840");
+  Button("Command24")->click();
+  Select(0);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, kSameLogRefusal);
+}
+
+TEST_F(CompareTest, CompareModeIsLeftWhateverSpanIsPlotted) {
+  Button("Command24")->click();
+  Select(1);
+  Zoom("1810", "1820");  // a span under the 16 minutes a comparison needs
+  Button("Command27")->click();
+  EXPECT_EQ(ListTitle(), "Select Main Log");
+  EXPECT_TRUE(h->Control<QCheckBox>("Check1")->isEnabled());
+  EXPECT_EQ(h->Text("Label107"), "Log Start:");
 }
 
 }  // namespace
