@@ -24,6 +24,7 @@
 #include "logs/ui/log_list_handler.h"
 #include "logs/ui/saved_log_handler.h"
 #include "plot/ui/compare_handler.h"
+#include "publish/ui/screenshot_handler.h"
 #include "logs/ui/update_frame.h"
 #include "logs/ui/update_handler.h"
 #include "plot/ui/auto_plot_frame.h"
@@ -131,6 +132,16 @@ void MainWindow::MakeHandlers() {
   p.saved_logs =
       new SavedLogHandler(ctx_, p.selection, p.panel, p.plot, p.samples, p.commands, this);
   p.compare = new CompareHandler(ctx_, p.plot, p.panel, p.selection, p.commands, this);
+  // The picture of the plot window: all of it, or cropped before the buttons on its right
+  // (13800 twips, where the cropped window of the description ends).
+  p.screenshots = new ScreenshotHandler(
+      ctx_, p.panel, p.plot, p.geo,
+      [this](bool cropped) {
+        QRect area = rect();
+        if (cropped) area.setWidth(std::min(area.width(), ui::Px(13800)));
+        return grab(area).toImage();
+      },
+      this);
 }
 
 bool MainWindow::Load() {

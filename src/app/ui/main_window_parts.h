@@ -26,6 +26,7 @@ class SavedLogHandler;
 class SetupHandler;
 class ButtonStrip;
 class CompareHandler;
+class ScreenshotHandler;
 class GeoHandler;
 class InfoPanel;
 class LogListFrame;
@@ -91,6 +92,7 @@ struct MainWindowParts {
   ZoomHandler* zoom = nullptr;
   SavedLogHandler* saved_logs = nullptr;
   CompareHandler* compare = nullptr;
+  ScreenshotHandler* screenshots = nullptr;
 };
 
 }  // namespace kestrin

@@ -20,6 +20,7 @@
 #include "logs/ui/log_list_handler.h"
 #include "logs/ui/saved_log_handler.h"
 #include "plot/ui/compare_handler.h"
+#include "publish/ui/screenshot_handler.h"
 #include "logs/ui/update_frame.h"
 #include "logs/ui/update_handler.h"
 #include "plot/ui/auto_plot_frame.h"
@@ -385,6 +386,12 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
                    &PlotHandler::TakeSavedInfo);
   QObject::connect(saved, &SavedLogHandler::CompareEnded, p.compare,
                    &CompareHandler::EndCompare);
+
+  // Screenshots: the version label stands on the picture while it is taken.
+  QObject::connect(b->screenshot, &QPushButton::clicked, p.screenshots,
+                   &ScreenshotHandler::Screenshot);
+  QObject::connect(p.screenshots, &ScreenshotHandler::VersionLabelShown, p.plot_area,
+                   &PlotArea::ShowVersionLabel);
 
   // Comparing: the two buttons, the legend's names, and a comparison the plot refused.
   CompareHandler* compare = p.compare;

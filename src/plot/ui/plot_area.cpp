@@ -7,6 +7,7 @@
 
 #include "base/ui/controls.h"
 #include "base/ui/display_text.h"
+#include "app/version.h"
 #include "plot/audio_trace.h"
 #include "plot/plot_state.h"
 
@@ -133,7 +134,9 @@ PlotArea::PlotArea(QWidget* parent) : QWidget(parent) {
     mode_labels_[i] = l;
   }
   MakeLabel(this, "Label156", "Changing Background Colour. . .")->hide();
-  MakeLabel(this, "Label38", QString())->hide();
+  version_label_ = PlotLabel(this, "Label38", QString::fromStdString("V." + VersionText()), 30,
+                             1060, QColor(128, 128, 128));
+  version_label_->hide();
 }
 
 void PlotArea::ShowModeLabels(const std::vector<PlotTag>& tags) {
@@ -149,6 +152,11 @@ void PlotArea::ShowModeLabels(const std::vector<PlotTag>& tags) {
     l->show();
     l->raise();
   }
+}
+
+void PlotArea::ShowVersionLabel(bool shown) {
+  version_label_->setVisible(shown);
+  if (shown) version_label_->raise();
 }
 
 void PlotArea::EnsureCanvas() {

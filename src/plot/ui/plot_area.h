@@ -52,6 +52,8 @@ class PlotArea : public QWidget {
   // The left scale reads 55 to 25 once an SNR of 45 dB or more is plotted, else 45 to 15.
   void ShowSnrScale(bool shifted);
   void ShowNickname(const QString& text);
+  // "V." and the program's version (Label38), on the plot while a screenshot is taken.
+  void ShowVersionLabel(bool shown);
 
  signals:
   // The nickname bar (Label105) clicked: the quick profile selector.
@@ -99,6 +101,7 @@ class PlotArea : public QWidget {
   QLabel* compare_snr_swatch_;                // Label175
   std::array<QLabel*, 3> legend_swatches_{};  // Label176, Label177, Label178
   std::array<QLabel*, 21> mode_labels_{};     // Label8(0..20)
+  QLabel* version_label_;                     // Label38
 };
 
 }  // namespace kestrin

@@ -1,0 +1,109 @@
+#include "publish/ui/screenshot_handler.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/settings_store.h"
+#include "base/app_folder.h"
+#include "base/file_util.h"
+#include "base/ui_services.h"
+#include "geo/geo_state.h"
+#include "plot/panel_state.h"
+#include "plot/plot_state.h"
+#include "publish/png_file.h"
+#include "publish/screenshot.h"
+
+namespace kestrin {
+
+namespace fs = std::filesystem;
+namespace fn = file_names;
+
+ScreenshotHandler::ScreenshotHandler(const AppContext& ctx, const PanelState& panel,
+                                     const PlotState& plot, GeoState& geo, Capture capture,
+                                     QObject* parent)
+    : QObject(parent),
+      ctx_(ctx),
+      panel_(panel),
+      plot_(plot),
+      geo_(geo),
+      capture_(std::move(capture)) {}
+
+bool ScreenshotHandler::Ask(const std::string& text, const std::string& title, bool warning) {
+  return ctx_.ui.MessageBox(text, title, MsgButtons::kYesNo,
+                            warning ? MsgIcon::kWarning : MsgIcon::kQuestion) == MsgAnswer::kYes;
+}
+
+void ScreenshotHandler::Screenshot() {
+  const Settings& s = ctx_.settings.Get();
+  const std::string nickname = s.Nickname();
+  const fs::path folder = ctx_.folder.Root() / fn::kScreenshotsDir;
+  const fs::path png = folder / ScreenshotName(panel_.frequency, panel_.date, plot_.axis_start,
+                                               plot_.axis_end, nickname);
+  std::error_code ec;
+  // The old picture stays until the new one is written: No keeps it, Yes replaces it then.
+  if (fs::exists(png, ec) &&
+      !Ask("The same Screen Shot already exists.\r\n  Do you want to overwrite this file?",
+           "  Screen Shots", true)) {
+    return;
+  }
+
+  ScreenshotCheckInput check;
+  check.first_site = geo_.site_list.empty() ? std::string() : geo_.site_list.front();
+  check.azimuth = panel_.azimuth;
+  check.sodira = s.LogSource() == LogSource::kSoDiRa;
+  if (check.first_site != "No Record" && check.first_site != "Site unknown") {
+    geo_.Pflagg = SiteChoice::kNone;
+  }
+  for (const ScreenshotQuestion& q : AzimuthQuestions(check)) {
+    if (!Ask(q.text, q.title, false)) return;
+  }
+  if (nickname == kUnsetNickname) {
+    ctx_.ui.MessageBox("Please first open PROFILES\r\nand create a Nickname!", " NICKNAME NOT FOUND",
+                       MsgButtons::kOk, MsgIcon::kWarning);
+    return;
+  }
+
+  ctx_.ui.SetClipboardText("");
+  emit ScheduledEventHideRequested();
+  emit VersionLabelShown(true);
+  ctx_.ui.Yield();
+  const QImage picture = capture_(s.ScreenshotMode() != 1);
+  emit VersionLabelShown(false);
+
+  fs::create_directories(folder, ec);
+  const fs::path bmp = folder / "temp.bmp";
+  const fs::path scratch = folder / "temp.png";
+  const bool captured =
+      !picture.isNull() && picture.save(QString::fromStdString(bmp.string()), "BMP");
+  const bool converted = captured && ConvertBmpToPng(bmp, scratch) == PngOutcome::kSaved;
+  if (!converted || !PngOpens(scratch)) {
+    RemoveFileIfPresent(scratch);
+    ctx_.ui.MessageBox("Could not find FreeImage.dll \r\nScreenshot saved as temp.bmp",
+                       "  Screen Shots", MsgButtons::kOk, MsgIcon::kWarning);
+    return;  // the bitmap stays, the only copy of the picture
+  }
+  fs::rename(scratch, png, ec);
+  if (ec) {
+    RemoveFileIfPresent(scratch);
+    ctx_.ui.MessageBox("The Screenshot could not be saved as\r\n" + png.string() + "\r\n" +
+                           ec.message(),
+                       "  Screen Shots", MsgButtons::kOk, MsgIcon::kWarning);
+    return;
+  }
+  RemoveFileIfPresent(bmp);
+  ctx_.ui.PlaySound(ctx_.folder.Path(fn::kClickSound).string());
+  if (s.ScreenshotAlerts() == 1) {
+    ctx_.ui.MessageBox("The Capture was saved in \"Screenshots\" as:\r\n" + png.string() + " ",
+                       "Kestrin", MsgButtons::kOk, MsgIcon::kInformation);
+  }
+  if (static_cast<long long>(fs::file_size(png, ec)) < kBlankPngBytes && !ec) {
+    ctx_.ui.MessageBox(
+        "The Screenshot failed!\r\n\r\nIf you are running Windows 7 or higher, adjust the "
+        "attributes of the Kestrin:\r\n\r\nIn the directory C:\\Kestrin, right-click the "
+        "Kestrin.exe, click Properties,\r\nCompatibility, check Disable desktop composition and "
+        "then make a new Screenshot.",
+        "Kestrin", MsgButtons::kOk, MsgIcon::kNone);
+  }
+}
+
+}  // namespace kestrin

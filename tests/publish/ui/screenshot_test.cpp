@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPushButton>
+#include <filesystem>
+
+#include "app/settings_store.h"
+#include "base/ui/controls.h"
+#include "publish/png_file.h"
+#include "publish/screenshot.h"
+#include "stats/ui/error_log.h"
+#include "support/main_window_harness.h"
+#include "support/scripted_ui.h"
+#include "support/temp_folder.h"
+
+namespace kestrin {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::MainWindowHarness;
+using testing::ScriptedUi;
+using testing::TempFolder;
+
+class ScreenshotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::WriteErrorLogs(dir);  // 7440 kHz, 2026-03-01 from 18:00
+    h = std::make_unique<MainWindowHarness>(dir, ui);
+    h->OpenAndSelect(0, false);
+    SetNickname("Nick");
+    ui.messages.clear();
+  }
+  void SetNickname(const std::string& nickname) {
+    h->settings().Set(Settings::kNickname, nickname, true);
+  }
+  void Press() { h->Control<QPushButton>("Command16")->click(); }
+  fs::path Png() {
+    return dir / "screenshots" /
+           ScreenshotName("7440", "2026-03-01", h->parts().plot.axis_start,
+                          h->parts().plot.axis_end, "Nick");
+  }
+  std::vector<std::string> Titles() {
+    std::vector<std::string> titles;
+    for (const auto& m : ui.messages) titles.push_back(m.title);
+    return titles;
+  }
+
+  TempFolder dir;
+  ScriptedUi ui;
+  std::unique_ptr<MainWindowHarness> h;
+};
+
+TEST_F(ScreenshotTest, ThePlotWindowIsSavedAsAPngWithItsComposedName) {
+  EXPECT_EQ(Png().filename().string().substr(0, 17), "7440-260301-1800-");
+  Press();
+  ASSERT_TRUE(fs::exists(Png())) << Png();
+  EXPECT_TRUE(PngOpens(Png()));
+  QImage image(QString::fromStdString(Png().string()));
+  EXPECT_EQ(image.width(), h->window().width());
+  EXPECT_FALSE(fs::exists(dir / "screenshots" / "temp.bmp"));
+  EXPECT_FALSE(fs::exists(dir / "screenshots" / "temp.png"));
+  ASSERT_EQ(ui.sounds.size(), 1u);
+  EXPECT_EQ(fs::path(ui.sounds[0]).filename(), "click.wav");
+  // No site was found: the azimuth question, answered Yes, then the alert.
+  ASSERT_EQ(Titles(), (std::vector<std::string>{"  Forgot Azimuth?", "Kestrin"}));
+  EXPECT_NE(ui.messages[1].text.find(Png().string()), std::string::npos);
+
+  // Cropped: the buttons on the right stay out of the picture.
+  h->settings().SetNumber(Settings::kScreenshotMode, 0);
+  ui.message_answers = {MsgAnswer::kYes};  // overwrite
+  Press();
+  EXPECT_EQ(QImage(QString::fromStdString(Png().string())).width(), ui::Px(13800));
+}
+
+TEST_F(ScreenshotTest, NoFileWithoutNicknameOrWhenTheUserSaysNo) {
+  // An azimuth question answered No.
+  ui.message_answers = {MsgAnswer::kNo};
+  Press();
+  EXPECT_FALSE(fs::exists(Png()));
+
+  // The nickname never set: nothing written, even after the azimuth question's Yes.
+  SetNickname(kUnsetNickname);
+  ui.messages.clear();
+  Press();
+  EXPECT_EQ(Titles(), (std::vector<std::string>{"  Forgot Azimuth?", " NICKNAME NOT FOUND"}));
+  EXPECT_FALSE(fs::exists(dir / "screenshots" /
+                          ScreenshotName("7440", "2026-03-01", h->parts().plot.axis_start,
+                                         h->parts().plot.axis_end, kUnsetNickname)));
+
+  // The same screenshot again: No keeps the first file as it was.
+  SetNickname("Nick");
+  Press();
+  ASSERT_TRUE(fs::exists(Png()));
+  dir.Write(fs::relative(Png(), dir.path()).string(), "the first one");
+  ui.messages.clear();
+  ui.message_answers = {MsgAnswer::kNo};
+  Press();
+  EXPECT_EQ(Titles(), (std::vector<std::string>{"  Screen Shots"}));
+  EXPECT_EQ(dir.Read(fs::relative(Png(), dir.path()).string()), "the first one");
+  ui.message_answers = {MsgAnswer::kYes};
+  Press();
+  EXPECT_TRUE(PngOpens(Png()));
+}
+
+}  // namespace
+}  // namespace kestrin
