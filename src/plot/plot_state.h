@@ -82,6 +82,9 @@ struct PlotState {
   // Auto plot: the button reads "Stop" while it runs; Timer1 ticks while it refreshes.
   bool auto_plot_running = false;
   bool auto_plot_timer = false;
+  // The auto plot's "Enable Screenshots": a Dream dump at every new mode, not only at the dump
+  // time.
+  bool auto_plot_screenshots = false;
 };
 
 }  // namespace kestrin

@@ -1,6 +1,7 @@
 #include "app/ui/main_window.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -135,11 +136,23 @@ void MainWindow::MakeHandlers() {
   // The picture of the plot window: all of it, or cropped before the buttons on its right
   // (13800 twips, where the cropped window of the description ends).
   p.screenshots = new ScreenshotHandler(
-      ctx_, p.panel, p.plot, p.geo,
+      ctx_, p.panel, p.plot, p.geo, p.schedule,
       [this](bool cropped) {
         QRect area = rect();
         if (cropped) area.setWidth(std::min(area.width(), ui::Px(13800)));
         return grab(area).toImage();
+      },
+      [this] {
+        // The main window steps aside for a moment so that Dream's window is in view.
+        const bool shown = isVisible();
+        hide();
+        QElapsedTimer pause;
+        pause.start();
+        while (pause.elapsed() < 700) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QImage screen;
+        if (QScreen* s = QGuiApplication::primaryScreen()) screen = s->grabWindow(0).toImage();
+        if (shown) show();
+        return screen;
       },
       this);
 }

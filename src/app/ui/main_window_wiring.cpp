@@ -392,6 +392,8 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
                    &ScreenshotHandler::Screenshot);
   QObject::connect(p.screenshots, &ScreenshotHandler::VersionLabelShown, p.plot_area,
                    &PlotArea::ShowVersionLabel);
+  QObject::connect(p.plot_handler, &PlotHandler::DreamDumpRequested, p.screenshots,
+                   &ScreenshotHandler::DreamDump);
 
   // Comparing: the two buttons, the legend's names, and a comparison the plot refused.
   CompareHandler* compare = p.compare;

@@ -383,6 +383,7 @@ void PlotHandler::DrawPlot() {
     }
   }
   if (r.rows > 0) emit Plotted(r.main_figures);
+  if (r.dump_dream_label) emit DreamDumpRequested();
   if (r.rows == 0) {
     // The log has no rows: there is nothing to plot, and the program goes on.
     if (selection_.AllLogs > 0) {

@@ -80,6 +80,8 @@ class PlotHandler : public QObject {
   void Plotted(bool main_figures);
   // A comparison was refused (the message says why); told after the plot.
   void CompareRefused(const std::string& message);
+  // The modes list grew since the last plot: Dream's screen is dumped.
+  void DreamDumpRequested();
 
  private:
   void TraceTicked(Trace trace, bool ticked);

@@ -1,5 +1,6 @@
 #include "publish/ui/screenshot_handler.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -12,6 +13,7 @@
 #include "plot/plot_state.h"
 #include "publish/png_file.h"
 #include "publish/screenshot.h"
+#include "schedule/schedule_state.h"
 
 namespace kestrin {
 
@@ -19,14 +21,17 @@ namespace fs = std::filesystem;
 namespace fn = file_names;
 
 ScreenshotHandler::ScreenshotHandler(const AppContext& ctx, const PanelState& panel,
-                                     const PlotState& plot, GeoState& geo, Capture capture,
-                                     QObject* parent)
+                                     const PlotState& plot, GeoState& geo,
+                                     const ScheduleState& schedule, Capture capture,
+                                     CaptureScreen capture_screen, QObject* parent)
     : QObject(parent),
       ctx_(ctx),
       panel_(panel),
       plot_(plot),
       geo_(geo),
-      capture_(std::move(capture)) {}
+      schedule_(schedule),
+      capture_(std::move(capture)),
+      capture_screen_(std::move(capture_screen)) {}
 
 bool ScreenshotHandler::Ask(const std::string& text, const std::string& title, bool warning) {
   return ctx_.ui.MessageBox(text, title, MsgButtons::kYesNo,
@@ -104,6 +109,34 @@ void ScreenshotHandler::Screenshot() {
         "then make a new Screenshot.",
         "Kestrin", MsgButtons::kOk, MsgIcon::kNone);
   }
+}
+
+void ScreenshotHandler::DreamDump() {
+  const LocalTime now = ctx_.ui.Now();
+  char hhmm[8];
+  std::snprintf(hhmm, sizeof hhmm, "%02d:%02d", now.hour % 100, now.minute % 100);
+  const bool at_dump_time = !schedule_.dump_time.empty() && schedule_.dump_time == hhmm;
+  if (!at_dump_time && !plot_.auto_plot_screenshots) return;
+  // A plotted log's date has its month (YYYY-MM-DD).
+  const std::string& date = panel_.date;
+  if (date.size() < 7 || date[5] < '0' || date[5] > '9') return;
+
+  const QImage picture = capture_screen_();
+  ctx_.ui.Beep();
+  const fs::path folder = ctx_.folder.Root() / fn::kScreenshotsDir;
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  const fs::path bmp = folder / "temp.bmp";
+  const fs::path scratch = folder / "temp.png";
+  const fs::path png = folder / DreamDumpName(panel_.frequency, date,
+                                              panel_.start_time.value_or(""), plot_.last_mode,
+                                              plot_.axis_end);
+  if (!picture.isNull() && picture.save(QString::fromStdString(bmp.string()), "BMP") &&
+      ConvertBmpToPng(bmp, scratch) == PngOutcome::kSaved) {
+    fs::rename(scratch, png, ec);
+  }
+  RemoveFileIfPresent(scratch);
+  RemoveFileIfPresent(bmp);
 }
 
 }  // namespace kestrin

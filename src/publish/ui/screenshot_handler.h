@@ -1,7 +1,8 @@
 #pragma once
 // "S&creenshot" (Command16): the plot window saved as a PNG in screenshots/, named after the
 // log, its time span and the listener, after the questions about a missing azimuth and
-// nickname.
+// nickname. Also the Dream dump: the whole screen with Dream in view, at a mode change or at the
+// dump time.
 
 #include <QImage>
 #include <QObject>
@@ -14,6 +15,7 @@ namespace kestrin {
 struct GeoState;
 struct PanelState;
 struct PlotState;
+struct ScheduleState;
 
 class ScreenshotHandler : public QObject {
   Q_OBJECT
@@ -21,10 +23,16 @@ class ScreenshotHandler : public QObject {
   // `capture` draws the main window's picture: the whole plot window, or without the controls
   // on its right when `cropped`.
   using Capture = std::function<QImage(bool cropped)>;
+  // `capture_screen` takes the whole screen while the main window is out of the way.
+  using CaptureScreen = std::function<QImage()>;
   ScreenshotHandler(const AppContext& ctx, const PanelState& panel, const PlotState& plot,
-                    GeoState& geo, Capture capture, QObject* parent);
+                    GeoState& geo, const ScheduleState& schedule, Capture capture,
+                    CaptureScreen capture_screen, QObject* parent);
 
   void Screenshot();
+  // DumpDreamLabel: only at the dump time or with the auto plot's screenshots on, and only for
+  // a plotted log (its date has a month). Nothing is reported: a dump runs unattended.
+  void DreamDump();
 
  signals:
   // The version label shown on the picture while it is taken, and hidden again.
@@ -39,7 +47,9 @@ class ScreenshotHandler : public QObject {
   const PanelState& panel_;
   const PlotState& plot_;
   GeoState& geo_;
+  const ScheduleState& schedule_;
   Capture capture_;
+  CaptureScreen capture_screen_;
 };
 
 }  // namespace kestrin

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "app/settings_store.h"
+#include "app/ui/main_window_parts.h"
+#include "publish/ui/screenshot_handler.h"
 #include "base/ui/controls.h"
 #include "publish/png_file.h"
 #include "publish/screenshot.h"
@@ -100,6 +102,27 @@ TEST_F(ScreenshotTest, NoFileWithoutNicknameOrWhenTheUserSaysNo) {
   ui.message_answers = {MsgAnswer::kYes};
   Press();
   EXPECT_TRUE(PngOpens(Png()));
+}
+
+TEST_F(ScreenshotTest, DreamIsDumpedOnlyAtTheDumpTimeOrWithTheAutoPlotsScreenshots) {
+  MainWindowParts& p = h->parts();
+  const fs::path dump =
+      dir / "screenshots" /
+      DreamDumpName("7440", "2026-03-01", "18:00", p.plot.last_mode, p.plot.axis_end);
+  p.schedule.dump_time = "12:34";
+  ui.now.hour = 12;
+  ui.now.minute = 33;
+  p.screenshots->DreamDump();
+  EXPECT_EQ(ui.beeps, 0);
+  EXPECT_FALSE(fs::exists(dump));
+
+  ui.now.minute = 34;
+  p.screenshots->DreamDump();
+  EXPECT_EQ(ui.beeps, 1);
+  EXPECT_TRUE(PngOpens(dump)) << dump;
+  EXPECT_FALSE(fs::exists(dir / "screenshots" / "temp.bmp"));
+  EXPECT_TRUE(h->window().isVisible());  // back after stepping aside
+  EXPECT_TRUE(ui.messages.empty());      // a dump runs unattended
 }
 
 }  // namespace
