@@ -134,8 +134,9 @@ PlotArea::PlotArea(QWidget* parent) : QWidget(parent) {
     mode_labels_[i] = l;
   }
   MakeLabel(this, "Label156", "Changing Background Colour. . .")->hide();
-  version_label_ = PlotLabel(this, "Label38", QString::fromStdString("V." + VersionText()), 30,
-                             1060, QColor(128, 128, 128));
+  // In the field's bottom right corner, where no trace label stands.
+  version_label_ = PlotLabel(this, "Label38", QString::fromStdString("V." + VersionText()),
+                             12500, 5650, QColor(153, 153, 153));
   version_label_->hide();
 }
 
