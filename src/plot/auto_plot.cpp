@@ -1,0 +1,130 @@
+#include "plot/auto_plot.h"
+
+#include <cstdio>
+
+namespace kestrin {
+
+namespace {
+
+std::string Hhmm(int minutes_of_day) {
+  char t[8];
+  std::snprintf(t, sizeof t, "%02d:%02d", minutes_of_day / 60 % 24, minutes_of_day % 60);
+  return t;
+}
+
+}  // namespace
+
+int CountDownSeconds(RefreshRate rate) {
+  switch (rate) {
+    case RefreshRate::kQuickOnce:
+      return 0;
+    case RefreshRate::k10Seconds:
+      return 10;
+    case RefreshRate::k30Seconds:
+      return 30;
+    case RefreshRate::k1Minute:
+      return 60;
+    case RefreshRate::k2Minutes:
+      return 120;
+    case RefreshRate::k4Minutes:
+      return 240;
+  }
+  return 120;
+}
+
+std::string IntervalCaption(RefreshRate rate) {
+  const int s = CountDownSeconds(rate);
+  return s < 60 ? std::to_string(s) + " s" : std::to_string(s / 60) + " min";
+}
+
+int ScrollDepth(ScrollWindow window) {
+  switch (window) {
+    case ScrollWindow::kFromLogStart:
+      return 0;
+    case ScrollWindow::k5Minutes:
+      return 6;
+    case ScrollWindow::k10Minutes:
+      return 11;
+    case ScrollWindow::k15Minutes:
+      return 16;
+    case ScrollWindow::k20Minutes:
+      return 21;
+    case ScrollWindow::k30Minutes:
+      return 31;
+    case ScrollWindow::k40Minutes:
+      return 41;
+    case ScrollWindow::k60Minutes:
+      return 61;
+  }
+  return 0;
+}
+
+std::string ScrollCaption(ScrollWindow window) {
+  const int d = ScrollDepth(window);
+  return d == 0 ? std::string("All") : " " + std::to_string(d - 1) + " min";
+}
+
+std::optional<std::string> ScrollStart(const std::vector<std::string>& runtime_minutes,
+                                       int depth) {
+  if (runtime_minutes.empty()) return std::nullopt;
+  // The list grows with the log: no table of fixed size limits how far back it reaches.
+  const size_t d = depth < 1 ? 1 : static_cast<size_t>(depth);
+  if (d > runtime_minutes.size()) return runtime_minutes.front();
+  return runtime_minutes[runtime_minutes.size() - d];
+}
+
+void AutoPlotClock::Start(int count_down) {
+  CountDown = count_down;
+  Downward = count_down;
+  OnLineLog = 0;
+}
+
+bool AutoPlotClock::Tick() {
+  ++OnLineLog;
+  --Downward;
+  if (OnLineLog <= CountDown) return false;
+  OnLineLog = 0;
+  Downward = CountDown;
+  return true;
+}
+
+std::string AutoPlotClock::Caption() const { return " " + std::to_string(Downward) + " s"; }
+
+bool ReachedSince(int previous, int now, int target) {
+  if (now == previous) return false;
+  if (previous < now) return previous < target && target <= now;
+  return target > previous || target <= now;  // the ticks span midnight
+}
+
+std::optional<int> SecondsOfDay(const std::string& time) {
+  auto digits = [&time](size_t i) {
+    return time[i] >= '0' && time[i] <= '9' && time[i + 1] >= '0' && time[i + 1] <= '9';
+  };
+  if ((time.size() != 5 && time.size() != 8) || !digits(0) || time[2] != ':' || !digits(3)) {
+    return std::nullopt;
+  }
+  int seconds = 0;
+  if (time.size() == 8) {
+    if (time[5] != ':' || !digits(6)) return std::nullopt;
+    seconds = (time[6] - '0') * 10 + (time[7] - '0');
+  }
+  const int hours = (time[0] - '0') * 10 + (time[1] - '0');
+  const int minutes = (time[3] - '0') * 10 + (time[4] - '0');
+  if (hours > 23 || minutes > 59 || seconds > 59) return std::nullopt;
+  return hours * 3600 + minutes * 60 + seconds;
+}
+
+std::vector<std::string> StopRuntimeLines(const std::string& start, const std::string& end) {
+  std::vector<std::string> lines;
+  const std::optional<int> first = SecondsOfDay(start.substr(0, 5));
+  if (!first) return lines;
+  const int first_minute = *first / 60;
+  for (int m = 0; m < 24 * 60; ++m) {
+    const std::string t = Hhmm(first_minute + m);
+    if (t > end) break;
+    lines.push_back(t);
+  }
+  return lines;
+}
+
+}  // namespace kestrin
