@@ -24,6 +24,8 @@
 #include "logs/ui/log_list_frame.h"
 #include "logs/ui/log_list_handler.h"
 #include "logs/ui/saved_log_handler.h"
+#include "plot/ui/auto_plot_dialog.h"
+#include "plot/ui/auto_plot_handler.h"
 #include "plot/ui/compare_handler.h"
 #include "publish/ui/screenshot_handler.h"
 #include "logs/ui/update_frame.h"
@@ -155,6 +157,10 @@ void MainWindow::MakeHandlers() {
         return screen;
       },
       this);
+  p.auto_plot_dialog = new AutoPlotDialog(this);
+  p.auto_plot = new AutoPlotHandler(ctx_, p.plot, p.panel, p.commands, p.import, p.schedule,
+                                    p.samples, p.auto_plot_frame, p.auto_plot_dialog, &timer1_,
+                                    this);
 }
 
 bool MainWindow::Load() {

@@ -25,6 +25,8 @@ class ProfilesHandler;
 class SavedLogHandler;
 class SetupHandler;
 class ButtonStrip;
+class AutoPlotDialog;
+class AutoPlotHandler;
 class CompareHandler;
 class ScreenshotHandler;
 class GeoHandler;
@@ -93,6 +95,8 @@ struct MainWindowParts {
   SavedLogHandler* saved_logs = nullptr;
   CompareHandler* compare = nullptr;
   ScreenshotHandler* screenshots = nullptr;
+  AutoPlotDialog* auto_plot_dialog = nullptr;
+  AutoPlotHandler* auto_plot = nullptr;
 };
 
 }  // namespace kestrin

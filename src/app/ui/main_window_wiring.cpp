@@ -19,6 +19,7 @@
 #include "logs/ui/log_list_frame.h"
 #include "logs/ui/log_list_handler.h"
 #include "logs/ui/saved_log_handler.h"
+#include "plot/ui/auto_plot_handler.h"
 #include "plot/ui/compare_handler.h"
 #include "publish/ui/screenshot_handler.h"
 #include "logs/ui/update_frame.h"
@@ -394,6 +395,21 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
                    &PlotArea::ShowVersionLabel);
   QObject::connect(p.plot_handler, &PlotHandler::DreamDumpRequested, p.screenshots,
                    &ScreenshotHandler::DreamDump);
+
+  // Auto plot: a refresh imports the long log again and selects its newest log, which plots
+  // it; the scroll window is a zoom; a stop selects the newest log once more.
+  AutoPlotHandler* auto_plot = p.auto_plot;
+  QObject::connect(auto_plot, &AutoPlotHandler::ReimportRequested, &w, [&p] {
+    p.update->LogLong();
+    p.log_list->Select(0);
+  });
+  QObject::connect(auto_plot, &AutoPlotHandler::ZoomRequested, p.zoom, &ZoomHandler::ZoomIn);
+  QObject::connect(auto_plot, &AutoPlotHandler::RestoreRequested, p.zoom, &ZoomHandler::Restore);
+  QObject::connect(auto_plot, &AutoPlotHandler::NewestLogRequested, &w,
+                   [&p] { p.log_list->Select(0); });
+  QObject::connect(auto_plot, &AutoPlotHandler::DreamDumpRequested, p.screenshots,
+                   &ScreenshotHandler::DreamDump);
+  QObject::connect(auto_plot, &AutoPlotHandler::PanelChanged, &w, show_panel);
 
   // Comparing: the two buttons, the legend's names, and a comparison the plot refused.
   CompareHandler* compare = p.compare;

@@ -1,0 +1,194 @@
+#include "plot/ui/auto_plot_handler.h"
+
+#include <filesystem>
+
+#include "app/commands.h"
+#include "base/app_folder.h"
+#include "base/field_list.h"
+#include "base/ui_services.h"
+#include "logs/import_state.h"
+#include "logs/sample_files.h"
+#include "plot/panel_state.h"
+#include "plot/plot_state.h"
+#include "plot/ui/auto_plot_dialog.h"
+#include "plot/ui/auto_plot_frame.h"
+#include "schedule/schedule_state.h"
+
+namespace kestrin {
+
+namespace fs = std::filesystem;
+namespace fn = file_names;
+
+AutoPlotHandler::AutoPlotHandler(const AppContext& ctx, PlotState& plot, PanelState& panel,
+                                 CommandStates& commands, const ImportState& import,
+                                 ScheduleState& schedule, SampleFiles& samples,
+                                 AutoPlotFrame* frame, AutoPlotDialog* dialog, QTimer* timer,
+                                 QObject* parent)
+    : QObject(parent),
+      ctx_(ctx),
+      plot_(plot),
+      panel_(panel),
+      commands_(commands),
+      import_(import),
+      schedule_(schedule),
+      samples_(samples),
+      frame_(frame),
+      dialog_(dialog),
+      timer_(timer) {
+  connect(frame_->button, &QPushButton::clicked, this, &AutoPlotHandler::Start);
+  connect(dialog_, &AutoPlotDialog::OkPressed, this, &AutoPlotHandler::Ok);
+  connect(dialog_, &AutoPlotDialog::CancelPressed, this, &AutoPlotHandler::Cancel);
+  connect(dialog_, &AutoPlotDialog::QuickRefreshChosen, this, [this] {
+    dialog_->ChooseWindow(ScrollWindow::kFromLogStart);
+    Ok();
+  });
+  connect(dialog_, &AutoPlotDialog::ScreenshotsTicked, this, [this](bool ticked) {
+    plot_.auto_plot_screenshots = ticked;
+    // The next plot finds a new mode and dumps Dream's screen.
+    if (ticked) --plot_.ModesCount;
+  });
+  connect(timer_, &QTimer::timeout, this, &AutoPlotHandler::Tick);
+}
+
+void AutoPlotHandler::ShowFrame() {
+  frame_->Show(plot_.auto_plot_running);
+  frame_->countdown->setText(QString::fromStdString(clock_.Caption()));
+  frame_->countdown->setVisible(plot_.auto_plot_timer);
+  frame_->scroll->setText(QString::fromStdString(
+      plot_.auto_plot_running ? ScrollCaption(window_) : std::string("Off")));
+  frame_->interval->setText(
+      plot_.auto_plot_running ? QString::fromStdString(IntervalCaption(rate_)) : QString());
+}
+
+void AutoPlotHandler::Start() {
+  if (plot_.auto_plot_running) {
+    Stop();
+    return;
+  }
+  if (QWidget* owner = dialog_->parentWidget()) {
+    dialog_->move(owner->geometry().center() - dialog_->rect().center());
+  }
+  commands_.Disable(Command::kAutoPlot);
+  frame_->interval->hide();
+  std::error_code ec;
+  dialog_->EnableRatesForSize(fs::file_size(import_.CsvPathAndName, ec));
+  dialog_->screenshots->setEnabled(false);
+  dialog_->dump_time->setText(QString::fromStdString(schedule_.dump_time));
+  dialog_->show();
+  commands_.Enable(Command::kUpdate);
+}
+
+std::string AutoPlotHandler::ScrollStartNow() {
+  const std::string log_start = panel_.start_time.value_or(plot_.axis_start);
+  const int depth = ScrollDepth(window_);
+  if (depth == 0) return log_start;
+  // The minutes of the whole log as it stands, in their order.
+  std::vector<std::string> minutes;
+  const std::vector<SampleRow>* rows = samples_.Rows(SampleFile::kMainCopy);
+  if (!rows || rows->empty()) rows = samples_.Rows(SampleFile::kMain);
+  if (rows) {
+    for (const SampleRow& r : *rows) {
+      std::string m = r.SampleTime.substr(0, 5);
+      if (minutes.empty() || minutes.back() != m) minutes.push_back(std::move(m));
+    }
+  }
+  return ScrollStart(minutes, depth).value_or(log_start);
+}
+
+void AutoPlotHandler::Ok() {
+  rate_ = dialog_->Rate();
+  window_ = rate_ == RefreshRate::kQuickOnce ? ScrollWindow::kFromLogStart : dialog_->Window();
+  commands_.Disable(Command::kAddText);
+  plot_.zoom_start = ScrollStartNow();
+  plot_.zoom_stop.clear();
+  dialog_->hide();
+  // Armed: the clock starts over and the lists wait until the run ends.
+  clock_.Start(CountDownSeconds(rate_));
+  plot_file_.reset();
+  last_tick_.reset();
+  plot_.auto_plot_timer = true;
+  plot_.auto_plot_running = true;
+  commands_.Disable({Command::kLogList, Command::kSiteList, Command::kShowLogs, Command::kGetSite,
+                     Command::kSaveLog, Command::kLoadLog, Command::kSLevels, Command::kUpdate,
+                     Command::kCompareLog});
+  commands_.Enable(Command::kAutoPlot);
+  ShowFrame();
+  timer_->start(1000);
+  emit ZoomRequested();
+  dialog_->screenshots->setEnabled(true);
+}
+
+void AutoPlotHandler::Cancel() {
+  commands_.Enable(Command::kAutoPlot);
+  timer_->stop();
+  plot_.zoom_start.clear();
+  dialog_->hide();
+}
+
+void AutoPlotHandler::Tick() {
+  const bool refresh = clock_.Tick();
+  const LocalTime now = ctx_.ui.Now();
+  const int seconds = now.hour * 3600 + now.minute * 60 + now.second;
+  const int previous = last_tick_.value_or(seconds - 1);
+  last_tick_ = seconds;
+  ShowFrame();
+  if (plot_.auto_plot_running && !schedule_.dump_time.empty()) {
+    // The dump time is reached once, also by a tick that comes late.
+    auto target = SecondsOfDay(schedule_.dump_time);
+    if (target && ReachedSince(previous, seconds, *target)) {
+      emit DreamDumpRequested();
+      schedule_.dump_time.clear();
+    }
+  }
+  if (refresh) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(import_.CsvPathAndName, ec);
+    if (plot_file_ && (ec || size <= *plot_file_)) {
+      // The receiver writes no more: the whole log is plotted again and the run ends.
+      timer_->stop();
+      Stop();
+      commands_.Disable(Command::kAutoPlot);
+      ctx_.ui.MessageBox("Auto-Plot has noted that Dream is not logging!  ", "No Log Running",
+                         MsgButtons::kOk, MsgIcon::kWarning);
+      emit RestoreRequested();
+      return;
+    }
+    plot_file_ = ec ? 0 : size;
+    emit ReimportRequested();
+    if (window_ != ScrollWindow::kFromLogStart) {
+      plot_.zoom_start = ScrollStartNow();
+      plot_.zoom_stop.clear();
+      emit ZoomRequested();
+    }
+  }
+  commands_.Disable(Command::kSLevels);
+  if (refresh && rate_ == RefreshRate::kQuickOnce && plot_.auto_plot_running) Stop();
+}
+
+void AutoPlotHandler::Stop() {
+  plot_.auto_plot_running = false;
+  plot_.auto_plot_timer = false;
+  timer_->stop();
+  commands_.Enable({Command::kLogList, Command::kSiteList, Command::kCompareLog,
+                    Command::kScreenshot, Command::kSaveLog});
+  plot_.auto_plot_screenshots = false;
+  dialog_->screenshots->setChecked(false);
+  plot_.zoom_start.clear();
+  plot_.zoom_stop.clear();
+  emit NewestLogRequested();
+  // runtime.txt: a minute a line from the log's start to its end.
+  std::string text;
+  FieldListWriter w(&text);
+  for (const std::string& line :
+       StopRuntimeLines(panel_.start_time.value_or(""), panel_.end_time.value_or(""))) {
+    w.TextLine(line);
+  }
+  ctx_.folder.WriteWhole(fn::kRuntime, text);
+  commands_.Enable({Command::kShowLogs, Command::kGetSite, Command::kSaveLog, Command::kLoadLog,
+                    Command::kSLevels, Command::kAddText, Command::kZoomStart, Command::kZoomStop,
+                    Command::kAutoPlot});
+  ShowFrame();
+  emit PanelChanged();
+}
+
+}  // namespace kestrin

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <cstdio>
+#include <fstream>
+
+#include "app/ui/main_window_parts.h"
+#include "base/field_list.h"
+#include "logs/sample_row.h"
+#include "plot/ui/auto_plot_dialog.h"
+#include "plot/ui/auto_plot_handler.h"
+#include "support/main_window_harness.h"
+#include "support/sample_rows.h"
+#include "support/scripted_ui.h"
+#include "support/temp_folder.h"
+
+namespace kestrin {
+namespace {
+
+using testing::MainWindowHarness;
+using testing::ScriptedUi;
+using testing::TempFolder;
+
+// Dream's long log of one log from 18:00, a row a second, as the receiver writes it.
+std::string LongLogRows(int from, int to) {
+  std::string text;
+  for (int i = from; i < to; ++i) {
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  " 7440/A0010         , 2026-03-01, %02d:%02d:%02d.0,  20.00,    1,   1,   1,"
+                  "    25,      25,    0.50,  1.50\r\n",
+                  18 + i / 3600, i / 60 % 60, i % 60);
+    text += line;
+  }
+  return text;
+}
+
+class AutoPlotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string headers;
+    FieldListWriter w(&headers);
+    for (const char* l :
+         {">>>>", "Dream", "Software Version 2.1.1", "Starttime (UTC)  2026-03-01 18:00:00",
+          "Frequency        7440 kHz", "Label            RRI", "Bitrate          18.56 kbps",
+          "Mode             A", "Bandwidth        10 kHz", "MINUTE  SNR     SYNC    AUDIO"}) {
+      w.TextLine(l);
+    }
+    dir.Write("DreamLogHeaders.txt", headers);
+    std::string compress =
+        "\"FREQ/MODE/QAM PL:ABH\",\"DATE\",\"TIME\",\"SNR\",\"SYNC\",\"FAC\",\"MSC\","
+        "\"AUDIO\",\"AUDIOOK\",\"DOPPLER\",\"DELAY\"\r\n";
+    for (int i = 0; i < 1200; ++i) AppendSampleRow(&compress, testing::SecondRow(i));
+    dir.Write("compress.txt", compress);
+    Append(
+        "FREQ/MODE/QAM PL:ABH,       DATE,       TIME,    SNR, SYNC, FAC, MSC, AUDIO, AUDIOOK, "
+        "DOPPLER, DELAY\r\n" +
+        LongLogRows(0, 1200));
+    h = std::make_unique<MainWindowHarness>(dir, ui);
+    h->OpenAndSelect(0, false);
+    p().import.CsvPathAndName = (dir / "DreamLogLong.csv").string();
+    ui.messages.clear();
+  }
+  MainWindowParts& p() { return h->parts(); }
+  void Append(const std::string& text) {
+    std::ofstream(dir / "DreamLogLong.csv", std::ios::binary | std::ios::app) << text;
+  }
+  void Ticks(int n) {
+    for (int i = 0; i < n; ++i) p().auto_plot->Tick();
+  }
+  QString Text(const char* label) { return h->Text(label); }
+  // The whole log as the last selection copied it.
+  std::string LastRowTime() {
+    std::vector<SampleRow> rows;
+    ReadSampleFile(dir / "drmplot.tmp", &rows);
+    return rows.empty() ? std::string() : rows.back().SampleTime.substr(0, 8);
+  }
+
+  TempFolder dir;
+  ScriptedUi ui;
+  std::unique_ptr<MainWindowHarness> h;
+};
+
+TEST_F(AutoPlotTest, FollowsAGrowingLogAndStopsWhenItStopsGrowing) {
+  p().auto_plot->Start();
+  ASSERT_TRUE(p().auto_plot_dialog->isVisible());
+  p().auto_plot_dialog->ChooseRate(RefreshRate::k10Seconds);
+  p().auto_plot_dialog->ChooseWindow(ScrollWindow::k5Minutes);
+  p().auto_plot_dialog->ok->click();
+  EXPECT_FALSE(p().auto_plot_dialog->isVisible());
+  EXPECT_EQ(h->Control<QPushButton>("Command23")->text(), "Stop");
+  EXPECT_EQ(Text("Label73"), "10 s");
+  EXPECT_EQ(Text("Label148"), " 5 min");
+  EXPECT_EQ(Text("Label6(0)"), "18:14");  // five minutes before the last logged minute
+
+  // The receiver writes ten more minutes; the refresh after 10 s follows them.
+  Append(LongLogRows(1200, 1800));
+  Ticks(10);
+  EXPECT_EQ(Text("Label145"), " 0 s");
+  Ticks(1);
+  EXPECT_EQ(Text("Label145"), " 10 s");
+  EXPECT_EQ(LastRowTime(), "18:29:58");  // the row being written is left for the next refresh
+  EXPECT_EQ(Text("Label6(0)"), "18:24");
+  EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+
+  // Nothing more is written: the next refresh ends the run with the whole log plotted.
+  Ticks(11);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].title, "No Log Running");
+  EXPECT_EQ(h->Control<QPushButton>("Command23")->text(), "Auto Plot");
+  EXPECT_FALSE(p().plot.auto_plot_running);
+  EXPECT_EQ(Text("Label6(0)"), "18:00");
+  EXPECT_EQ(Text("Label148"), "Off");
+}
+
+TEST_F(AutoPlotTest, QuickRefreshRunsOnceAndCancelStartsNothing) {
+  p().auto_plot->Start();
+  p().auto_plot_dialog->cancel->click();
+  EXPECT_FALSE(p().plot.auto_plot_running);
+  EXPECT_TRUE(h->Control<QPushButton>("Command23")->isEnabled());
+
+  p().auto_plot->Start();
+  Append(LongLogRows(1200, 1500));
+  p().auto_plot_dialog->rates[0]->click();  // "Quick Refresh (once)" presses OK itself
+  EXPECT_EQ(Text("Label148"), "All");
+  Ticks(1);
+  EXPECT_FALSE(p().plot.auto_plot_running);
+  EXPECT_EQ(LastRowTime(), "18:24:58");
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+}  // namespace
+}  // namespace kestrin
