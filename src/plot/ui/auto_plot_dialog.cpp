@@ -57,9 +57,9 @@ AutoPlotDialog::AutoPlotDialog(QWidget* parent) : QDialog(parent) {
   screenshots->setObjectName("Check6");
   screenshots->setToolTip("Save Dream Screenshots (Please refer to the Help File for details)");
   PlaceTw(screenshots, 120, 270, 1860, 250);
-  PlaceTw(ui::MakeLabel(dump, "Label1", "Time Dump active:"), 120, 570, 1200, 250);
+  PlaceTw(ui::MakeLabel(dump, "Label1", "Time Dump active:"), 120, 570, 1440, 250);
   dump_time = ui::MakeLabel(dump, "Label2", QString());
-  PlaceTw(dump_time, 1350, 570, 600, 250);
+  PlaceTw(dump_time, 1560, 570, 480, 250);
 
   cancel = ui::MakeButton(this, "cmdCancel", "Cancel", QString());
   PlaceTw(cancel, 240, 3240, 1200, 400);

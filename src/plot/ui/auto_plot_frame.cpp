@@ -21,6 +21,14 @@ AutoPlotFrame::AutoPlotFrame(QWidget* parent) : QGroupBox(parent) {
   PlaceTw(MakeLabel(this, "Label141", "Scroll:"), 45, 940, 585, 200);
   scroll = MakeLabel(this, "Label148", QString());
   PlaceTw(scroll, 630, 940, 330, 200);
+  // The frame is as narrow as the button strip: its texts take a smaller font, so that " 30 min"
+  // fits beside "Scroll:".
+  for (QLabel* l : findChildren<QLabel*>()) {
+    QFont f = l->font();
+    f.setPixelSize(10);
+    l->setFont(f);
+  }
+  for (QLabel* l : {interval, countdown, scroll}) l->setGeometry(ui::Px(560), l->y(), ui::Px(420), l->height());
   lamp = MakeLabel(this, "Label142", QString());
   PlaceTw(lamp, 45, 1170, 870, 90);
   Show(false);

@@ -85,6 +85,7 @@ class AutoPlotTest : public ::testing::Test {
 TEST_F(AutoPlotTest, FollowsAGrowingLogAndStopsWhenItStopsGrowing) {
   p().auto_plot->Start();
   ASSERT_TRUE(p().auto_plot_dialog->isVisible());
+  p().auto_plot_dialog->grab().save(QStringLiteral(KESTRIN_TEST_OUTPUT "/auto_plot_dialog.png"));
   p().auto_plot_dialog->ChooseRate(RefreshRate::k10Seconds);
   p().auto_plot_dialog->ChooseWindow(ScrollWindow::k5Minutes);
   p().auto_plot_dialog->ok->click();
@@ -102,6 +103,7 @@ TEST_F(AutoPlotTest, FollowsAGrowingLogAndStopsWhenItStopsGrowing) {
   EXPECT_EQ(Text("Label145"), " 10 s");
   EXPECT_EQ(LastRowTime(), "18:29:58");  // the row being written is left for the next refresh
   EXPECT_EQ(Text("Label6(0)"), "18:24");
+  h->window().grab().save(QStringLiteral(KESTRIN_TEST_OUTPUT "/auto_plot.png"));
   EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
 
   // Nothing more is written: the next refresh ends the run with the whole log plotted.
