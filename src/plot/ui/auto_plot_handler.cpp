@@ -126,6 +126,7 @@ void AutoPlotHandler::Cancel() {
 }
 
 void AutoPlotHandler::Tick() {
+  if (refreshing_) return;  // the refresh under way is this tick's; the next one counts again
   const bool refresh = clock_.Tick();
   const LocalTime now = ctx_.ui.Now();
   const int seconds = now.hour * 3600 + now.minute * 60 + now.second;
@@ -154,12 +155,14 @@ void AutoPlotHandler::Tick() {
       return;
     }
     plot_file_ = ec ? 0 : size;
+    refreshing_ = true;
     emit ReimportRequested();
     if (window_ != ScrollWindow::kFromLogStart) {
       plot_.zoom_start = ScrollStartNow();
       plot_.zoom_stop.clear();
       emit ZoomRequested();
     }
+    refreshing_ = false;
   }
   commands_.Disable(Command::kSLevels);
   if (refresh && rate_ == RefreshRate::kQuickOnce && plot_.auto_plot_running) Stop();

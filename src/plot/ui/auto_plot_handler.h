@@ -71,6 +71,8 @@ class AutoPlotHandler : public QObject {
   // The long log's length at the last refresh (PlotFile), none before the first.
   std::optional<std::uintmax_t> plot_file_;
   std::optional<int> last_tick_;  // seconds of the day at the previous tick
+  // A refresh runs: the import lets events through, and a tick meanwhile only counts.
+  bool refreshing_ = false;
 };
 
 }  // namespace kestrin
