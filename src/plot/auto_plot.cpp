@@ -1,5 +1,6 @@
 #include "plot/auto_plot.h"
 
+#include <cstddef>
 #include <cstdio>
 
 namespace kestrin {
@@ -15,21 +16,9 @@ std::string Hhmm(int minutes_of_day) {
 }  // namespace
 
 int CountDownSeconds(RefreshRate rate) {
-  switch (rate) {
-    case RefreshRate::kQuickOnce:
-      return 0;
-    case RefreshRate::k10Seconds:
-      return 10;
-    case RefreshRate::k30Seconds:
-      return 30;
-    case RefreshRate::k1Minute:
-      return 60;
-    case RefreshRate::k2Minutes:
-      return 120;
-    case RefreshRate::k4Minutes:
-      return 240;
-  }
-  return 120;
+  // In the order of the dialog's options.
+  static constexpr int kSeconds[] = {0, 10, 30, 60, 120, 240};
+  return kSeconds[static_cast<size_t>(rate)];
 }
 
 std::string IntervalCaption(RefreshRate rate) {
@@ -38,25 +27,8 @@ std::string IntervalCaption(RefreshRate rate) {
 }
 
 int ScrollDepth(ScrollWindow window) {
-  switch (window) {
-    case ScrollWindow::kFromLogStart:
-      return 0;
-    case ScrollWindow::k5Minutes:
-      return 6;
-    case ScrollWindow::k10Minutes:
-      return 11;
-    case ScrollWindow::k15Minutes:
-      return 16;
-    case ScrollWindow::k20Minutes:
-      return 21;
-    case ScrollWindow::k30Minutes:
-      return 31;
-    case ScrollWindow::k40Minutes:
-      return 41;
-    case ScrollWindow::k60Minutes:
-      return 61;
-  }
-  return 0;
+  static constexpr int kDepth[] = {0, 6, 11, 16, 21, 31, 41, 61};
+  return kDepth[static_cast<size_t>(window)];
 }
 
 std::string ScrollCaption(ScrollWindow window) {
