@@ -91,8 +91,9 @@ std::vector<std::string> StopRuntimeLines(const std::string& start, const std::s
   const std::optional<int> first = SecondsOfDay(start.substr(0, 5));
   if (!first) return lines;
   const int first_minute = *first / 60;
-  for (int m = 0; m < 24 * 60; ++m) {
-    const std::string t = Hhmm(first_minute + m);
+  // The minutes of one day: a log's last minute is never after midnight here.
+  for (int m = first_minute; m < 24 * 60; ++m) {
+    const std::string t = Hhmm(m);
     if (t > end) break;
     lines.push_back(t);
   }

@@ -54,8 +54,8 @@ bool ReachedSince(int previous, int now, int target);
 std::optional<int> SecondsOfDay(const std::string& time);
 
 // runtime.txt as a stop of auto plot writes it: a time hh:mm a minute from `start` for as long
-// as it does not sort after `end`; at most a day of minutes, so an `end` that is no time ends
-// it too. A log through midnight gets none (its first minute sorts after its end).
+// as it does not sort after `end`, and not past midnight, so an `end` that is no time ends it
+// too. A log through midnight gets none (its first minute sorts after its end).
 std::vector<std::string> StopRuntimeLines(const std::string& start, const std::string& end);
 
 }  // namespace kestrin

@@ -27,7 +27,8 @@ std::string ScreenshotName(const std::string& frequency, const std::string& date
                            const std::string& nickname) {
   // Each part is the user's or the log's text: none of it may leave the folder.
   return SafeFileName(frequency + "-" + Yymmdd(date) + "-" + Hhmm(first_time) + "-" +
-                      Hhmm(last_time) + "-" + nickname + ".png");
+                      Hhmm(last_time) + "-" + nickname) +
+         ".png";
 }
 
 std::string DreamDumpName(const std::string& frequency, const std::string& date,
@@ -35,7 +36,8 @@ std::string DreamDumpName(const std::string& frequency, const std::string& date,
                           const std::string& last_time) {
   const std::string m = mode.empty() ? std::string("XXXXX") : mode.substr(0, 5);
   return SafeFileName("DreamDump " + frequency + " kHz " + Yymmdd(date) + " from " +
-                      Hhmm(log_start) + "- " + m + " at " + Hhmm(last_time) + ".png");
+                      Hhmm(log_start) + "- " + m + " at " + Hhmm(last_time)) +
+         ".png";
 }
 
 std::vector<ScreenshotQuestion> AzimuthQuestions(const ScreenshotCheckInput& in) {

@@ -8,8 +8,8 @@
 namespace kestrin {
 
 // "6095-151105-1400-1430-Nick.png": the frequency, the date (YYYY-MM-DD) as yymmdd, the first
-// and last time labels of the axis (hh:mm) as hhmm, and the nickname, each part made safe as
-// part of a file name.
+// and last time labels of the axis (hh:mm) as hhmm, and the nickname; the name before ".png"
+// made safe as a file name.
 std::string ScreenshotName(const std::string& frequency, const std::string& date,
                            const std::string& first_time, const std::string& last_time,
                            const std::string& nickname);

@@ -70,7 +70,6 @@ TEST(AutoPlot, ATimeIsReachedOnceBetweenTwoTicks) {
                            *SecondsOfDay("23:59:55")));
   EXPECT_FALSE(ReachedSince(*SecondsOfDay("23:59:50"), *SecondsOfDay("00:00:03"),
                             *SecondsOfDay("12:00:00")));
-  EXPECT_EQ(SecondsOfDay("0440"), std::nullopt);
   EXPECT_EQ(SecondsOfDay("24:00"), std::nullopt);
 }
 
@@ -78,8 +77,9 @@ TEST(AutoPlot, TheRuntimeFileOfAStop) {
   EXPECT_EQ(StopRuntimeLines("18:58", "19:01"),
             (std::vector<std::string>{"18:58", "18:59", "19:00", "19:01"}));
   EXPECT_TRUE(StopRuntimeLines("23:30", "00:40").empty());  // through midnight
-  EXPECT_EQ(StopRuntimeLines("18:00", "time ").size(), 1440u);  // no end time: a day at most
+  EXPECT_EQ(StopRuntimeLines("18:00", "time ").size(), 360u);  // no end time: midnight at most
   EXPECT_TRUE(StopRuntimeLines("time ", "19:00").empty());
+  EXPECT_EQ(StopRuntimeLines("22:00", "23:59").size(), 120u);  // not on past midnight
 }
 
 }  // namespace

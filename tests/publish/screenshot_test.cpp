@@ -11,6 +11,8 @@ TEST(ScreenshotNames, ComposedFromTheLogAndSafe) {
   // A nickname with a path in it stays one name in the folder.
   EXPECT_EQ(ScreenshotName("6095", "2015-11-05", "14:00", "14:30", "../x/y"),
             "6095-151105-1400-1430-.__x_y.png");
+  EXPECT_EQ(ScreenshotName("6095", "2015-11-05", "14:00", "14:30", "J.R."),
+            "6095-151105-1400-1430-J.R_.png");  // the name's own trailing dot only
   EXPECT_EQ(DreamDumpName("6095", "2015-11-05", "14:00", "A0010 from 14:00", "14:30"),
             "DreamDump 6095 kHz 151105 from 1400- A0010 at 1430.png");
   EXPECT_EQ(DreamDumpName("6095", "2015-11-05", "14:00", "", "14:30"),

@@ -394,21 +394,25 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
   QObject::connect(p.screenshots, &ScreenshotHandler::VersionLabelShown, p.plot_area,
                    &PlotArea::ShowVersionLabel);
   QObject::connect(p.plot_handler, &PlotHandler::DreamDumpRequested, p.screenshots,
-                   &ScreenshotHandler::DreamDump);
+                   [&p] { p.screenshots->DreamDump(false); });
 
   // Auto plot: a refresh imports the long log again and selects its newest log, which plots
   // it; the scroll window is a zoom; a stop selects the newest log once more.
   AutoPlotHandler* auto_plot = p.auto_plot;
   QObject::connect(auto_plot, &AutoPlotHandler::ReimportRequested, &w, [&p] {
-    p.update->LogLong();
-    p.log_list->Select(0);
+    // A long log that could not be imported (the user was told why) ends the run.
+    if (p.update->LogLong()) {
+      p.log_list->Select(0);
+    } else {
+      p.auto_plot->Stop();
+    }
   });
   QObject::connect(auto_plot, &AutoPlotHandler::ZoomRequested, p.zoom, &ZoomHandler::ZoomIn);
   QObject::connect(auto_plot, &AutoPlotHandler::RestoreRequested, p.zoom, &ZoomHandler::Restore);
   QObject::connect(auto_plot, &AutoPlotHandler::NewestLogRequested, &w,
                    [&p] { p.log_list->Select(0); });
   QObject::connect(auto_plot, &AutoPlotHandler::DreamDumpRequested, p.screenshots,
-                   &ScreenshotHandler::DreamDump);
+                   [&p] { p.screenshots->DreamDump(true); });
   QObject::connect(auto_plot, &AutoPlotHandler::PanelChanged, &w, show_panel);
 
   // Comparing: the two buttons, the legend's names, and a comparison the plot refused.

@@ -191,8 +191,8 @@ bool UpdateHandler::HeaderSteps(const std::string& path) {
   return true;
 }
 
-void UpdateHandler::LogLong() {
-  if (busy_ || state_.import_running) return;
+bool UpdateHandler::LogLong() {
+  if (busy_ || state_.import_running) return false;
   emit NoticesStyled(ctx_.settings->PlotBackground());
   const bool timer_on = plot_.auto_plot_timer;
   std::string path;
@@ -200,12 +200,12 @@ void UpdateHandler::LogLong() {
     path = state_.CsvPathAndName;
   } else {
     state_.AutoPlotItem.clear();
-    if (!sources_.Current().ImportsLongLog()) return;
+    if (!sources_.Current().ImportsLongLog()) return false;
     path = ctx_.ui.OpenFileDialog(LongLogFileFilter(ctx_.settings->ReceiverVariant()),
                                   "  Open the Receiver's Long Log File");
     if (path.empty()) {
       Abandon();
-      return;
+      return false;
     }
     emit Notice("Loading file . . .");
     frame_->ShowProgress(0, static_cast<int>(ImportProgressDisplay::kFullWidth));
@@ -221,7 +221,7 @@ void UpdateHandler::LogLong() {
   if (!pending_) {
     if (!LibraryFree()) {
       if (state_.close_after_import) emit CloseRequested();
-      return;
+      return false;
     }
     pending_ = std::make_unique<LibraryUpdate>(ctx_.folder);
   }
@@ -279,12 +279,12 @@ void UpdateHandler::LogLong() {
     if (!problem.empty()) Message(problem + "\r\nYour log library is as it was.");
     Abandon();
     if (state_.close_after_import) emit CloseRequested();
-    return;
+    return false;
   }
   pending_.reset();
   if (state_.close_after_import) {
     emit CloseRequested();
-    return;
+    return false;
   }
   state_.AutoPlotItem = r.AutoPlotItem;
   display.Finish();
@@ -324,6 +324,7 @@ void UpdateHandler::LogLong() {
     }
     Message(text + "\r\nAll other rows are in your log library.");
   }
+  return true;
 }
 
 void UpdateHandler::OtherReceiver(const std::string& path) {

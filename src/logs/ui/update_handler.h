@@ -33,7 +33,8 @@ class UpdateHandler : public QObject {
   // The whole update: header file, then long log.
   void Update();
   // The long-log step alone (auto plot and the scheduled event run it too).
-  void LogLong();
+  // True when the long log was imported and the library replaced.
+  bool LogLong();
   // Show Logs counted the library's logs.
   void ShowLogsCount(int count);
   // The lamps as the library left by an earlier run allows (yellow where it has logs).

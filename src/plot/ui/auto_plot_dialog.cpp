@@ -75,6 +75,8 @@ AutoPlotDialog::AutoPlotDialog(QWidget* parent) : QDialog(parent) {
   connect(screenshots, &QCheckBox::clicked, this, &AutoPlotDialog::ScreenshotsTicked);
 }
 
+void AutoPlotDialog::reject() { emit CancelPressed(); }
+
 RefreshRate AutoPlotDialog::Rate() const {
   for (size_t i = 0; i < rates.size(); ++i) {
     if (rates[i]->isChecked()) return static_cast<RefreshRate>(i);

@@ -38,6 +38,10 @@ class AutoPlotDialog : public QDialog {
   void CancelPressed();
   void QuickRefreshChosen();
   void ScreenshotsTicked(bool ticked);
+
+ protected:
+  // Escape leaves the dialog as Cancel does.
+  void reject() override;
 };
 
 }  // namespace kestrin

@@ -1,5 +1,6 @@
 #include "plot/ui/auto_plot_handler.h"
 
+#include <QApplication>
 #include <filesystem>
 
 #include "app/commands.h"
@@ -61,8 +62,13 @@ void AutoPlotHandler::ShowFrame() {
 }
 
 void AutoPlotHandler::Start() {
+  commands_.Enable(Command::kUpdate);
   if (plot_.auto_plot_running) {
-    Stop();
+    if (ticking_) {
+      stop_pending_ = true;  // the tick under way ends first
+    } else {
+      Stop();
+    }
     return;
   }
   if (QWidget* owner = dialog_->parentWidget()) {
@@ -72,10 +78,8 @@ void AutoPlotHandler::Start() {
   frame_->interval->hide();
   std::error_code ec;
   dialog_->EnableRatesForSize(fs::file_size(import_.CsvPathAndName, ec));
-  dialog_->screenshots->setEnabled(false);
   dialog_->dump_time->setText(QString::fromStdString(schedule_.dump_time));
   dialog_->show();
-  commands_.Enable(Command::kUpdate);
 }
 
 std::string AutoPlotHandler::ScrollStartNow() {
@@ -126,7 +130,10 @@ void AutoPlotHandler::Cancel() {
 }
 
 void AutoPlotHandler::Tick() {
-  if (refreshing_) return;  // the refresh under way is this tick's; the next one counts again
+  // A window waiting for the user (a question, a message) holds the clock: nothing is
+  // refreshed under it.
+  if (ticking_ || QApplication::activeModalWidget()) return;
+  ticking_ = true;
   const bool refresh = clock_.Tick();
   const LocalTime now = ctx_.ui.Now();
   const int seconds = now.hour * 3600 + now.minute * 60 + now.second;
@@ -134,38 +141,49 @@ void AutoPlotHandler::Tick() {
   last_tick_ = seconds;
   ShowFrame();
   if (plot_.auto_plot_running && !schedule_.dump_time.empty()) {
-    // The dump time is reached once, also by a tick that comes late.
-    auto target = SecondsOfDay(schedule_.dump_time);
-    if (target && ReachedSince(previous, seconds, *target)) {
-      emit DreamDumpRequested();
+    // The dump time is reached once: in its minute, or by a tick that comes late.
+    const auto target = SecondsOfDay(schedule_.dump_time);
+    if (target && (ReachedSince(previous, seconds, *target) || seconds / 60 == *target / 60)) {
       schedule_.dump_time.clear();
+      emit DreamDumpRequested();
     }
   }
-  if (refresh) {
-    std::error_code ec;
-    const std::uintmax_t size = fs::file_size(import_.CsvPathAndName, ec);
-    if (plot_file_ && (ec || size <= *plot_file_)) {
-      // The receiver writes no more: the whole log is plotted again and the run ends.
-      timer_->stop();
-      Stop();
-      commands_.Disable(Command::kAutoPlot);
-      ctx_.ui.MessageBox("Auto-Plot has noted that Dream is not logging!  ", "No Log Running",
-                         MsgButtons::kOk, MsgIcon::kWarning);
-      emit RestoreRequested();
-      return;
-    }
-    plot_file_ = ec ? 0 : size;
-    refreshing_ = true;
-    emit ReimportRequested();
-    if (window_ != ScrollWindow::kFromLogStart) {
-      plot_.zoom_start = ScrollStartNow();
-      plot_.zoom_stop.clear();
-      emit ZoomRequested();
-    }
-    refreshing_ = false;
+  bool stopped = false;
+  if (refresh) stopped = Refresh();
+  if (!stopped) {
+    commands_.Disable(Command::kSLevels);
+    if (refresh && rate_ == RefreshRate::kQuickOnce) stop_pending_ = true;
   }
-  commands_.Disable(Command::kSLevels);
-  if (refresh && rate_ == RefreshRate::kQuickOnce && plot_.auto_plot_running) Stop();
+  ticking_ = false;
+  if (stop_pending_) {
+    stop_pending_ = false;
+    if (plot_.auto_plot_running) Stop();
+  }
+}
+
+bool AutoPlotHandler::Refresh() {
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(import_.CsvPathAndName, ec);
+  if (plot_file_ && (ec || size <= *plot_file_)) {
+    // The receiver writes no more: the whole log is plotted again and the run ends.
+    timer_->stop();
+    Stop();
+    commands_.Disable(Command::kAutoPlot);
+    ctx_.ui.MessageBox("Auto-Plot has noted that Dream is not logging!  ", "No Log Running",
+                       MsgButtons::kOk, MsgIcon::kWarning);
+    emit RestoreRequested();
+    return true;
+  }
+  plot_file_ = ec ? 0 : size;
+  emit ReimportRequested();
+  // A failed import, or a Stop pressed during it, ends the scrolling here.
+  if (!plot_.auto_plot_running || stop_pending_) return false;
+  if (window_ != ScrollWindow::kFromLogStart) {
+    plot_.zoom_start = ScrollStartNow();
+    plot_.zoom_stop.clear();
+    emit ZoomRequested();
+  }
+  return false;
 }
 
 void AutoPlotHandler::Stop() {

@@ -52,6 +52,8 @@ class AutoPlotHandler : public QObject {
  private:
   // The scroll window's start in the log as it stands: the panel's start from the log start.
   std::string ScrollStartNow();
+  // A refresh of the tick: the run ends when the long log stopped growing (true then).
+  bool Refresh();
   void ShowFrame();
 
   AppContext ctx_;
@@ -71,8 +73,10 @@ class AutoPlotHandler : public QObject {
   // The long log's length at the last refresh (PlotFile), none before the first.
   std::optional<std::uintmax_t> plot_file_;
   std::optional<int> last_tick_;  // seconds of the day at the previous tick
-  // A refresh runs: the import lets events through, and a tick meanwhile only counts.
-  bool refreshing_ = false;
+  // A tick runs (an import and a plot let events through): another tick waits, and a Stop
+  // pressed meanwhile is carried out when the tick is done.
+  bool ticking_ = false;
+  bool stop_pending_ = false;
 };
 
 }  // namespace kestrin

@@ -1,6 +1,5 @@
 #include "publish/ui/screenshot_handler.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -78,9 +77,12 @@ void ScreenshotHandler::Screenshot() {
   fs::create_directories(folder, ec);
   const fs::path bmp = folder / "temp.bmp";
   const fs::path scratch = folder / "temp.png";
-  const bool captured =
-      !picture.isNull() && picture.save(QString::fromStdString(bmp.string()), "BMP");
-  const bool converted = captured && ConvertBmpToPng(bmp, scratch) == PngOutcome::kSaved;
+  if (picture.isNull() || !picture.save(QString::fromStdString(bmp.string()), "BMP")) {
+    ctx_.ui.MessageBox("The Screenshot could not be written in\r\n" + folder.string(),
+                       "  Screen Shots", MsgButtons::kOk, MsgIcon::kWarning);
+    return;
+  }
+  const bool converted = ConvertBmpToPng(bmp, scratch) == PngOutcome::kSaved;
   if (!converted || !PngOpens(scratch)) {
     RemoveFileIfPresent(scratch);
     ctx_.ui.MessageBox("Could not find FreeImage.dll \r\nScreenshot saved as temp.bmp",
@@ -111,11 +113,7 @@ void ScreenshotHandler::Screenshot() {
   }
 }
 
-void ScreenshotHandler::DreamDump() {
-  const LocalTime now = ctx_.ui.Now();
-  char hhmm[8];
-  std::snprintf(hhmm, sizeof hhmm, "%02d:%02d", now.hour % 100, now.minute % 100);
-  const bool at_dump_time = !schedule_.dump_time.empty() && schedule_.dump_time == hhmm;
+void ScreenshotHandler::DreamDump(bool at_dump_time) {
   if (!at_dump_time && !plot_.auto_plot_screenshots) return;
   // A plotted log's date has its month (YYYY-MM-DD).
   const std::string& date = panel_.date;

@@ -30,9 +30,10 @@ class ScreenshotHandler : public QObject {
                     CaptureScreen capture_screen, QObject* parent);
 
   void Screenshot();
-  // DumpDreamLabel: only at the dump time or with the auto plot's screenshots on, and only for
-  // a plotted log (its date has a month). Nothing is reported: a dump runs unattended.
-  void DreamDump();
+  // DumpDreamLabel: only at the dump time (`at_dump_time`: the auto plot's tick found it
+  // reached) or with the auto plot's screenshots on, and only for a plotted log (its date has a
+  // month). Nothing is reported: a dump runs unattended.
+  void DreamDump(bool at_dump_time);
 
  signals:
   // The version label shown on the picture while it is taken, and hidden again.

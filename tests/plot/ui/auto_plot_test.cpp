@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <cstdio>
 #include <fstream>
 
@@ -130,6 +131,48 @@ TEST_F(AutoPlotTest, QuickRefreshRunsOnceAndCancelStartsNothing) {
   EXPECT_FALSE(p().plot.auto_plot_running);
   EXPECT_EQ(LastRowTime(), "18:24:58");
   EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(AutoPlotTest, TheDumpTimeIsReachedOnceEvenByALateTick) {
+  struct Case {
+    const char* name;
+    int previous_minute, previous_second;  // the tick before, none when -1
+    int minute, second;
+  };
+  // Dump at 12:34.
+  for (const Case& c : {Case{"on time", 33, 59, 34, 0}, Case{"late tick", 33, 50, 35, 10},
+                        Case{"started within the minute", -1, 0, 34, 30}}) {
+    p().auto_plot->Start();
+    p().auto_plot_dialog->ChooseRate(RefreshRate::k4Minutes);
+    p().auto_plot_dialog->ok->click();
+    p().schedule.dump_time = "12:34";
+    ui.now.hour = 12;
+    const int beeps = ui.beeps;
+    if (c.previous_minute >= 0) {
+      ui.now.minute = c.previous_minute;
+      ui.now.second = c.previous_second;
+      Ticks(1);
+    }
+    ui.now.minute = c.minute;
+    ui.now.second = c.second;
+    Ticks(2);  // the second tick reaches nothing new
+    EXPECT_EQ(ui.beeps, beeps + 1) << c.name;
+    EXPECT_EQ(p().schedule.dump_time, "") << c.name;
+    p().auto_plot->Stop();
+  }
+}
+
+TEST_F(AutoPlotTest, EscapeCancelsAndStopLeavesUpdatePressable) {
+  p().auto_plot->Start();
+  QTest::keyClick(p().auto_plot_dialog, Qt::Key_Escape);
+  EXPECT_FALSE(p().auto_plot_dialog->isVisible());
+  EXPECT_TRUE(h->Control<QPushButton>("Command23")->isEnabled());
+  p().auto_plot->Start();
+  EXPECT_TRUE(p().auto_plot_dialog->screenshots->isEnabled());  // the user can tick it
+  p().auto_plot_dialog->ok->click();
+  h->Control<QPushButton>("Command23")->click();  // Stop
+  EXPECT_FALSE(p().plot.auto_plot_running);
+  EXPECT_TRUE(h->Control<QPushButton>("Command12")->isEnabled());
 }
 
 }  // namespace

@@ -109,15 +109,11 @@ TEST_F(ScreenshotTest, DreamIsDumpedOnlyAtTheDumpTimeOrWithTheAutoPlotsScreensho
   const fs::path dump =
       dir / "screenshots" /
       DreamDumpName("7440", "2026-03-01", "18:00", p.plot.last_mode, p.plot.axis_end);
-  p.schedule.dump_time = "12:34";
-  ui.now.hour = 12;
-  ui.now.minute = 33;
-  p.screenshots->DreamDump();
+  p.screenshots->DreamDump(false);  // a new mode, but the auto plot's screenshots are off
   EXPECT_EQ(ui.beeps, 0);
   EXPECT_FALSE(fs::exists(dump));
 
-  ui.now.minute = 34;
-  p.screenshots->DreamDump();
+  p.screenshots->DreamDump(true);
   EXPECT_EQ(ui.beeps, 1);
   EXPECT_TRUE(PngOpens(dump)) << dump;
   EXPECT_FALSE(fs::exists(dir / "screenshots" / "temp.bmp"));
