@@ -414,6 +414,10 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
   QObject::connect(auto_plot, &AutoPlotHandler::DreamDumpRequested, p.screenshots,
                    [&p] { p.screenshots->DreamDump(true); });
   QObject::connect(auto_plot, &AutoPlotHandler::PanelChanged, &w, show_panel);
+  QObject::connect(auto_plot, &AutoPlotHandler::ScrollingShown, &w, [&p](bool running) {
+    p.zoom_frame->setTitle(running ? "Scroll from:" : "Zoom");
+    p.modes_frame->ShowScrolling(running);
+  });
 
   // Comparing: the two buttons, the legend's names, and a comparison the plot refused.
   CompareHandler* compare = p.compare;

@@ -100,6 +100,8 @@ std::string AutoPlotHandler::ScrollStartNow() {
 }
 
 void AutoPlotHandler::Ok() {
+  // Several sites and no choice: no distance stands for the run.
+  if (panel_.site == "Multiple TX Sites") panel_.distance.clear();
   rate_ = dialog_->Rate();
   window_ = rate_ == RefreshRate::kQuickOnce ? ScrollWindow::kFromLogStart : dialog_->Window();
   commands_.Disable(Command::kAddText);
@@ -117,6 +119,7 @@ void AutoPlotHandler::Ok() {
                      Command::kCompareLog});
   commands_.Enable(Command::kAutoPlot);
   ShowFrame();
+  emit ScrollingShown(true);
   timer_->start(1000);
   emit ZoomRequested();
   dialog_->screenshots->setEnabled(true);
@@ -209,6 +212,7 @@ void AutoPlotHandler::Stop() {
                     Command::kSLevels, Command::kAddText, Command::kZoomStart, Command::kZoomStop,
                     Command::kAutoPlot});
   ShowFrame();
+  emit ScrollingShown(false);
   emit PanelChanged();
 }
 

@@ -48,6 +48,9 @@ class AutoPlotHandler : public QObject {
   void NewestLogRequested();
   void DreamDumpRequested();
   void PanelChanged();
+  // Auto plot started or stopped: the zoom frame reads "Scroll from:" and the runtime
+  // "Scrolling:" while it runs.
+  void ScrollingShown(bool running);
 
  private:
   // The scroll window's start in the log as it stands: the panel's start from the log start.

@@ -25,6 +25,10 @@ void ModesFrame::mouseReleaseEvent(QMouseEvent* event) {
   emit FrameClicked();
 }
 
+void ModesFrame::ShowScrolling(bool scrolling) {
+  runtime_caption_->setText(scrolling ? "Scrolling:" : "Runtime:");
+}
+
 void ModesFrame::Show(const PanelState& s) {
   setTitle(DisplayText(s.modes_title));
   QStringList modes;

@@ -15,6 +15,8 @@ class ModesFrame : public QGroupBox {
  public:
   explicit ModesFrame(QWidget* parent);
   void Show(const PanelState& s);
+  // While auto plot scrolls, the runtime caption reads "Scrolling:".
+  void ShowScrolling(bool scrolling);
 
  signals:
   // A click in the frame outside its list: the modes' labels over the plot.

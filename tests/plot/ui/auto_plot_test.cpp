@@ -94,6 +94,7 @@ TEST_F(AutoPlotTest, FollowsAGrowingLogAndStopsWhenItStopsGrowing) {
   EXPECT_EQ(h->Control<QPushButton>("Command23")->text(), "Stop");
   EXPECT_EQ(Text("Label73"), "10 s");
   EXPECT_EQ(Text("Label148"), " 5 min");
+  EXPECT_EQ(Text("Label63"), "Scrolling:");
   EXPECT_EQ(Text("Label6(0)"), "18:14");  // five minutes before the last logged minute
 
   // The receiver writes ten more minutes; the refresh after 10 s follows them.
@@ -115,6 +116,7 @@ TEST_F(AutoPlotTest, FollowsAGrowingLogAndStopsWhenItStopsGrowing) {
   EXPECT_FALSE(p().plot.auto_plot_running);
   EXPECT_EQ(Text("Label6(0)"), "18:00");
   EXPECT_EQ(Text("Label148"), "Off");
+  EXPECT_EQ(Text("Label63"), "Runtime:");
 }
 
 TEST_F(AutoPlotTest, QuickRefreshRunsOnceAndCancelStartsNothing) {
