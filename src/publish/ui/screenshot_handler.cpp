@@ -74,30 +74,17 @@ void ScreenshotHandler::Screenshot() {
   const QImage picture = capture_(s.ScreenshotMode() != 1);
   emit VersionLabelShown(false);
 
-  fs::create_directories(folder, ec);
-  const fs::path bmp = folder / "temp.bmp";
-  const fs::path scratch = folder / "temp.png";
-  if (picture.isNull() || !picture.save(QString::fromStdString(bmp.string()), "BMP")) {
-    ctx_.ui.MessageBox("The Screenshot could not be written in\r\n" + folder.string(),
-                       "  Screen Shots", MsgButtons::kOk, MsgIcon::kWarning);
+  const PictureSaved saved = SavePicture(picture, png);
+  if (saved.outcome != PictureSaved::kSaved) {
+    const std::string text =
+        saved.outcome == PictureSaved::kNoBitmap
+            ? "The Screenshot could not be written in\r\n" + folder.string()
+        : saved.outcome == PictureSaved::kNoPng
+            ? std::string("Could not find FreeImage.dll \r\nScreenshot saved as temp.bmp")
+            : "The Screenshot could not be saved as\r\n" + png.string() + "\r\n" + saved.reason;
+    ctx_.ui.MessageBox(text, "  Screen Shots", MsgButtons::kOk, MsgIcon::kWarning);
     return;
   }
-  const bool converted = ConvertBmpToPng(bmp, scratch) == PngOutcome::kSaved;
-  if (!converted || !PngOpens(scratch)) {
-    RemoveFileIfPresent(scratch);
-    ctx_.ui.MessageBox("Could not find FreeImage.dll \r\nScreenshot saved as temp.bmp",
-                       "  Screen Shots", MsgButtons::kOk, MsgIcon::kWarning);
-    return;  // the bitmap stays, the only copy of the picture
-  }
-  fs::rename(scratch, png, ec);
-  if (ec) {
-    RemoveFileIfPresent(scratch);
-    ctx_.ui.MessageBox("The Screenshot could not be saved as\r\n" + png.string() + "\r\n" +
-                           ec.message(),
-                       "  Screen Shots", MsgButtons::kOk, MsgIcon::kWarning);
-    return;
-  }
-  RemoveFileIfPresent(bmp);
   ctx_.ui.PlaySound(ctx_.folder.Path(fn::kClickSound).string());
   if (s.ScreenshotAlerts() == 1) {
     ctx_.ui.MessageBox("The Capture was saved in \"Screenshots\" as:\r\n" + png.string() + " ",
@@ -121,20 +108,36 @@ void ScreenshotHandler::DreamDump(bool at_dump_time) {
 
   const QImage picture = capture_screen_();
   ctx_.ui.Beep();
-  const fs::path folder = ctx_.folder.Root() / fn::kScreenshotsDir;
+  const fs::path png = ctx_.folder.Root() / fn::kScreenshotsDir /
+                       DreamDumpName(panel_.frequency, date, panel_.start_time.value_or(""),
+                                     plot_.last_mode, plot_.axis_end);
+  // Unattended: what fails is left, and the bitmap goes whatever happened.
+  SavePicture(picture, png);
+  RemoveFileIfPresent(png.parent_path() / "temp.bmp");
+}
+
+ScreenshotHandler::PictureSaved ScreenshotHandler::SavePicture(const QImage& picture,
+                                                               const fs::path& png) {
+  const fs::path folder = png.parent_path();
   std::error_code ec;
   fs::create_directories(folder, ec);
   const fs::path bmp = folder / "temp.bmp";
   const fs::path scratch = folder / "temp.png";
-  const fs::path png = folder / DreamDumpName(panel_.frequency, date,
-                                              panel_.start_time.value_or(""), plot_.last_mode,
-                                              plot_.axis_end);
-  if (!picture.isNull() && picture.save(QString::fromStdString(bmp.string()), "BMP") &&
-      ConvertBmpToPng(bmp, scratch) == PngOutcome::kSaved) {
-    fs::rename(scratch, png, ec);
+  if (picture.isNull() || !picture.save(QString::fromStdString(bmp.string()), "BMP")) {
+    return {PictureSaved::kNoBitmap, {}};
   }
-  RemoveFileIfPresent(scratch);
+  if (ConvertBmpToPng(bmp, scratch) != PngOutcome::kSaved || !PngOpens(scratch)) {
+    RemoveFileIfPresent(scratch);
+    return {PictureSaved::kNoPng, {}};  // the bitmap stays, the only copy of the picture
+  }
+  // The PNG of that name, if there is one, is replaced only now that the new one is whole.
+  fs::rename(scratch, png, ec);
+  if (ec) {
+    RemoveFileIfPresent(scratch);
+    return {PictureSaved::kNotPutInPlace, ec.message()};
+  }
   RemoveFileIfPresent(bmp);
+  return {PictureSaved::kSaved, {}};
 }
 
 }  // namespace kestrin

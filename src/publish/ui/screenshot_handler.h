@@ -6,7 +6,9 @@
 
 #include <QImage>
 #include <QObject>
+#include <filesystem>
 #include <functional>
+#include <string>
 
 #include "base/app_context.h"
 
@@ -42,6 +44,12 @@ class ScreenshotHandler : public QObject {
   void ScheduledEventHideRequested();
 
  private:
+  // A picture made a PNG through temp.bmp and temp.png in the PNG's folder.
+  struct PictureSaved {
+    enum Outcome { kSaved, kNoBitmap, kNoPng, kNotPutInPlace } outcome = kSaved;
+    std::string reason;  // what the system said when the PNG could not be put in place
+  };
+  PictureSaved SavePicture(const QImage& picture, const std::filesystem::path& png);
   bool Ask(const std::string& text, const std::string& title, bool warning);
 
   AppContext ctx_;
