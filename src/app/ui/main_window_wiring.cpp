@@ -409,6 +409,8 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
   });
   QObject::connect(auto_plot, &AutoPlotHandler::ZoomRequested, p.zoom, &ZoomHandler::ZoomIn);
   QObject::connect(auto_plot, &AutoPlotHandler::RestoreRequested, p.zoom, &ZoomHandler::Restore);
+  QObject::connect(p.zoom, &ZoomHandler::RestoredDuringAutoPlot, auto_plot,
+                   &AutoPlotHandler::NoteRestore);
   QObject::connect(auto_plot, &AutoPlotHandler::NewestLogRequested, &w,
                    [&p] { p.log_list->Select(0); });
   QObject::connect(auto_plot, &AutoPlotHandler::DreamDumpRequested, p.screenshots,

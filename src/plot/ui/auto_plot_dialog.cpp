@@ -9,6 +9,20 @@ namespace kestrin {
 
 using ui::PlaceTw;
 
+AutoLogZoomNotice::AutoLogZoomNotice(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
+  setObjectName("frmAutoLogZoom");
+  setFixedSize(ui::Px(4200), ui::Px(900));
+  PlaceTw(ui::MakeLabel(this, "Label1", "Zoom is possible again after the next Auto Plot Trace."),
+          120, 120, 3960, 250);
+  dont_show = new QCheckBox("Don't show me this again", this);
+  dont_show->setObjectName("Check1");
+  PlaceTw(dont_show, 120, 480, 3000, 250);
+  connect(dont_show, &QCheckBox::clicked, this, [this](bool ticked) {
+    if (ticked) hide();
+  });
+}
+
 AutoPlotDialog::AutoPlotDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("frmAutoPlot");
   setWindowTitle("  Auto Plot Options");

@@ -13,6 +13,14 @@
 
 namespace kestrin {
 
+// frmAutoLogZoom: shown for a few seconds after Restore while auto plot runs.
+class AutoLogZoomNotice : public QWidget {
+  Q_OBJECT
+ public:
+  explicit AutoLogZoomNotice(QWidget* parent);
+  QCheckBox* dont_show;  // "Don't show me this again"
+};
+
 class AutoPlotDialog : public QDialog {
   Q_OBJECT
  public:

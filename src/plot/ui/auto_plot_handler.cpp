@@ -35,6 +35,7 @@ AutoPlotHandler::AutoPlotHandler(const AppContext& ctx, PlotState& plot, PanelSt
       samples_(samples),
       frame_(frame),
       dialog_(dialog),
+      notice_(new AutoLogZoomNotice(dialog->parentWidget())),
       timer_(timer) {
   connect(frame_->button, &QPushButton::clicked, this, &AutoPlotHandler::Start);
   connect(dialog_, &AutoPlotDialog::OkPressed, this, &AutoPlotHandler::Ok);
@@ -151,6 +152,7 @@ void AutoPlotHandler::Tick() {
       emit DreamDumpRequested();
     }
   }
+  if (notice_->isVisible() && clock_.OnLineLog - restored_at_ > 5) notice_->hide();
   bool stopped = false;
   if (refresh) stopped = Refresh();
   if (!stopped) {
@@ -187,6 +189,15 @@ bool AutoPlotHandler::Refresh() {
     emit ZoomRequested();
   }
   return false;
+}
+
+void AutoPlotHandler::NoteRestore() {
+  restored_at_ = clock_.OnLineLog;
+  if (notice_->dont_show->isChecked()) return;
+  if (QWidget* owner = notice_->parentWidget()) {
+    notice_->move(owner->geometry().center() - notice_->rect().center());
+  }
+  notice_->show();
 }
 
 void AutoPlotHandler::Stop() {

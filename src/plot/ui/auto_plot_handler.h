@@ -13,6 +13,7 @@
 
 namespace kestrin {
 
+class AutoLogZoomNotice;
 class AutoPlotDialog;
 class AutoPlotFrame;
 class CommandStates;
@@ -37,6 +38,8 @@ class AutoPlotHandler : public QObject {
   void Stop();
   // Timer1's tick.
   void Tick();
+  // Restore was pressed during the run: the notice shows for five seconds of ticks.
+  void NoteRestore();
 
  signals:
   // The long log imported again and its newest log selected (which plots it).
@@ -68,6 +71,7 @@ class AutoPlotHandler : public QObject {
   SampleFiles& samples_;
   AutoPlotFrame* frame_;
   AutoPlotDialog* dialog_;
+  AutoLogZoomNotice* notice_;
   QTimer* timer_;
 
   AutoPlotClock clock_;
@@ -76,6 +80,7 @@ class AutoPlotHandler : public QObject {
   // The long log's length at the last refresh (PlotFile), none before the first.
   std::optional<std::uintmax_t> plot_file_;
   std::optional<int> last_tick_;  // seconds of the day at the previous tick
+  int restored_at_ = 0;           // RememberMe: seconds since the refresh when Restore came
   // A tick runs (an import and a plot let events through): another tick waits, and a Stop
   // pressed meanwhile is carried out when the tick is done.
   bool ticking_ = false;

@@ -144,6 +144,7 @@ void ZoomHandler::Restore() {
   emit BitErrorWindowHideRequested();
   if (plot_.auto_plot_running) {
     plot_.zoom_start = panel_.start_time.value_or("");
+    emit RestoredDuringAutoPlot();
   } else {
     plot_.zoom_start.clear();
   }

@@ -37,6 +37,8 @@ class ZoomHandler : public QObject {
   void Notice(const std::string& text);
   void NoticesHidden();
   void PanelChanged();
+  // Restore pressed while auto plot runs: its notice that zoom comes back with the next trace.
+  void RestoredDuringAutoPlot();
 
  private:
   void BoxEdited(bool start, const QString& typed);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -175,6 +176,23 @@ TEST_F(AutoPlotTest, EscapeCancelsAndStopLeavesUpdatePressable) {
   h->Control<QPushButton>("Command23")->click();  // Stop
   EXPECT_FALSE(p().plot.auto_plot_running);
   EXPECT_TRUE(h->Control<QPushButton>("Command12")->isEnabled());
+}
+
+TEST_F(AutoPlotTest, RestoreDuringTheRunShowsItsNoticeForFiveSeconds) {
+  p().auto_plot->Start();
+  p().auto_plot_dialog->ChooseRate(RefreshRate::k4Minutes);
+  p().auto_plot_dialog->ok->click();
+  QWidget* notice = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == "frmAutoLogZoom") notice = w;
+  }
+  ASSERT_NE(notice, nullptr);
+  h->Control<QPushButton>("Command8")->click();  // Restore
+  EXPECT_TRUE(notice->isVisible());
+  Ticks(5);
+  EXPECT_TRUE(notice->isVisible());
+  Ticks(1);
+  EXPECT_FALSE(notice->isVisible());
 }
 
 }  // namespace
