@@ -208,7 +208,9 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
                    &PlotHandler::MarkFacError);
   QObject::connect(p.errors, &ErrorAnalysisHandler::Analysed, &w, [&p] {
     p.panel_handler->SavePanelLabels(p.stats.bit_error_percents);
-    if (!p.selection.compare_mode) p.summary->Hide();
+    // A summary set to follow auto plot stays: it was refreshed for this very plot.
+    const bool follows = p.plot.auto_plot_running && p.stats.summary_refresh;
+    if (!p.selection.compare_mode && !follows) p.summary->Hide();
   });
   // The summary runs the analysis quietly for its counts and hides the bit-error window.
   QObject::connect(p.summary, &SummaryHandler::BitErrorsRequested, p.errors,
@@ -287,6 +289,11 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
     // decoding errors quietly, which keeps the panel's figures for a compare to come.
     p.plot_handler->Plot();
     p.log_list->NoteShortLog();
+    // A summary set to follow auto plot follows every refresh of the whole log.
+    if (p.plot.auto_plot_running && p.stats.summary_refresh &&
+        p.auto_plot->ScrollsFromLogStart()) {
+      p.summary->Summary();
+    }
     p.site_lookup->GetSite();
     if (!p.selection.compare_mode) p.plot_handler->DrawAudioZeroLine();
     p.log_list->EnableLogCommands();

@@ -40,6 +40,8 @@ class AutoPlotHandler : public QObject {
   void Tick();
   // Restore was pressed during the run: the notice shows for five seconds of ticks.
   void NoteRestore();
+  // The run plots the whole log ("From Log start"), not its last minutes.
+  bool ScrollsFromLogStart() const { return window_ == ScrollWindow::kFromLogStart; }
 
  signals:
   // The long log imported again and its newest log selected (which plots it).

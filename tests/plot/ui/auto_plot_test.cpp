@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "app/ui/main_window_parts.h"
+#include "stats/stats_state.h"
 #include "base/field_list.h"
 #include "logs/sample_row.h"
 #include "plot/ui/auto_plot_dialog.h"
@@ -193,6 +194,21 @@ TEST_F(AutoPlotTest, RestoreDuringTheRunShowsItsNoticeForFiveSeconds) {
   EXPECT_TRUE(notice->isVisible());
   Ticks(1);
   EXPECT_FALSE(notice->isVisible());
+}
+
+TEST_F(AutoPlotTest, ASummarySetToFollowIsRefreshedWithTheWholeLog) {
+  p().auto_plot->Start();
+  p().auto_plot_dialog->ChooseRate(RefreshRate::k10Seconds);
+  p().auto_plot_dialog->ok->click();  // from the log start
+  p().stats.summary_refresh = true;
+  Append(LongLogRows(1200, 1500));
+  Ticks(11);
+  QWidget* summary = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == "Summingup") summary = w;
+  }
+  ASSERT_NE(summary, nullptr);
+  EXPECT_TRUE(summary->isVisible());
 }
 
 }  // namespace
