@@ -34,6 +34,7 @@ class QuietUi : public kestrin::UiServices {
   }
   void SetClipboardText(const std::string&) override {}
   void PlaySound(const std::string&) override {}
+  bool PowerOff() override { return false; }
   kestrin::LocalTime Now() override { return {}; }
   std::string ShortDateToday() override { return "12/12/2026"; }
 };

@@ -82,6 +82,9 @@ class UiServices {
   virtual void SetClipboardText(const std::string& text) = 0;
   // Plays a sound file (a WAV) and returns at once.
   virtual void PlaySound(const std::string& path) = 0;
+  // Asks the system to turn the computer off (the login manager, which may ask the user or
+  // refuse). True when the request was taken.
+  virtual bool PowerOff() = 0;
 
   virtual LocalTime Now() = 0;
   // Today's date in the user's short date form, for "Last used on: ".

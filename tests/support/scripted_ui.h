@@ -51,6 +51,7 @@ class ScriptedUi : public UiServices {
   std::vector<std::string> clipboard;  // every text set, "" for an emptied clipboard
   std::vector<std::string> sounds;     // the files played
   int beeps = 0;
+  int power_offs = 0;  // the computer never goes off in a test
   int yields = 0;
 
   MsgAnswer MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
@@ -71,6 +72,10 @@ class ScriptedUi : public UiServices {
                           unsigned long long max_bytes) override;
   void SetClipboardText(const std::string& text) override { clipboard.push_back(text); }
   void PlaySound(const std::string& path) override { sounds.push_back(path); }
+  bool PowerOff() override {
+    ++power_offs;
+    return true;
+  }
   LocalTime Now() override { return now; }
   std::string ShortDateToday() override { return short_date; }
 };

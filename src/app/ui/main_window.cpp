@@ -27,6 +27,7 @@
 #include "plot/ui/auto_plot_dialog.h"
 #include "plot/ui/auto_plot_handler.h"
 #include "plot/ui/compare_handler.h"
+#include "schedule/ui/scheduled_stop.h"
 #include "publish/ui/screenshot_handler.h"
 #include "logs/ui/update_frame.h"
 #include "logs/ui/update_handler.h"
@@ -157,6 +158,7 @@ void MainWindow::MakeHandlers() {
         return screen;
       },
       this);
+  p.scheduled_stop = new ScheduledStop(ctx_, p.schedule, p.plot, p.commands, this);
   p.auto_plot_dialog = new AutoPlotDialog(this);
   p.auto_plot = new AutoPlotHandler(ctx_, p.plot, p.panel, p.commands, p.import, p.schedule,
                                     p.samples, p.auto_plot_frame, p.auto_plot_dialog, &timer1_,
@@ -325,7 +327,19 @@ void MainWindow::CloseButton() {
   if (ConfirmAndPrepareClose()) close();
 }
 
+void MainWindow::ShutDownComputer() {
+  // Kestrin closes down as at every exit, with nobody there to answer its questions; then the
+  // system is asked to turn the computer off.
+  ExitSequence();
+  ui_.PowerOff();
+  close();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (exited_) {
+    event->accept();
+    return;
+  }
   ImportState& import = parts_.import;
   if (import.import_running) {
     // An import is writing the new library: stop it (the old library stays) and close after.

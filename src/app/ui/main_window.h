@@ -32,6 +32,8 @@ class MainWindow : public QWidget {
 
   // The Close button (Command2).
   void CloseButton();
+  // The scheduled stop's "Turn Off PC": the exit sequence, then the system asked to power off.
+  void ShutDownComputer();
 
   // One tick of Timer2.
   void Timer2Tick();

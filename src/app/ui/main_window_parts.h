@@ -28,6 +28,7 @@ class ButtonStrip;
 class AutoPlotDialog;
 class AutoPlotHandler;
 class CompareHandler;
+class ScheduledStop;
 class ScreenshotHandler;
 class GeoHandler;
 class InfoPanel;
@@ -97,6 +98,7 @@ struct MainWindowParts {
   ScreenshotHandler* screenshots = nullptr;
   AutoPlotDialog* auto_plot_dialog = nullptr;
   AutoPlotHandler* auto_plot = nullptr;
+  ScheduledStop* scheduled_stop = nullptr;
 };
 
 }  // namespace kestrin

@@ -21,6 +21,7 @@
 #include "logs/ui/saved_log_handler.h"
 #include "plot/ui/auto_plot_handler.h"
 #include "plot/ui/compare_handler.h"
+#include "schedule/ui/scheduled_stop.h"
 #include "publish/ui/screenshot_handler.h"
 #include "logs/ui/update_frame.h"
 #include "logs/ui/update_handler.h"
@@ -423,6 +424,18 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
   QObject::connect(auto_plot, &AutoPlotHandler::DreamDumpRequested, p.screenshots,
                    [&p] { p.screenshots->DreamDump(true); });
   QObject::connect(auto_plot, &AutoPlotHandler::PanelChanged, &w, show_panel);
+  // The stop at DreamStopTime: the set-up's shut-down boxes reset, Dream closed, auto plot
+  // stopped with the whole log, and the computer turned off when asked.
+  QObject::connect(auto_plot, &AutoPlotHandler::DreamStopTimeReached, p.scheduled_stop,
+                   &ScheduledStop::Run);
+  QObject::connect(p.scheduled_stop, &ScheduledStop::SetupResetRequested, p.setup,
+                   &SetupHandler::StopReset);
+  QObject::connect(p.scheduled_stop, &ScheduledStop::AutoPlotStopRequested, &w, [&p] {
+    p.auto_plot->Stop();
+    p.zoom->Restore();
+  });
+  QObject::connect(p.scheduled_stop, &ScheduledStop::PowerOffRequested, &w,
+                   &MainWindow::ShutDownComputer);
   QObject::connect(auto_plot, &AutoPlotHandler::ScrollingShown, &w, [&p](bool running) {
     p.zoom_frame->setTitle(running ? "Scroll from:" : "Zoom");
     p.modes_frame->ShowScrolling(running);

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDate>
 #include <QDateTime>
 #include <QEventLoop>
@@ -182,6 +185,16 @@ void QtUiServices::SetClipboardText(const std::string& text) {
       c->setText(QString::fromStdString(text));
     }
   }
+}
+
+bool QtUiServices::PowerOff() {
+  // logind's power-off over the system bus: no shell and no privileges of our own; the user's
+  // session policy decides, and may ask or refuse.
+  QDBusInterface login("org.freedesktop.login1", "/org/freedesktop/login1",
+                       "org.freedesktop.login1.Manager", QDBusConnection::systemBus());
+  if (!login.isValid()) return false;
+  const QDBusMessage reply = login.call("PowerOff", /*interactive=*/true);
+  return reply.type() == QDBusMessage::ReplyMessage;
 }
 
 void QtUiServices::PlaySound(const std::string& path) {

@@ -36,6 +36,7 @@ class QtUiServices : public UiServices {
                           unsigned long long max_bytes) override;
   void SetClipboardText(const std::string& text) override;
   void PlaySound(const std::string& path) override;
+  bool PowerOff() override;
   LocalTime Now() override;
 
   // The time a download may take, in milliseconds.

@@ -36,6 +36,8 @@ class SetupHandler : public QObject {
   void SaveLocation(const PositionTexts& position);
   // "Save": the six boxes become the receiver position.
   void Save();
+  // "Reset" of the shut-down boxes: no stop time, no power-off, the main window's text gone.
+  void StopReset();
 
   SetupDialog* dialog() const { return dialog_; }
 
@@ -68,7 +70,6 @@ class SetupHandler : public QObject {
   void HemisphereSwitched(bool latitude);
   void TimeEdited(QObject* box, const QString& text, bool hour);
   void StopSet();
-  void StopReset();
   void OkPressed();
   void ShowStopState();
   void ShowStopButtons();

@@ -153,6 +153,14 @@ void AutoPlotHandler::Tick() {
     }
   }
   if (notice_->isVisible() && clock_.OnLineLog - restored_at_ > 5) notice_->hide();
+  if (plot_.auto_plot_running && !schedule_.DreamStopTime.empty()) {
+    const auto stop = SecondsOfDay(schedule_.DreamStopTime);
+    if (stop && (ReachedSince(previous, seconds, *stop) || seconds == *stop)) {
+      ticking_ = false;
+      emit DreamStopTimeReached();
+      return;
+    }
+  }
   bool stopped = false;
   if (refresh) stopped = Refresh();
   if (!stopped) {

@@ -52,6 +52,8 @@ class AutoPlotHandler : public QObject {
   // The first log of the list selected again, as a stop leaves it.
   void NewestLogRequested();
   void DreamDumpRequested();
+  // DreamStopTime reached: the scheduled stop runs (it stops auto plot itself).
+  void DreamStopTimeReached();
   void PanelChanged();
   // Auto plot started or stopped: the zoom frame reads "Scroll from:" and the runtime
   // "Scrolling:" while it runs.

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "app/ui/main_window_parts.h"
@@ -13,6 +14,8 @@
 #include "logs/sample_row.h"
 #include "plot/ui/auto_plot_dialog.h"
 #include "plot/ui/auto_plot_handler.h"
+#include "schedule/dream_interface.h"
+#include "schedule/schedule_state.h"
 #include "support/main_window_harness.h"
 #include "support/sample_rows.h"
 #include "support/scripted_ui.h"
@@ -21,6 +24,7 @@
 namespace kestrin {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::MainWindowHarness;
 using testing::ScriptedUi;
 using testing::TempFolder;
@@ -209,6 +213,35 @@ TEST_F(AutoPlotTest, ASummarySetToFollowIsRefreshedWithTheWholeLog) {
   }
   ASSERT_NE(summary, nullptr);
   EXPECT_TRUE(summary->isVisible());
+}
+
+TEST_F(AutoPlotTest, TheStopTimeClosesDreamPutsItsSettingsBackAndTurnsTheComputerOff) {
+  // Dream's folder with the settings it had before the scheduled run.
+  fs::create_directories(dir / "dream");
+  dir.Write("dream/Dream.ini", "startlog=1\r\n");
+  dir.Write("dream/dream.tmp", "startlog=0\r\n");
+  DreamSettings dream;
+  dream.DreamFolder = (dir / "dream").string() + "/";
+  dream.program = "dream";
+  dir.Write("dream_settings.txt", DreamSettingsText(dream));
+  ui.windows.insert("Dream");
+
+  p().auto_plot->Start();
+  p().auto_plot_dialog->ChooseRate(RefreshRate::k4Minutes);
+  p().auto_plot_dialog->ok->click();
+  p().schedule.DreamStopTime = "20:00:02";
+  p().schedule.turn_off_pc = 1;
+  ui.now = {2026, 3, 1, 20, 0, 0};
+  Ticks(1);
+  EXPECT_TRUE(ui.quit_requests.empty());
+  ui.now.second = 7;  // a late tick still stops
+  Ticks(1);
+  EXPECT_EQ(ui.quit_requests, std::vector<std::string>{"Dream"});
+  EXPECT_EQ(dir.Read("dream/Dream.ini"), "startlog=0\r\n");
+  EXPECT_FALSE(p().plot.auto_plot_running);
+  EXPECT_EQ(p().schedule.DreamStopTime, "");
+  EXPECT_EQ(ui.power_offs, 1);
+  EXPECT_FALSE(h->window().isVisible());  // Kestrin closed down first
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#include "schedule/ui/scheduled_stop.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include "app/commands.h"
+#include "base/ui_services.h"
+#include "plot/plot_state.h"
+#include "schedule/dream_interface.h"
+#include "schedule/schedule_state.h"
+
+namespace kestrin {
+
+ScheduledStop::ScheduledStop(const AppContext& ctx, ScheduleState& schedule,
+                             const PlotState& plot, CommandStates& commands, QObject* parent)
+    : QObject(parent), ctx_(ctx), schedule_(schedule), plot_(plot), commands_(commands) {}
+
+void ScheduledStop::Pause() {
+  QElapsedTimer pause;
+  pause.start();
+  do {
+    ctx_.ui.Yield();
+    QThread::msleep(20);
+  } while (pause.elapsed() < 1500);
+}
+
+void ScheduledStop::Run() {
+  const bool turn_off = schedule_.turn_off_pc == 1;
+  schedule_.dump_time.clear();
+  emit SetupResetRequested();  // also clears DreamStopTime, the flags and the main window's text
+  schedule_.start_auto_plot = false;
+  schedule_.DreamStopTime.clear();
+  commands_.Enable(Command::kSetEvent);
+  // Without Dream's window there is nothing to stop or put back.
+  if (!DreamIsRunning(ctx_.ui)) return;
+  StopDream(ctx_.ui);
+  Pause();
+  RestoreDreamIni(ReadDreamSettings(ctx_.folder).DreamFolder);
+  Pause();
+  if (plot_.auto_plot_running) emit AutoPlotStopRequested();
+  if (turn_off) {
+    schedule_.turn_off_pc = 0;
+    emit PowerOffRequested();
+  }
+}
+
+}  // namespace kestrin
