@@ -1,8 +1,7 @@
 #pragma once
 // Auto plot apart from the window: the refresh rates and scroll windows of its dialog, the
 // one-second tick's counters, where a scrolling plot starts, and the runtime.txt a stop
-// writes. Also the rule for times that must "equal" the clock: a time counts as reached when
-// it lies between the previous tick and this one, so a late tick never misses it.
+// writes. (Times that must "equal" the clock follow base/clock_time.h.)
 
 #include <optional>
 #include <string>
@@ -45,13 +44,6 @@ struct AutoPlotClock {
   // Label145: the seconds with a leading blank and " s" (" 120 s").
   std::string Caption() const;
 };
-
-// Whether `target` (seconds of the day) has been reached since the previous tick at `previous`
-// up to this one at `now`: `previous` < target <= `now`, across midnight when `now` is earlier
-// in the day than `previous`. A tick at the same second reaches nothing new.
-bool ReachedSince(int previous, int now, int target);
-// Seconds of the day of "hh:mm" or "hh:mm:ss"; none for anything else.
-std::optional<int> SecondsOfDay(const std::string& time);
 
 // runtime.txt as a stop of auto plot writes it: a time hh:mm a minute from `start` for as long
 // as it does not sort after `end`, and not past midnight, so an `end` that is no time ends it

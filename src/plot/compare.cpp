@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/clock_time.h"
 #include "base/text_util.h"
 #include "plot/number_format.h"
 
@@ -12,10 +13,9 @@ namespace {
 
 std::string LoggedAt(const std::string& time) { return "Logged at " + time; }
 
-int SecondsOfDay(const std::string& t) {
-  if (t.size() < 8) return 0;
-  auto two = [&t](size_t i) { return (t[i] - '0') * 10 + (t[i + 1] - '0'); };
-  return two(0) * 3600 + two(3) * 60 + two(6);
+// A row's time ("hh:mm:ss" and perhaps tenths) in seconds of the day.
+int RowSeconds(const std::string& sample_time) {
+  return SecondsOfDay(sample_time.substr(0, 8)).value_or(0);
 }
 
 }  // namespace
@@ -126,7 +126,7 @@ bool HasMidnightRow(const std::vector<SampleRow>& rows) {
 
 double CompareOffset(const std::string& main_first_time, const std::string& compare_first_time,
                      int main_minutes) {
-  double d = (SecondsOfDay(compare_first_time) - SecondsOfDay(main_first_time)) / 60.0;
+  double d = (RowSeconds(compare_first_time) - RowSeconds(main_first_time)) / 60.0;
   // Two logs through midnight: a compare log starting after it starts later, not a day earlier.
   if (d < -720) d += 1440;
   // A main log under a minute spreads over one.

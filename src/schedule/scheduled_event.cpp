@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "app/setup_rules.h"
-#include "plot/auto_plot.h"
+#include "base/clock_time.h"
 
 namespace kestrin {
 
@@ -57,7 +57,7 @@ std::string CountdownText(int start_hour, int start_minute, int hour, int minute
 }
 
 bool EventStartReached(int start_hour, int start_minute, int previous_seconds, int now_seconds) {
-  const int start = start_hour * 3600 + start_minute * 60;
+  const int start = SecondsOfDay(start_hour, start_minute, 0);
   return now_seconds / 60 == start / 60 || ReachedSince(previous_seconds, now_seconds, start);
 }
 

@@ -16,7 +16,7 @@ void CollectStationFigures(const PanelState& panel, const std::string& last_mode
   f->mode_bandwidth = panel.mode_bandwidth;
   f->drm_mode = last_mode;
   f->distance = panel.distance;
-  f->distance_unit = panel.distance_unit == DistanceUnit::kMiles ? "miles" : "km";
+  f->distance_unit = UnitText(panel.distance_unit);
   if (panel.azimuth == "?") {
     // The user agreed to a summary without them: none from an earlier log stays.
     f->azimuth_to = f->azimuth_from = "?";

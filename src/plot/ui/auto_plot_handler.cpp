@@ -5,6 +5,7 @@
 
 #include "app/commands.h"
 #include "base/app_folder.h"
+#include "base/clock_time.h"
 #include "base/field_list.h"
 #include "base/ui_services.h"
 #include "logs/import_state.h"
@@ -140,7 +141,7 @@ void AutoPlotHandler::Tick() {
   ticking_ = true;
   const bool refresh = clock_.Tick();
   const LocalTime now = ctx_.ui.Now();
-  const int seconds = now.hour * 3600 + now.minute * 60 + now.second;
+  const int seconds = SecondsOfDay(now.hour, now.minute, now.second);
   const int previous = last_tick_.value_or(seconds - 1);
   last_tick_ = seconds;
   ShowFrame();
