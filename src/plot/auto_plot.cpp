@@ -1,21 +1,11 @@
 #include "plot/auto_plot.h"
 
 #include <cstddef>
-#include <cstdio>
 
 #include "base/clock_time.h"
+#include "plot/time_axis.h"
 
 namespace kestrin {
-
-namespace {
-
-std::string Hhmm(int minutes_of_day) {
-  char t[8];
-  std::snprintf(t, sizeof t, "%02d:%02d", minutes_of_day / 60 % 24, minutes_of_day % 60);
-  return t;
-}
-
-}  // namespace
 
 int CountDownSeconds(RefreshRate rate) {
   // In the order of the dialog's options.
@@ -68,10 +58,10 @@ std::vector<std::string> StopRuntimeLines(const std::string& start, const std::s
   std::vector<std::string> lines;
   const std::optional<int> first = SecondsOfDay(start.substr(0, 5));
   if (!first) return lines;
-  const int first_minute = *first / 60;
+  const std::string from = start.substr(0, 5);
   // The minutes of one day: a log's last minute is never after midnight here.
-  for (int m = first_minute; m < 24 * 60; ++m) {
-    const std::string t = Hhmm(m);
+  for (int m = 0; *first / 60 + m < 24 * 60; ++m) {
+    const std::string t = AddMinutes(from, m, false);
     if (t > end) break;
     lines.push_back(t);
   }
