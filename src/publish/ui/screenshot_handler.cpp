@@ -10,8 +10,8 @@
 #include "geo/geo_state.h"
 #include "plot/panel_state.h"
 #include "plot/plot_state.h"
-#include "publish/png_file.h"
 #include "publish/screenshot.h"
+#include "publish/ui/png_picture.h"
 #include "schedule/schedule_state.h"
 
 namespace kestrin {
@@ -74,7 +74,7 @@ void ScreenshotHandler::Screenshot() {
   const QImage picture = capture_(s.ScreenshotMode() != 1);
   emit VersionLabelShown(false);
 
-  const PictureSaved saved = SavePicture(picture, png);
+  const PictureSaved saved = SavePictureAsPng(picture, png);
   if (saved.outcome != PictureSaved::kSaved) {
     const std::string text =
         saved.outcome == PictureSaved::kNoBitmap
@@ -112,32 +112,8 @@ void ScreenshotHandler::DreamDump(bool at_dump_time) {
                        DreamDumpName(panel_.frequency, date, panel_.start_time.value_or(""),
                                      plot_.last_mode, plot_.axis_end);
   // Unattended: what fails is left, and the bitmap goes whatever happened.
-  SavePicture(picture, png);
+  SavePictureAsPng(picture, png);
   RemoveFileIfPresent(png.parent_path() / "temp.bmp");
-}
-
-ScreenshotHandler::PictureSaved ScreenshotHandler::SavePicture(const QImage& picture,
-                                                               const fs::path& png) {
-  const fs::path folder = png.parent_path();
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  const fs::path bmp = folder / "temp.bmp";
-  const fs::path scratch = folder / "temp.png";
-  if (picture.isNull() || !picture.save(QString::fromStdString(bmp.string()), "BMP")) {
-    return {PictureSaved::kNoBitmap, {}};
-  }
-  if (ConvertBmpToPng(bmp, scratch) != PngOutcome::kSaved || !PngOpens(scratch)) {
-    RemoveFileIfPresent(scratch);
-    return {PictureSaved::kNoPng, {}};  // the bitmap stays, the only copy of the picture
-  }
-  // The PNG of that name, if there is one, is replaced only now that the new one is whole.
-  fs::rename(scratch, png, ec);
-  if (ec) {
-    RemoveFileIfPresent(scratch);
-    return {PictureSaved::kNotPutInPlace, ec.message()};
-  }
-  RemoveFileIfPresent(bmp);
-  return {PictureSaved::kSaved, {}};
 }
 
 }  // namespace kestrin

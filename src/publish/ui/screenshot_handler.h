@@ -44,12 +44,6 @@ class ScreenshotHandler : public QObject {
   void ScheduledEventHideRequested();
 
  private:
-  // A picture made a PNG through temp.bmp and temp.png in the PNG's folder.
-  struct PictureSaved {
-    enum Outcome { kSaved, kNoBitmap, kNoPng, kNotPutInPlace } outcome = kSaved;
-    std::string reason;  // what the system said when the PNG could not be put in place
-  };
-  PictureSaved SavePicture(const QImage& picture, const std::filesystem::path& png);
   bool Ask(const std::string& text, const std::string& title, bool warning);
 
   AppContext ctx_;

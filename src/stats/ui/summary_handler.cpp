@@ -13,7 +13,7 @@
 #include "base/ui_services.h"
 #include "plot/panel_state.h"
 #include "plot/plot_state.h"
-#include "publish/png_file.h"
+#include "publish/ui/png_picture.h"
 #include "receivers/receiver_source.h"
 #include "stats/stats_state.h"
 #include "stats/ui/summary_window.h"
@@ -122,19 +122,13 @@ void SummaryHandler::MakeTweet() {
   // "Full screen" keeps the whole window; "Cropped" the frames above the buttons.
   const bool cropped = settings->ScreenshotMode() != 1;
   const QRect area(0, 0, ui::Px(9195), ui::Px(cropped ? 5440 : 6850));
-  const auto bmp = tweets / "temp.bmp";
-  const QPixmap picture = window_->grab(area);
-  const bool captured = picture.save(QString::fromStdString(bmp.string()), "BMP");
-  const bool converted = captured && ConvertBmpToPng(bmp, png) == PngOutcome::kSaved;
   const bool alerts = settings->ScreenshotAlerts() == 1;
-  if (!converted || !PngOpens(png)) {
-    // The bitmap stays as the only copy of the capture.
+  if (!SavePictureAsPng(window_->grab(area).toImage(), png)) {
     ctx_.ui.MessageBox("Could not find FreeImage.dll \r\nScreenshot saved as temp.bmp", "  Tweets",
                        MsgButtons::kOk, MsgIcon::kWarning);
     if (!alerts) ctx_.ui.PlaySound(ctx_.folder.Path(fn::kClickSound).string());
     return;
   }
-  RemoveFileIfPresent(bmp);
   if (alerts) {
     ctx_.ui.MessageBox("The Capture was saved in \"Tweets\" as:\r\n" + png.string() + " ",
                        "  Tweets", MsgButtons::kOk, MsgIcon::kInformation);
