@@ -158,7 +158,7 @@ void MainWindow::MakeHandlers() {
         return screen;
       },
       this);
-  p.scheduled_stop = new ScheduledStop(ctx_, p.schedule, p.plot, p.commands, this);
+  p.scheduled_stop = new ScheduledStop(ctx_, p.schedule, p.commands, this);
   p.auto_plot_dialog = new AutoPlotDialog(this);
   p.auto_plot = new AutoPlotHandler(ctx_, p.plot, p.panel, p.commands, p.import, p.schedule,
                                     p.samples, p.auto_plot_frame, p.auto_plot_dialog, &timer1_,

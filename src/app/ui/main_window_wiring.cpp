@@ -431,6 +431,7 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
   QObject::connect(p.scheduled_stop, &ScheduledStop::SetupResetRequested, p.setup,
                    &SetupHandler::StopReset);
   QObject::connect(p.scheduled_stop, &ScheduledStop::AutoPlotStopRequested, &w, [&p] {
+    if (!p.plot.auto_plot_running) return;
     p.auto_plot->Stop();
     p.zoom->Restore();
   });

@@ -5,15 +5,14 @@
 
 #include "app/commands.h"
 #include "base/ui_services.h"
-#include "plot/plot_state.h"
 #include "schedule/dream_interface.h"
 #include "schedule/schedule_state.h"
 
 namespace kestrin {
 
 ScheduledStop::ScheduledStop(const AppContext& ctx, ScheduleState& schedule,
-                             const PlotState& plot, CommandStates& commands, QObject* parent)
-    : QObject(parent), ctx_(ctx), schedule_(schedule), plot_(plot), commands_(commands) {}
+                             CommandStates& commands, QObject* parent)
+    : QObject(parent), ctx_(ctx), schedule_(schedule), commands_(commands) {}
 
 void ScheduledStop::Pause() {
   QElapsedTimer pause;
@@ -37,7 +36,7 @@ void ScheduledStop::Run() {
   Pause();
   RestoreDreamIni(ReadDreamSettings(ctx_.folder).DreamFolder);
   Pause();
-  if (plot_.auto_plot_running) emit AutoPlotStopRequested();
+  emit AutoPlotStopRequested();
   if (turn_off) {
     schedule_.turn_off_pc = 0;
     emit PowerOffRequested();

@@ -10,20 +10,20 @@
 namespace kestrin {
 
 class CommandStates;
-struct PlotState;
 struct ScheduleState;
 
 class ScheduledStop : public QObject {
   Q_OBJECT
  public:
-  ScheduledStop(const AppContext& ctx, ScheduleState& schedule, const PlotState& plot,
-                CommandStates& commands, QObject* parent);
+  ScheduledStop(const AppContext& ctx, ScheduleState& schedule, CommandStates& commands,
+                QObject* parent);
 
   void Run();
 
  signals:
   // The set-up dialog's shut-down boxes emptied (its Reset).
   void SetupResetRequested();
+  // Auto plot stopped, when it runs, with the whole log plotted again.
   void AutoPlotStopRequested();
   // Kestrin closes down as at every exit, then asks the system to turn the computer off.
   void PowerOffRequested();
@@ -34,7 +34,6 @@ class ScheduledStop : public QObject {
 
   AppContext ctx_;
   ScheduleState& schedule_;
-  const PlotState& plot_;
   CommandStates& commands_;
 };
 
