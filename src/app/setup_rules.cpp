@@ -10,13 +10,7 @@ namespace kestrin {
 
 namespace {
 
-bool AllDigits(std::string_view t) {
-  if (t.empty()) return false;
-  for (char c : t) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
+using text::AllDigits;
 
 long long WholeNumber(std::string_view t) {
   long long v = 0;
@@ -56,23 +50,6 @@ bool UpdateAddressAccepted(std::string_view address) {
   if (authority.find('@') != std::string_view::npos) return false;
   std::string_view host = authority.substr(0, authority.find(':'));
   return !host.empty() && host.find_first_not_of(".-") != std::string_view::npos;
-}
-
-std::string HourBoxText(std::string_view typed) {
-  if (typed.empty()) return "";
-  if (typed[0] < '0' || typed[0] > '2') return "";
-  if (typed.size() >= 2 && typed[0] == '2' && typed[1] > '3') return "";
-  // Letters in a number box are refused like a wrong first digit.
-  if (!AllDigits(typed)) return "";
-  return std::string(typed);
-}
-
-std::string MinuteBoxText(std::string_view typed) {
-  if (typed.empty()) return "";
-  if (typed[0] < '0' || typed[0] > '5') return "";
-  if (typed.back() < '0' || typed.back() > '9') return "";
-  if (!AllDigits(typed)) return "";
-  return std::string(typed);
 }
 
 int TimeZoneBoxLength(std::string_view text) { return !text.empty() && text[0] == '-' ? 3 : 2; }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/clock_time.h"
 #include "app/settings.h"
 #include "base/position_texts.h"
 
@@ -21,10 +22,8 @@ std::string ConvertShownDistance(std::string_view shown, DistanceUnit to);
 // host (anything else would send the sites update elsewhere than a web server).
 bool UpdateAddressAccepted(std::string_view address);
 
-// The hour and minute boxes of the dump and shut-down times, after a keystroke: what they keep,
-// "" when what was typed can start no time of day.
-std::string HourBoxText(std::string_view typed);
-std::string MinuteBoxText(std::string_view typed);
+// The hour and minute boxes of the dump and shut-down times: HourBoxText and MinuteBoxText of
+// base/clock_time.h.
 
 // The time zone box holds 3 characters after a minus sign, else 2.
 int TimeZoneBoxLength(std::string_view text);

@@ -1,6 +1,27 @@
 #include "base/clock_time.h"
 
+#include "base/text_util.h"
+
 namespace kestrin {
+
+using text::AllDigits;
+
+std::string HourBoxText(std::string_view typed) {
+  if (typed.empty()) return "";
+  if (typed[0] < '0' || typed[0] > '2') return "";
+  if (typed.size() >= 2 && typed[0] == '2' && typed[1] > '3') return "";
+  // Letters in a number box are refused like a wrong first digit.
+  if (!AllDigits(typed)) return "";
+  return std::string(typed);
+}
+
+std::string MinuteBoxText(std::string_view typed) {
+  if (typed.empty()) return "";
+  if (typed[0] < '0' || typed[0] > '5') return "";
+  if (typed.back() < '0' || typed.back() > '9') return "";
+  if (!AllDigits(typed)) return "";
+  return std::string(typed);
+}
 
 bool ReachedSince(int previous, int now, int target) {
   if (now == previous) return false;

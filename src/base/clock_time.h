@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kestrin {
 
@@ -13,6 +14,11 @@ std::optional<int> SecondsOfDay(const std::string& time);
 inline int SecondsOfDay(int hour, int minute, int second) {
   return hour * 3600 + minute * 60 + second;
 }
+
+// The hour and minute boxes of a time, after a keystroke: what they keep, "" when what was
+// typed can start no time of day.
+std::string HourBoxText(std::string_view typed);
+std::string MinuteBoxText(std::string_view typed);
 
 // Whether `target` (seconds of the day) has been reached since the previous tick at `previous`
 // up to this one at `now`: `previous` < target <= `now`, across midnight when `now` is earlier

@@ -30,4 +30,13 @@ inline std::string_view LastChars(std::string_view s, size_t n) {
   return s.size() <= n ? s : s.substr(s.size() - n);
 }
 
+// A number box's text: one digit or more and nothing else.
+inline bool AllDigits(std::string_view s) {
+  if (s.empty()) return false;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
 }  // namespace kestrin::text

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/setup_rules.h"
 #include "base/clock_time.h"
 
 namespace kestrin {
