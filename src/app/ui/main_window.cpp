@@ -139,7 +139,7 @@ void MainWindow::MakeHandlers() {
   // The picture of the plot window: all of it, or cropped before the buttons on its right
   // (13800 twips, where the cropped window of the description ends).
   p.screenshots = new ScreenshotHandler(
-      ctx_, p.panel, p.plot, p.geo, p.schedule,
+      ctx_, p.panel, p.plot, p.geo.site_list, p.schedule,
       [this](bool cropped) {
         QRect area = rect();
         if (cropped) area.setWidth(std::min(area.width(), ui::Px(13800)));

@@ -401,6 +401,8 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
                    &ScreenshotHandler::Screenshot);
   QObject::connect(p.screenshots, &ScreenshotHandler::VersionLabelShown, p.plot_area,
                    &PlotArea::ShowVersionLabel);
+  QObject::connect(p.screenshots, &ScreenshotHandler::SiteChoiceSettled, &w,
+                   [&p] { p.geo.Pflagg = SiteChoice::kNone; });
   QObject::connect(p.plot_handler, &PlotHandler::DreamDumpRequested, p.screenshots,
                    [&p] { p.screenshots->DreamDump(false); });
 

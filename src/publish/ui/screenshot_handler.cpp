@@ -7,7 +7,6 @@
 #include "base/app_folder.h"
 #include "base/file_util.h"
 #include "base/ui_services.h"
-#include "geo/geo_state.h"
 #include "plot/panel_state.h"
 #include "plot/plot_state.h"
 #include "publish/screenshot.h"
@@ -20,14 +19,15 @@ namespace fs = std::filesystem;
 namespace fn = file_names;
 
 ScreenshotHandler::ScreenshotHandler(const AppContext& ctx, const PanelState& panel,
-                                     const PlotState& plot, GeoState& geo,
+                                     const PlotState& plot,
+                                     const std::vector<std::string>& site_list,
                                      const ScheduleState& schedule, Capture capture,
                                      CaptureScreen capture_screen, QObject* parent)
     : QObject(parent),
       ctx_(ctx),
       panel_(panel),
       plot_(plot),
-      geo_(geo),
+      site_list_(site_list),
       schedule_(schedule),
       capture_(std::move(capture)),
       capture_screen_(std::move(capture_screen)) {}
@@ -52,11 +52,11 @@ void ScreenshotHandler::Screenshot() {
   }
 
   ScreenshotCheckInput check;
-  check.first_site = geo_.site_list.empty() ? std::string() : geo_.site_list.front();
+  check.first_site = site_list_.empty() ? std::string() : site_list_.front();
   check.azimuth = panel_.azimuth;
   check.sodira = s.LogSource() == LogSource::kSoDiRa;
   if (check.first_site != "No Record" && check.first_site != "Site unknown") {
-    geo_.Pflagg = SiteChoice::kNone;
+    emit SiteChoiceSettled();
   }
   for (const ScreenshotQuestion& q : AzimuthQuestions(check)) {
     if (!Ask(q.text, q.title, false)) return;

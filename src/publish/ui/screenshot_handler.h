@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/app_context.h"
 
 namespace kestrin {
 
-struct GeoState;
 struct PanelState;
 struct PlotState;
 struct ScheduleState;
@@ -28,7 +28,8 @@ class ScreenshotHandler : public QObject {
   // `capture_screen` takes the whole screen while the main window is out of the way.
   using CaptureScreen = std::function<QImage()>;
   ScreenshotHandler(const AppContext& ctx, const PanelState& panel, const PlotState& plot,
-                    GeoState& geo, const ScheduleState& schedule, Capture capture,
+                    const std::vector<std::string>& site_list, const ScheduleState& schedule,
+                    Capture capture,
                     CaptureScreen capture_screen, QObject* parent);
 
   void Screenshot();
@@ -42,6 +43,9 @@ class ScreenshotHandler : public QObject {
   void VersionLabelShown(bool shown);
   // The scheduled-event window stays out of the picture.
   void ScheduledEventHideRequested();
+  // A site stands in the site box: a site choice left open is settled (the site lookup's
+  // Pflagg back to none).
+  void SiteChoiceSettled();
 
  private:
   bool Ask(const std::string& text, const std::string& title, bool warning);
@@ -49,7 +53,7 @@ class ScreenshotHandler : public QObject {
   AppContext ctx_;
   const PanelState& panel_;
   const PlotState& plot_;
-  GeoState& geo_;
+  const std::vector<std::string>& site_list_;  // the site box's entries
   const ScheduleState& schedule_;
   Capture capture_;
   CaptureScreen capture_screen_;
