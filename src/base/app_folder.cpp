@@ -16,7 +16,7 @@ bool IsKestrinFileName(std::string_view name) {
   namespace fn = file_names;
   static const char* const kFiles[] = {
       fn::kSettings,       fn::kSettingsScratch,  fn::kInstanceLock,  fn::kLogHeaders,
-      fn::kCompress,       fn::kBitrateLog,       fn::kRadline,       fn::kLibraryCommit,
+      fn::kCompress,       fn::kBitrateLog,       fn::kRadline,       fn::kLibraryCommit,  fn::kCompressTail,
       fn::kDrmPlot,        fn::kDrmCompare,       fn::kDrmPlotCopy,   fn::kDrmPlotTrim,
       fn::kRuntime,        fn::kRuntimeTmp,       fn::kScrollTime,    fn::kZoomTime,
       fn::kMainLabels,     fn::kCompareLabels,    fn::kAudioWork,     fn::kSnrWork,

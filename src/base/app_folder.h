@@ -18,6 +18,8 @@ inline constexpr char kCompress[] = "compress.txt";
 inline constexpr char kBitrateLog[] = "bitrate_log.txt";
 inline constexpr char kRadline[] = "radline.txt";
 inline constexpr char kLibraryCommit[] = "library.commit";
+// The records an auto plot's refresh adds to compress.txt, staged as compress.tail.new.
+inline constexpr char kCompressTail[] = "compress.tail";
 inline constexpr char kDrmPlot[] = "drmplot.txt";
 inline constexpr char kDrmCompare[] = "drmcompare.txt";
 inline constexpr char kDrmPlotCopy[] = "drmplot.tmp";

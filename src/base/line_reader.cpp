@@ -1,5 +1,7 @@
 #include "base/line_reader.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 
 namespace kestrin {
@@ -55,9 +57,22 @@ bool ChunkedLineReader::Next(std::string_view* line) {
       size_t len = end_ - pos_;
       bool ends_in_cr = start[len - 1] == '\r';
       Take(ends_in_cr ? len - 1 : len, ends_in_cr ? 1 : 0, line);
+      last_open_ = true;
       return true;
     }
   }
+}
+
+bool ChunkedLineReader::StartAt(unsigned long long offset) {
+  if (!file_ || consumed_ != 0 || end_ != 0) return false;
+  if (fseeko(file_, static_cast<off_t>(offset), SEEK_SET) != 0) return false;
+  // Positioning past the end succeeds; a file that got shorter is no file to go on with.
+  struct stat st {};
+  if (fstat(fileno(file_), &st) != 0 || static_cast<unsigned long long>(st.st_size) < offset) {
+    return false;
+  }
+  consumed_ = offset;
+  return true;
 }
 
 size_t ChunkedLineReader::NextOf(char c, size_t* known) {

@@ -24,8 +24,16 @@ class ChunkedLineReader {
   // The next line without its line end; valid until the next call. False at the end.
   bool Next(std::string_view* line);
 
-  // Bytes consumed so far (for progress displays).
+  // Bytes consumed so far (for progress displays, and where the next line starts).
   unsigned long long BytesConsumed() const { return consumed_; }
+
+  // Starts the reading at `offset` instead of the file's beginning; only before the first
+  // line is read. False when the file is shorter or cannot be positioned.
+  bool StartAt(unsigned long long offset);
+
+  // Whether the line read last was the file's end without a line end that settles it (none,
+  // or a CR whose LF may still come): a writer may still be adding to it.
+  bool LastLineOpen() const { return last_open_; }
 
  private:
   bool Refill();
@@ -47,6 +55,7 @@ class ChunkedLineReader {
   size_t next_cr_ = kUnknown;
   bool eof_ = false;
   bool failed_ = false;
+  bool last_open_ = false;
   unsigned long long consumed_ = 0;
 };
 

@@ -24,6 +24,15 @@ struct ImportState {
   std::string remaining_text;
   std::string CsvPathAndName;  // the long log last imported (the hidden Label143)
   std::string AutoPlotItem;    // list item of the row after the long log's last heading row
+  // Where the library's newest log begins in compress.txt, as the last import wrote it, for a
+  // selection of the newest log that need not read the logs before it. Only while compress.txt
+  // has the size and the logs that import gave it.
+  struct NewestLog {
+    std::uint64_t offset = 0;
+    std::uint64_t library_bytes = 0;
+    int logs = 0;
+  };
+  std::optional<NewestLog> newest_log;
   int CoordWarningMuted = 0;   // 1 mutes the site lookup's warning about the log's errors
   bool coord_warning_shown = false;
   std::string other_log_file;  // the SoDiRa or DRM Software Radio file chosen

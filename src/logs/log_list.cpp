@@ -119,21 +119,20 @@ long long RadlineCount(std::string_view radline_text) {
   return 612675;
 }
 
-RowCopy CopyLogRows(const fs::path& compress, const fs::path& target, int list_position,
-                    int all_logs, const std::function<void(std::uint64_t)>& progress,
-                    std::vector<SampleRow>* rows) {
+namespace {
+
+// The copy's loop from wherever `in` stands: `counter` counts the headings down to the chosen
+// log's.
+RowCopy CopyRows(ChunkedLineReader& in, const fs::path& target, int list_position, int counter,
+                 const std::function<void(std::uint64_t)>& progress,
+                 std::vector<SampleRow>* rows) {
   RowCopy r;
   size_t parsed = 0;
-  ChunkedLineReader in(compress);
   std::FILE* out = std::fopen(target.c_str(), "wb");
-  if (!in.IsOpen() || !out) {
-    if (out) std::fclose(out);
-    return r;
-  }
+  if (!out) return r;
   r.opened = true;
   std::string buf;
   buf.reserve((size_t{1} << 20) + 4096);
-  int counter = all_logs + 1;
   std::uint64_t read = 0;
   std::string_view line;
   std::string_view values[3];
@@ -176,6 +175,45 @@ RowCopy CopyLogRows(const fs::path& compress, const fs::path& target, int list_p
   if (std::fclose(out) != 0) r.write_failed = true;
   if (rows) rows->resize(parsed);
   return r;
+}
+
+}  // namespace
+
+RowCopy CopyLogRows(const fs::path& compress, const fs::path& target, int list_position,
+                    int all_logs, const std::function<void(std::uint64_t)>& progress,
+                    std::vector<SampleRow>* rows) {
+  ChunkedLineReader in(compress);
+  if (!in.IsOpen()) return {};
+  return CopyRows(in, target, list_position, all_logs + 1, progress, rows);
+}
+
+bool StartsNewestLog(const fs::path& compress, std::uint64_t heading_offset) {
+  // The heading must begin a line: the byte before it ends the last line of the log before.
+  const std::uint64_t from = heading_offset > 0 ? heading_offset - 1 : 0;
+  std::FILE* f = std::fopen(compress.c_str(), "rb");
+  if (!f) return false;
+  char head[8] = {};
+  const size_t want = heading_offset > 0 ? 7 : 6;
+  bool good = fseeko(f, static_cast<off_t>(from), SEEK_SET) == 0 &&
+              std::fread(head, 1, want, f) == want;
+  std::fclose(f);
+  if (!good) return false;
+  std::string_view text(head, want);
+  if (heading_offset > 0) {
+    if (text.front() != '\n' && text.front() != '\r') return false;
+    text.remove_prefix(1);
+  }
+  return text == "\"FREQ/";
+}
+
+RowCopy CopyNewestLogRows(const fs::path& compress, std::uint64_t heading_offset,
+                          const fs::path& target,
+                          const std::function<void(std::uint64_t)>& progress,
+                          std::vector<SampleRow>* rows) {
+  ChunkedLineReader in(compress);
+  if (!in.IsOpen() || !in.StartAt(heading_offset)) return {};
+  // The heading there is the only one left: it counts down to the newest log's position.
+  return CopyRows(in, target, 1, 2, progress, rows);
 }
 
 std::string CountWord(int n) {

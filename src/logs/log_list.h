@@ -56,6 +56,18 @@ RowCopy CopyLogRows(const std::filesystem::path& compress, const std::filesystem
                     const std::function<void(std::uint64_t rows_read)>& progress = {},
                     std::vector<SampleRow>* rows = nullptr);
 
+// Whether a heading row of the library begins at `heading_offset` of compress.txt: where the
+// import said the newest log begins.
+bool StartsNewestLog(const std::filesystem::path& compress, std::uint64_t heading_offset);
+
+// The newest log's rows as CopyLogRows gives them for list position 1, read from its heading at
+// `heading_offset` on instead of from the top: a library of many logs is not read through for
+// the one at its end. The caller has checked StartsNewestLog.
+RowCopy CopyNewestLogRows(const std::filesystem::path& compress, std::uint64_t heading_offset,
+                          const std::filesystem::path& target,
+                          const std::function<void(std::uint64_t rows_read)>& progress = {},
+                          std::vector<SampleRow>* rows = nullptr);
+
 // "two" to "six", or the digits.
 std::string CountWord(int n);
 

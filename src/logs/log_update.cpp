@@ -1,6 +1,8 @@
 #include "logs/log_update.h"
 
 #include <algorithm>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -231,7 +233,8 @@ void AppendRecord(std::string* out, std::string_view freq_mode, std::string_view
 
 }  // namespace
 
-LongLogRows::LongLogRows(LongLogImport* result) : r_(*result) {}
+LongLogRows::LongLogRows(LongLogImport* result, LongLogRowsState state)
+    : r_(*result), s_(std::move(state)) {}
 
 bool LongLogRows::Add(std::string_view line, std::string* out) {
   constexpr size_t kMaxValues = 16;
@@ -265,17 +268,22 @@ bool LongLogRows::Add(std::string_view line, std::string* out) {
   }
   if (heading) ++r_.heading_rows;
   // Any further row means the one waiting was not the file's last.
-  if (!pending_.empty()) {
-    *out += pending_;
+  if (!s_.pending.empty()) {
+    if (s_.pending_is_heading) {
+      ++r_.logs_found;
+      s_.newest_log_offset = s_.written_bytes;
+      s_.any_heading_written = true;
+    }
+    *out += s_.pending;
+    s_.written_bytes += s_.pending.size();
     ++r_.rows_written;
-    if (pending_is_heading_) ++r_.logs_found;
-    pending_.clear();
+    s_.pending.clear();
   }
   if (unreadable) {
     // Left out, but still a row of the run: the row after a heading is the unsettled one
     // whatever it holds, and the row before is not the file's last.
     ++r_.rows_unreadable;
-    previous_time_was_heading_ = RightTrim(LeftTrim(time)) == "TIME";
+    s_.previous_time_was_heading = RightTrim(LeftTrim(time)) == "TIME";
     return false;
   }
   if (heading) {
@@ -286,29 +294,58 @@ bool LongLogRows::Add(std::string_view line, std::string* out) {
   }
   // The receiver starts a run with a row logged before it settled: the row directly after a
   // heading row is left out.
-  if (!previous_time_was_heading_) {
-    AppendRecord(&pending_, freq_mode, date, time, v + first_number);
-    pending_is_heading_ = heading;
+  if (!s_.previous_time_was_heading) {
+    AppendRecord(&s_.pending, freq_mode, date, time, v + first_number);
+    s_.pending_is_heading = heading;
   }
-  previous_time_was_heading_ = heading || RightTrim(LeftTrim(time)) == "TIME";
+  s_.previous_time_was_heading = heading || RightTrim(LeftTrim(time)) == "TIME";
   return true;
 }
 
-LongLogImport ImportLongLog(const fs::path& long_log, const fs::path& compress_out,
-                            const ImportProgress& progress) {
-  LongLogImport r;
-  ChunkedLineReader in(long_log);
-  if (!in.IsOpen()) return r;
-  r.opened = true;
-  BlockWriter out(compress_out);
-  if (!out.ok()) {
-    r.write_failed = true;
-    return r;
-  }
-  LongLogRows rows(&r);
+namespace {
+
+constexpr size_t kLastBlock = 4096;
+
+struct FileIdentity {
+  std::uint64_t device = 0, inode = 0, size = 0;
+  bool ok = false;
+};
+
+FileIdentity IdentityOf(const fs::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {};
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+          static_cast<std::uint64_t>(st.st_size), true};
+}
+
+// `length` bytes of the file from `offset`; nothing when they cannot all be read.
+std::optional<std::string> ReadBlock(const fs::path& path, std::uint64_t offset, size_t length) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return std::nullopt;
+  std::string block(length, '\0');
+  bool good = fseeko(f, static_cast<off_t>(offset), SEEK_SET) == 0 &&
+              std::fread(block.data(), 1, length, f) == length;
+  std::fclose(f);
+  if (!good) return std::nullopt;
+  return block;
+}
+
+// The import's loop from wherever `in` stands. With `checkpoint`, where it stood before the
+// line the receiver may still be writing (or at the end, when every line is finished).
+void ImportLines(ChunkedLineReader& in, LongLogRows& rows, LongLogImport& r, BlockWriter& out,
+                 const ImportProgress& progress, LongLogCheckpoint* checkpoint) {
   std::uint64_t rows_read = 0;
   std::string_view line;
-  while (in.Next(&line)) {
+  bool noted = false;
+  for (;;) {
+    const std::uint64_t line_start = in.BytesConsumed();
+    if (!in.Next(&line)) break;
+    if (checkpoint && in.LastLineOpen()) {
+      checkpoint->offset = line_start;
+      checkpoint->import = r;
+      checkpoint->rows = rows.state();
+      noted = true;
+    }
     if (!rows.Add(line, &out.buffer())) continue;
     out.MaybeFlush();
     if (++rows_read % 101 == 0 && progress && !progress(rows_read, in.BytesConsumed())) {
@@ -318,7 +355,86 @@ LongLogImport ImportLongLog(const fs::path& long_log, const fs::path& compress_o
   }
   r.read_failed = in.Failed();
   r.bytes = in.BytesConsumed();
+  r.newest_log_offset = rows.state().newest_log_offset;
+  r.library_bytes = rows.state().written_bytes;
   if (!out.Close()) r.write_failed = true;
+  if (!checkpoint) return;
+  checkpoint->valid = false;
+  if (r.cancelled || r.read_failed || r.write_failed) return;
+  if (!noted) {
+    checkpoint->offset = r.bytes;
+    checkpoint->import = r;
+    checkpoint->rows = rows.state();
+  }
+  checkpoint->library_bytes = r.library_bytes;
+  checkpoint->newest_log_offset = r.newest_log_offset;
+  checkpoint->valid = rows.state().any_heading_written;
+}
+
+// The identity and last block of the long log as the checkpoint took it in.
+void NoteSource(const fs::path& long_log, LongLogCheckpoint* c) {
+  if (!c->valid) return;
+  FileIdentity id = IdentityOf(long_log);
+  size_t length = static_cast<size_t>(std::min<std::uint64_t>(kLastBlock, c->offset));
+  auto block = ReadBlock(long_log, c->offset - length, length);
+  if (!id.ok || !block) {
+    c->valid = false;
+    return;
+  }
+  c->source = long_log.string();
+  c->device = id.device;
+  c->inode = id.inode;
+  c->last_block = std::move(*block);
+}
+
+}  // namespace
+
+LongLogImport ImportLongLog(const fs::path& long_log, const fs::path& compress_out,
+                            const ImportProgress& progress, LongLogCheckpoint* checkpoint) {
+  LongLogImport r;
+  if (checkpoint) checkpoint->valid = false;
+  ChunkedLineReader in(long_log);
+  if (!in.IsOpen()) return r;
+  r.opened = true;
+  BlockWriter out(compress_out);
+  if (!out.ok()) {
+    r.write_failed = true;
+    return r;
+  }
+  LongLogRows rows(&r);
+  ImportLines(in, rows, r, out, progress, checkpoint);
+  if (checkpoint) NoteSource(long_log, checkpoint);
+  return r;
+}
+
+bool LongLogOnlyGrew(const LongLogCheckpoint& c, const fs::path& long_log) {
+  if (!c.valid || long_log.string() != c.source) return false;
+  FileIdentity id = IdentityOf(long_log);
+  if (!id.ok || id.device != c.device || id.inode != c.inode || id.size < c.offset) return false;
+  auto block = ReadBlock(long_log, c.offset - c.last_block.size(), c.last_block.size());
+  return block && *block == c.last_block;
+}
+
+LongLogImport ImportLongLogFrom(const LongLogCheckpoint& from, const fs::path& tail_out,
+                                LongLogCheckpoint* next, const ImportProgress& progress) {
+  LongLogImport r = from.import;
+  r.opened = false;
+  if (next) next->valid = false;
+  ChunkedLineReader in(from.source);
+  if (!in.IsOpen()) return r;
+  r.opened = true;
+  if (!in.StartAt(from.offset)) {
+    r.read_failed = true;
+    return r;
+  }
+  BlockWriter out(tail_out);
+  if (!out.ok()) {
+    r.write_failed = true;
+    return r;
+  }
+  LongLogRows rows(&r, from.rows);
+  ImportLines(in, rows, r, out, progress, next);
+  if (next) NoteSource(from.source, next);
   return r;
 }
 
@@ -331,16 +447,15 @@ bool LibraryUpdate::StageHeaders(const HeaderExtraction& headers, const std::str
   return headers_staged_;
 }
 
-LongLogImport LibraryUpdate::StageLongLog(const fs::path& long_log,
-                                          const ImportProgress& progress) {
-  fs::path compress = folder_.Root() / (std::string(fn::kCompress) + ".new");
+LongLogImport LibraryUpdate::Stage(
+    const std::function<LongLogImport(const fs::path&)>& import, const fs::path& out) {
   if (LibraryCommitPending(folder_)) {
     LongLogImport refused;
     refused.opened = true;
     refused.write_failed = true;  // it would overwrite the record's files
     return refused;
   }
-  LongLogImport r = ImportLongLog(long_log, compress, progress);
+  LongLogImport r = import(out);
   bool good = r.opened && !r.read_failed && !r.write_failed && !r.cancelled;
   if (good) {
     std::string radline;
@@ -353,8 +468,41 @@ LongLogImport LibraryUpdate::StageLongLog(const fs::path& long_log,
   long_log_staged_ = good;
   if (!good) {
     std::error_code ec;
-    fs::remove(compress, ec);
+    fs::remove(out, ec);
   }
+  return r;
+}
+
+LongLogImport LibraryUpdate::StageLongLog(const fs::path& long_log,
+                                          const ImportProgress& progress) {
+  return StageLongLogNoting(long_log, nullptr, progress);
+}
+
+LongLogImport LibraryUpdate::StageLongLogNoting(const fs::path& long_log,
+                                                LongLogCheckpoint* checkpoint,
+                                                const ImportProgress& progress) {
+  append_at_.reset();
+  if (checkpoint) checkpoint->valid = false;
+  return Stage(
+      [&](const fs::path& out) { return ImportLongLog(long_log, out, progress, checkpoint); },
+      folder_.Root() / (std::string(fn::kCompress) + ".new"));
+}
+
+std::optional<LongLogImport> LibraryUpdate::StageLongLogAppend(const LongLogCheckpoint& from,
+                                                               LongLogCheckpoint* next,
+                                                               const ImportProgress& progress) {
+  next->valid = false;
+  // compress.txt must still be the one this checkpoint's import left, and the long log the
+  // file it read, only longer.
+  FileIdentity library = IdentityOf(folder_.Path(fn::kCompress));
+  if (!from.valid || !library.ok || library.size != from.library_bytes ||
+      from.rows.written_bytes > from.library_bytes || !LongLogOnlyGrew(from, from.source)) {
+    return std::nullopt;
+  }
+  LongLogImport r = Stage(
+      [&](const fs::path& out) { return ImportLongLogFrom(from, out, next, progress); },
+      folder_.Root() / (std::string(fn::kCompressTail) + ".new"));
+  if (long_log_staged_) append_at_ = from.rows.written_bytes;
   return r;
 }
 
@@ -362,6 +510,11 @@ namespace {
 
 // The last line of a whole commit record.
 constexpr char kRecordEnd[] = "end of the library's commit";
+// The record's entry for records added to compress.txt: "compress.tail at <bytes kept>".
+constexpr char kAppendEntry[] = "compress.tail at ";
+
+constexpr const char* kLibraryFiles[] = {fn::kLogHeaders, fn::kBitrateLog, fn::kCompress,
+                                         fn::kRadline, fn::kCompressTail};
 
 fs::path Scratch(const AppFolder& folder, std::string_view name) {
   return folder.Root() / (std::string(name) + ".new");
@@ -385,30 +538,73 @@ std::optional<std::vector<std::string>> ReadCommitRecord(const AppFolder& folder
 std::string SystemError() { return std::error_code(errno, std::generic_category()).message(); }
 
 bool IsLibraryFile(std::string_view name) {
-  for (const char* f : {fn::kLogHeaders, fn::kBitrateLog, fn::kCompress, fn::kRadline}) {
+  for (const char* f : kLibraryFiles) {
     if (name == f) return true;
   }
   return false;
 }
 
+// compress.txt cut back to `keep` bytes and the staged records added after them. Cutting
+// first makes it safe to do again after a crash half way. "" when done, else what failed.
+std::string AppendTail(const AppFolder& folder, std::uint64_t keep) {
+  const fs::path tail = Scratch(folder, fn::kCompressTail);
+  if (!FExists(tail)) return {};  // added before
+  const fs::path compress = folder.Path(fn::kCompress);
+  auto records = ReadWholeFile(tail);
+  if (!records) return std::string(fn::kCompressTail) + ": " + SystemError();
+  std::error_code ec;
+  std::uint64_t size = fs::file_size(compress, ec);
+  if (ec) return std::string(fn::kCompress) + ": " + ec.message();
+  // Shorter than what it kept is no library this record was made for: nothing is padded.
+  if (size < keep) return std::string(fn::kCompress) + ": shorter than the update expects";
+  fs::resize_file(compress, keep, ec);
+  if (ec) return std::string(fn::kCompress) + ": " + ec.message();
+  if (!AppendToFile(compress, *records)) return std::string(fn::kCompress) + ": " + SystemError();
+  RemoveFileIfPresent(tail);
+  return {};
+}
+
+// One entry of a whole commit record put in place; "" when done (or done before).
+std::string PutInPlace(const AppFolder& folder, const std::string& entry) {
+  if (text::StartsWith(entry, kAppendEntry)) {
+    long long keep = -1;
+    if (!ParseInteger(std::string_view(entry).substr(sizeof(kAppendEntry) - 1), &keep) ||
+        keep < 0) {
+      return {};  // a record of no update of ours
+    }
+    return AppendTail(folder, static_cast<std::uint64_t>(keep));
+  }
+  if (!IsLibraryFile(entry)) return {};                // a record of no update of ours
+  if (!FExists(Scratch(folder, entry))) return {};  // put in place before
+  std::error_code ec;
+  fs::rename(Scratch(folder, entry), folder.Path(entry), ec);
+  if (ec) return entry + ": " + ec.message();
+  return {};
+}
+
 }  // namespace
 
 LibraryCommit LibraryUpdate::Commit() {
-  std::vector<const char*> names;
+  std::vector<std::string> entries;
   if (headers_staged_) {
-    names.push_back(fn::kLogHeaders);
-    names.push_back(fn::kBitrateLog);
+    entries.emplace_back(fn::kLogHeaders);
+    entries.emplace_back(fn::kBitrateLog);
   }
   if (long_log_staged_) {
-    names.push_back(fn::kCompress);
-    names.push_back(fn::kRadline);
+    if (append_at_) {
+      entries.push_back(kAppendEntry + std::to_string(*append_at_));
+    } else {
+      entries.emplace_back(fn::kCompress);
+    }
+    entries.emplace_back(fn::kRadline);
   }
   headers_staged_ = long_log_staged_ = false;
-  if (names.empty()) return {};
+  append_at_.reset();
+  if (entries.empty()) return {};
   // The staged files are on the disk already; the record says they make the new library.
   std::string record;
   FieldListWriter w(&record);
-  for (const char* name : names) w.TextLine(name);
+  for (const std::string& entry : entries) w.TextLine(entry);
   w.TextLine(kRecordEnd);
   if (!WriteFileDurably(folder_.Path(fn::kLibraryCommit), record) || !SyncFolder(folder_.Root())) {
     std::string reason = SystemError();
@@ -418,11 +614,10 @@ LibraryCommit LibraryUpdate::Commit() {
   }
   Step("record");
   std::string reason;
-  for (size_t i = 0; i < names.size(); ++i) {
-    std::error_code ec;
-    fs::rename(Scratch(folder_, names[i]), folder_.Path(names[i]), ec);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    std::string failed = PutInPlace(folder_, entries[i]);
     // The others still go in place: each brings the library nearer the new one.
-    if (ec && reason.empty()) reason = std::string(names[i]) + ": " + ec.message();
+    if (!failed.empty() && reason.empty()) reason = failed;
     Step("rename " + std::to_string(i + 1));
   }
   const bool synced = SyncFolder(folder_.Root());
@@ -448,18 +643,13 @@ LibraryRecovery FinishLibraryCommit(const AppFolder& folder, std::string* proble
     if (!LibraryCommitPending(folder)) return LibraryRecovery::kNothing;
     // Cut off while it was written: the old library stands; its staged files go with it.
     RemoveFileIfPresent(folder.Path(fn::kLibraryCommit));
-    for (const char* name : {fn::kLogHeaders, fn::kBitrateLog, fn::kCompress, fn::kRadline}) {
-      RemoveFileIfPresent(Scratch(folder, name));
-    }
+    for (const char* name : kLibraryFiles) RemoveFileIfPresent(Scratch(folder, name));
     return LibraryRecovery::kRolledBack;
   }
   std::string reason;
   for (const std::string& name : *names) {
-    if (!IsLibraryFile(name)) continue;             // a record of no update of ours
-    if (!FExists(Scratch(folder, name))) continue;  // put in place before
-    std::error_code ec;
-    fs::rename(Scratch(folder, name), folder.Path(name), ec);
-    if (ec && reason.empty()) reason = name + ": " + ec.message();
+    std::string failed = PutInPlace(folder, name);
+    if (!failed.empty() && reason.empty()) reason = failed;
   }
   const bool synced = SyncFolder(folder.Root());
   if (!reason.empty()) {
@@ -494,13 +684,12 @@ LibraryRecovery RecoverLibrary(const AppFolder& folder, std::string* problem) {
 void LibraryUpdate::Discard() {
   if (LibraryCommitPending(folder_)) {
     headers_staged_ = long_log_staged_ = false;
+    append_at_.reset();
     return;
   }
-  for (const char* name : {fn::kLogHeaders, fn::kBitrateLog, fn::kCompress, fn::kRadline}) {
-    std::error_code ec;
-    fs::remove(folder_.Root() / (std::string(name) + ".new"), ec);
-  }
+  for (const char* name : kLibraryFiles) RemoveFileIfPresent(Scratch(folder_, name));
   headers_staged_ = long_log_staged_ = false;
+  append_at_.reset();
 }
 
 std::string GroupedNumber(std::uint64_t value) {

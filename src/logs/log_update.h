@@ -50,40 +50,83 @@ struct LongLogImport {
   std::uint64_t rows_skipped = 0;     // lines that are no row of the long log: too few values
   std::uint64_t rows_unreadable = 0;  // rows with a value that is no number a receiver writes
   std::uint64_t bytes = 0;
+  std::uint64_t newest_log_offset = 0;  // where the newest log's heading begins in compress.txt
+  std::uint64_t library_bytes = 0;      // compress.txt's size
   std::string AutoPlotItem;  // frequency " kHz " date " " time of the row after the last heading
 };
 
 // Called every 101 rows with the rows read and the bytes consumed; returning false cancels.
 using ImportProgress = std::function<bool(std::uint64_t rows, std::uint64_t bytes)>;
 
+// What the import carries from one line to the next besides its figures.
+struct LongLogRowsState {
+  // The row waiting to be written: it is left out when it turns out to be the file's last.
+  std::string pending;
+  bool pending_is_heading = false;
+  bool previous_time_was_heading = false;
+  std::uint64_t written_bytes = 0;       // bytes of records handed out so far
+  std::uint64_t newest_log_offset = 0;   // where the last heading record written begins
+  bool any_heading_written = false;
+};
+
 // The lines of a long log turned into library records one at a time: the import's rules
 // without its files.
 class LongLogRows {
  public:
-  explicit LongLogRows(LongLogImport* result);
+  explicit LongLogRows(LongLogImport* result, LongLogRowsState state = {});
   // Takes one line (without its line end) and appends to `out` what is now known to be
   // written. True when the line was a row of the long log (a heading or a sample).
   bool Add(std::string_view line, std::string* out);
+  const LongLogRowsState& state() const { return s_; }
 
  private:
   LongLogImport& r_;
-  // The row waiting to be written: it is left out when it turns out to be the file's last.
-  std::string pending_;
-  bool pending_is_heading_ = false;
-  bool previous_time_was_heading_ = false;
+  LongLogRowsState s_;
 };
+
+// Where an import of a long log stood after the last line the receiver had finished: an auto
+// plot's refresh takes the import up there when the receiver has only appended to the file
+// since. The line the receiver may still be writing is read again.
+struct LongLogCheckpoint {
+  std::string source;                // the long log's path
+  std::uint64_t device = 0;          // the file itself, not another one put in its place
+  std::uint64_t inode = 0;
+  std::uint64_t offset = 0;          // bytes of the long log taken in
+  std::string last_block;            // the bytes before `offset` (up to 4 KB) as they were read
+  LongLogImport import;              // the figures at `offset`
+  LongLogRowsState rows;             // the rows' state at `offset`
+  std::uint64_t library_bytes = 0;   // compress.txt's size as the import left it
+  std::uint64_t newest_log_offset = 0;  // where compress.txt's newest log begins (its heading)
+  bool valid = false;
+};
+
+// Whether the long log is still the file the checkpoint read, only longer: the same file,
+// at least `offset` bytes, and its last block taken in reads the same.
+bool LongLogOnlyGrew(const LongLogCheckpoint& c, const std::filesystem::path& long_log);
 
 // Rewrites the long log as SampleRow records in `compress_out`. Reads the file once, line by
 // line; rows with extra columns (signal level, position) keep their first eleven values, rows
 // with date and time in one value are split. The row directly after each column-heading row
 // and the last row of the file are left out (the receiver may still be writing it).
+// With `checkpoint`, it also notes where the import stood after the receiver's last finished
+// line.
 LongLogImport ImportLongLog(const std::filesystem::path& long_log,
                             const std::filesystem::path& compress_out,
-                            const ImportProgress& progress = {});
+                            const ImportProgress& progress = {},
+                            LongLogCheckpoint* checkpoint = nullptr);
+
+// The import taken up at `from`: the records that follow `from.rows.written_bytes` of
+// compress.txt are written to `tail_out`, and `next` notes where it stands now. The figures
+// are the whole file's, as ImportLongLog gives them. The caller has checked LongLogOnlyGrew.
+LongLogImport ImportLongLogFrom(const LongLogCheckpoint& from,
+                                const std::filesystem::path& tail_out, LongLogCheckpoint* next,
+                                const ImportProgress& progress = {});
 
 // The update of the library as one transaction: the new files are written beside the old ones
 // (name.new) and flushed; a commit record naming them is written and flushed; then each is
-// renamed into place and the record removed. A crash before the record leaves the old library,
+// renamed into place and the record removed. An auto plot's refresh stages only the records
+// the receiver added (compress.tail.new); the record then names where compress.txt is cut
+// before they are added, so finishing it twice gives the same file. A crash before the record leaves the old library,
 // one after it the new: RecoverLibrary at the next start finishes or undoes what was begun.
 enum class CommitOutcome {
   kDone,
@@ -108,6 +151,18 @@ class LibraryUpdate {
   // Step C: the new compress.txt and radline.txt, beside the old ones.
   LongLogImport StageLongLog(const std::filesystem::path& long_log,
                              const ImportProgress& progress = {});
+  // Step C for a long log that only grew since `from`: only the new records are staged, to be
+  // added to compress.txt (cut back to `from`'s records first), with the new radline.txt.
+  // `next` notes where the import stands after it.
+  // Nothing when it cannot follow: compress.txt is no longer what `from`'s import left, or the
+  // long log did not only grow; the full import is the way then.
+  std::optional<LongLogImport> StageLongLogAppend(const LongLogCheckpoint& from,
+                                                  LongLogCheckpoint* next,
+                                                  const ImportProgress& progress = {});
+  // Step C as StageLongLog, noting in `checkpoint` where a later refresh can take it up.
+  LongLogImport StageLongLogNoting(const std::filesystem::path& long_log,
+                                   LongLogCheckpoint* checkpoint,
+                                   const ImportProgress& progress = {});
   // Puts every staged file in place.
   LibraryCommit Commit();
   // Called at each step of the commit ("record", "rename N", "done"); tests end the process
@@ -125,9 +180,14 @@ class LibraryUpdate {
     if (hook_) hook_(step);
   }
 
+  LongLogImport Stage(const std::function<LongLogImport(const std::filesystem::path&)>& import,
+                      const std::filesystem::path& out);
+
   AppFolder folder_;
   bool headers_staged_ = false;
   bool long_log_staged_ = false;
+  // With an append staged: compress.txt keeps this many bytes and the staged tail follows.
+  std::optional<std::uint64_t> append_at_;
   std::function<void(const std::string&)> hook_;
 };
 

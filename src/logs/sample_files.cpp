@@ -62,6 +62,20 @@ RowCopy SampleFiles::CopyFromLibrary(SampleFile which, int list_position, int al
   return copy;
 }
 
+RowCopy SampleFiles::CopyNewestFromLibrary(SampleFile which, std::uint64_t heading_offset,
+                                           int all_logs,
+                                           const std::function<void(std::uint64_t)>& progress) {
+  const fs::path compress = folder_.Path(fn::kCompress);
+  if (!StartsNewestLog(compress, heading_offset)) {
+    return CopyFromLibrary(which, 1, all_logs, progress);
+  }
+  Cache& c = CacheOf(which);
+  c.valid = false;
+  RowCopy copy = CopyNewestLogRows(compress, heading_offset, PathOf(which), progress, &c.rows);
+  if (copy.opened && !copy.write_failed) Stamp(which);
+  return copy;
+}
+
 void SampleFiles::EmptyCompare() {
   compare_.valid = false;
   RemoveFileIfPresent(PathOf(SampleFile::kCompare));

@@ -34,6 +34,11 @@ class SampleFiles {
   RowCopy CopyFromLibrary(SampleFile which, int list_position, int all_logs,
                           const std::function<void(std::uint64_t rows_read)>& progress = {});
 
+  // The same for the newest log, read from its heading at `heading_offset` of compress.txt
+  // when one begins there (where the import said it does), else from the top.
+  RowCopy CopyNewestFromLibrary(SampleFile which, std::uint64_t heading_offset, int all_logs,
+                                const std::function<void(std::uint64_t rows_read)>& progress = {});
+
   // drmcompare.txt emptied: in main mode nothing is compared.
   void EmptyCompare();
   // A sample file deleted (a new run starts without a plotted log).

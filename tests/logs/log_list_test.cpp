@@ -98,5 +98,28 @@ TEST(LogList, CopiesExactlyTheChosenLogsRows) {
   EXPECT_FALSE(CopyLogRows(dir / "missing.txt", dir / "x.txt", 1, 3).opened);
 }
 
+TEST(LogList, TheNewestLogReadFromItsHeadingIsTheSameCopy) {
+  TempFolder dir;
+  LongLogImport imported = ImportLongLog(
+      fs::path(KESTRIN_FIXTURES) / "receiver" / "DreamLogLong.csv", dir / "compress.txt");
+  const fs::path compress = dir / "compress.txt";
+  ASSERT_TRUE(StartsNewestLog(compress, imported.newest_log_offset));
+  std::vector<SampleRow> from_top, from_heading;
+  RowCopy a = CopyLogRows(compress, dir / "a.txt", 1, 3, {}, &from_top);
+  RowCopy b = CopyNewestLogRows(compress, imported.newest_log_offset, dir / "b.txt", {},
+                                &from_heading);
+  EXPECT_EQ(dir.Read("b.txt"), dir.Read("a.txt"));
+  EXPECT_EQ(b.rows, a.rows);
+  EXPECT_EQ(b.first_date, a.first_date);
+  EXPECT_EQ(b.last_time_hhmm, a.last_time_hhmm);
+  EXPECT_EQ(from_heading.size(), from_top.size());
+  // No heading there (another library, a row's middle, past the end): the caller reads all.
+  EXPECT_TRUE(StartsNewestLog(compress, 0));
+  EXPECT_FALSE(StartsNewestLog(compress, 1));
+  EXPECT_FALSE(StartsNewestLog(compress, imported.newest_log_offset + 1));
+  EXPECT_FALSE(StartsNewestLog(compress, dir.Read("compress.txt").size()));
+  EXPECT_FALSE(StartsNewestLog(dir / "missing.txt", 0));
+}
+
 }  // namespace
 }  // namespace kestrin

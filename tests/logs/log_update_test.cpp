@@ -378,6 +378,160 @@ TEST(LibraryUpdate, ACutCommitRecordIsUndoneAndStrayScratchFilesGo) {
   EXPECT_EQ(RecoverLibrary(folder), LibraryRecovery::kNothing);
 }
 
+// The long log as the receiver has it in three writers' line ends.
+std::vector<std::string> LongLogsInEveryLineEnd() {
+  std::string crlf = Fixture("DreamLogLong.csv");
+  std::string lf = crlf;
+  for (size_t p; (p = lf.find("\r\n")) != std::string::npos;) lf.erase(p, 1);
+  std::string cr = lf;
+  for (char& c : cr) c = c == '\n' ? '\r' : c;
+  return {crlf, lf, cr};
+}
+
+TEST(LongLogFollow, TakingTheImportUpWhereverTheReceiverStoppedGivesTheFullImport) {
+  // The receiver may have stopped anywhere when a refresh came: in a value, between CR and LF,
+  // in an empty line, in a heading. Whatever followed, the records equal the full import's.
+  TempFolder dir{TempFolder::InMemory{}};
+  for (const std::string& log : LongLogsInEveryLineEnd()) {
+    dir.Write("whole.csv", log);
+    LongLogImport full = ImportLongLog(dir / "whole.csv", dir / "full.txt");
+    const std::string expected = dir.Read("full.txt");
+    for (size_t cut = 0; cut <= log.size(); ++cut) {
+      // Every place near a line end, and a sample of the places within rows and values.
+      auto near_line_end = [&](size_t at) {
+        for (size_t k = (at < 2 ? 0 : at - 2); k < std::min(log.size(), at + 3); ++k) {
+          if (log[k] == '\r' || log[k] == '\n') return true;
+        }
+        return false;
+      };
+      if (cut % 11 != 0 && !near_line_end(cut)) continue;
+      dir.Write("growing.csv", log.substr(0, cut));
+      LongLogCheckpoint first, next;
+      ImportLongLog(dir / "growing.csv", dir / "first.txt", {}, &first);
+      if (!first.valid) continue;  // no log written yet: a refresh imports it all
+      ASSERT_TRUE(AppendToFile(dir / "growing.csv", log.substr(cut)));
+      ASSERT_TRUE(LongLogOnlyGrew(first, dir / "growing.csv")) << cut;
+      LongLogImport r = ImportLongLogFrom(first, dir / "tail.txt", &next);
+      std::string records = dir.Read("first.txt").substr(0, first.rows.written_bytes);
+      ASSERT_EQ(records + dir.Read("tail.txt"), expected) << "cut at " << cut;
+      EXPECT_EQ(r.row_counter, full.row_counter) << cut;
+      EXPECT_EQ(r.logs_found, full.logs_found) << cut;
+      EXPECT_EQ(r.rows_skipped, full.rows_skipped) << cut;
+      EXPECT_EQ(r.AutoPlotItem, full.AutoPlotItem) << cut;
+      EXPECT_EQ(r.newest_log_offset, full.newest_log_offset) << cut;
+      EXPECT_EQ(r.library_bytes, expected.size()) << cut;
+      EXPECT_TRUE(next.valid);
+    }
+  }
+}
+
+TEST(LongLogFollow, ARefreshAddsOnlyTheNewRecordsAndFallsBackWhenTheFileDidNotOnlyGrow) {
+  TempFolder dir, source;
+  AppFolder folder(dir.path());
+  const std::string log = LongLogsInEveryLineEnd()[0];
+  const fs::path csv = source / "DreamLogLong.csv";
+  // Three refreshes while the receiver writes: a cut row, the rest of the run, a new run.
+  const size_t cuts[] = {700, 1300, 1700, log.size()};
+  source.Write("DreamLogLong.csv", log.substr(0, cuts[0]));
+  LongLogCheckpoint at;
+  {
+    LibraryUpdate u(folder);
+    ASSERT_TRUE(u.StageLongLogNoting(csv, &at).opened);
+    ASSERT_TRUE(u.Commit());
+  }
+  for (int step = 1; step < 4; ++step) {
+    ASSERT_TRUE(AppendToFile(csv, log.substr(cuts[step - 1], cuts[step] - cuts[step - 1])));
+    LibraryUpdate u(folder);
+    LongLogCheckpoint next;
+    std::optional<LongLogImport> r = u.StageLongLogAppend(at, &next);
+    ASSERT_TRUE(r) << step;
+    ASSERT_TRUE(u.Commit()) << step;
+    at = next;
+    TempFolder fresh;
+    AppFolder fresh_folder(fresh.path());
+    LibraryUpdate full(fresh_folder);
+    full.StageLongLog(csv);
+    full.Commit();
+    EXPECT_EQ(dir.Read("compress.txt"), fresh.Read("compress.txt")) << step;
+    EXPECT_EQ(dir.Read("radline.txt"), fresh.Read("radline.txt")) << step;
+    EXPECT_EQ(dir.Read("compress.txt").substr(r->newest_log_offset, 6), "\"FREQ/") << step;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+  }
+
+  // The receiver started a new file, cut it, or wrote other bytes where the last block was;
+  // or another update replaced the library: each is no place to go on from.
+  auto follows = [&](const LongLogCheckpoint& c) {
+    LibraryUpdate u(folder);
+    LongLogCheckpoint next;
+    return u.StageLongLogAppend(c, &next).has_value();
+  };
+  EXPECT_TRUE(follows(at));
+  std::string whole = source.Read("DreamLogLong.csv");
+  fs::rename(csv, source / "old.csv");
+  source.Write("DreamLogLong.csv", whole);  // the same bytes in a new file
+  EXPECT_FALSE(follows(at));
+  fs::rename(source / "old.csv", csv);
+  fs::resize_file(csv, at.offset - 1);
+  EXPECT_FALSE(follows(at));
+  ASSERT_TRUE(AppendToFile(csv, "X"));
+  EXPECT_FALSE(follows(at));  // as long as before, one byte changed
+  source.Write("DreamLogLong.csv", whole);
+  AppendToFile(dir / "compress.txt", "\"FREQ/MODE/QAM PL:ABH\"\r\n");
+  EXPECT_FALSE(follows(at));
+}
+
+TEST(LongLogFollow, ACrashAtAnyStepOfARefreshLeavesTheOldLibraryOrTheNew) {
+  const std::string log = LongLogsInEveryLineEnd()[0];
+  for (const char* crash_at : {"staged", "record", "rename 1", "rename 2", "done", "cut"}) {
+    TempFolder dir, source;
+    AppFolder folder(dir.path());
+    const fs::path csv = source / "DreamLogLong.csv";
+    source.Write("DreamLogLong.csv", log.substr(0, 1000));
+    LongLogCheckpoint at;
+    {
+      LibraryUpdate u(folder);
+      u.StageLongLogNoting(csv, &at);
+      u.Commit();
+    }
+    const std::map<std::string, std::string> old_library = LibraryFiles(dir);
+    AppendToFile(csv, log.substr(1000));
+    EXPECT_EXIT(
+        {
+          LibraryUpdate u(folder);
+          u.SetStepHook([&](const std::string& step) {
+            if (step == crash_at) std::_Exit(0);
+            // Ended after compress.txt was cut back, before the records were added.
+            if (std::string(crash_at) == "cut" && step == "record") {
+              fs::resize_file(folder.Path("compress.txt"), at.rows.written_bytes);
+              std::_Exit(0);
+            }
+          });
+          LongLogCheckpoint next;
+          u.StageLongLogAppend(at, &next);
+          if (std::string(crash_at) == "staged") std::_Exit(0);
+          u.Commit();
+          std::_Exit(1);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << crash_at;
+    RecoverLibrary(folder);
+    TempFolder fresh;
+    AppFolder fresh_folder(fresh.path());
+    LibraryUpdate full(fresh_folder);
+    full.StageLongLog(csv);
+    full.Commit();
+    const bool staged = std::string(crash_at) == "staged";
+    EXPECT_EQ(dir.Read("compress.txt"), staged ? old_library.at("compress.txt")
+                                               : fresh.Read("compress.txt"))
+        << crash_at;
+    EXPECT_EQ(dir.Read("radline.txt"), staged ? old_library.at("radline.txt")
+                                              : fresh.Read("radline.txt"))
+        << crash_at;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2)
+        << crash_at;  // compress.txt and radline.txt
+  }
+}
+
 TEST(LogUpdateTexts, SizesAndOtherReceiversEntries) {
   EXPECT_EQ(LongLogSizeText(104859080), "104859 kb");
   EXPECT_EQ(LongLogSizeText(999999), "<  1 MB");

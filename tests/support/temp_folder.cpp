@@ -9,12 +9,24 @@ namespace kestrin::testing {
 
 namespace fs = std::filesystem;
 
-TempFolder::TempFolder() {
+namespace {
+
+fs::path NewFolderIn(const fs::path& base) {
   static std::atomic<int> counter{0};
   std::random_device rd;
-  path_ = fs::temp_directory_path() /
-          ("kestrin-test-" + std::to_string(rd()) + "-" + std::to_string(counter++));
-  fs::create_directories(path_);
+  fs::path p = base / ("kestrin-test-" + std::to_string(rd()) + "-" + std::to_string(counter++));
+  fs::create_directories(p);
+  return p;
+}
+
+}  // namespace
+
+TempFolder::TempFolder() : path_(NewFolderIn(fs::temp_directory_path())) {}
+
+TempFolder::TempFolder(InMemory) {
+  std::error_code ec;
+  const fs::path shm = "/dev/shm";
+  path_ = NewFolderIn(fs::is_directory(shm, ec) ? shm : fs::temp_directory_path());
 }
 
 TempFolder::~TempFolder() {

@@ -10,6 +10,10 @@ namespace kestrin::testing {
 class TempFolder {
  public:
   TempFolder();
+  // For tests that write thousands of small files: a folder in memory (/dev/shm) where the
+  // system has one, so the flushes to the disk that every import makes cost nothing.
+  struct InMemory {};
+  explicit TempFolder(InMemory);
   ~TempFolder();
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <filesystem>
 
 #include "app/commands.h"
 #include "app/settings_store.h"
@@ -21,6 +22,7 @@
 namespace kestrin {
 
 namespace fn = file_names;
+namespace fs = std::filesystem;
 
 namespace {
 // The progress bar of a log's copy counts to this.
@@ -186,13 +188,24 @@ void LogListHandler::SelectDreamLog(int row) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   state_.selecting = true;
   if (!compare) samples_.EmptyCompare();
-  RowCopy copy = samples_.CopyFromLibrary(
-      compare ? SampleFile::kCompare : SampleFile::kMain, state_.DennaLogg, state_.AllLogs,
-      [&](std::uint64_t rows) {
-        emit Progress(static_cast<int>(std::min<double>(kCopyBar, 1.0 * kCopyBar * rows / count)),
-                      kCopyBar);
-        ctx_.ui.Yield();
-      });
+  auto progress = [&](std::uint64_t rows) {
+    emit Progress(static_cast<int>(std::min<double>(kCopyBar, 1.0 * kCopyBar * rows / count)),
+                  kCopyBar);
+    ctx_.ui.Yield();
+  };
+  const SampleFile target = compare ? SampleFile::kCompare : SampleFile::kMain;
+  // The newest log (auto plot selects it at every refresh) is read from where the import wrote
+  // it, while the library is still as that import left it.
+  const auto& newest = import_.newest_log;
+  std::error_code size_error;
+  const bool newest_known =
+      state_.DennaLogg == 1 && newest && newest->logs == state_.AllLogs &&
+      fs::file_size(ctx_.folder.Path(fn::kCompress), size_error) == newest->library_bytes &&
+      !size_error;
+  RowCopy copy = newest_known
+                     ? samples_.CopyNewestFromLibrary(target, newest->offset, state_.AllLogs,
+                                                      progress)
+                     : samples_.CopyFromLibrary(target, state_.DennaLogg, state_.AllLogs, progress);
   state_.selecting = false;
   QApplication::restoreOverrideCursor();
   // Clicks during the copy were ignored; the list shows the log that was copied.

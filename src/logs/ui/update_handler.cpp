@@ -231,7 +231,7 @@ bool UpdateHandler::LogLong() {
   state_.import_running = true;
   state_.cancel_import = false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  LongLogImport r = pending_->StageLongLog(path, [&](std::uint64_t, std::uint64_t) {
+  auto progress = [&](std::uint64_t, std::uint64_t) {
     display.Advance101Rows();
     // The display follows every 101 rows; other events get their turn every 2,020.
     if (++calls % 20 == 0) {
@@ -241,7 +241,16 @@ bool UpdateHandler::LogLong() {
       ctx_.ui.Yield();
     }
     return !state_.cancel_import;
-  });
+  };
+  // A refresh of auto plot reads only what the receiver added since the last import, when
+  // the file only grew and the library is still that import's; otherwise it imports it all.
+  state_.newest_log.reset();
+  LongLogCheckpoint before = std::move(checkpoint_);
+  checkpoint_.valid = false;
+  std::optional<LongLogImport> appended;
+  if (timer_on) appended = pending_->StageLongLogAppend(before, &checkpoint_, progress);
+  LongLogImport r =
+      appended ? *appended : pending_->StageLongLogNoting(path, &checkpoint_, progress);
   QApplication::restoreOverrideCursor();
   busy_ = false;
   state_.import_running = false;
@@ -276,6 +285,7 @@ bool UpdateHandler::LogLong() {
     }
   }
   if (!problem.empty() || r.cancelled || !commit) {
+    checkpoint_.valid = false;  // it noted files that did not become the library
     if (!problem.empty()) Message(problem + "\r\nYour log library is as it was.");
     Abandon();
     if (state_.close_after_import) emit CloseRequested();
@@ -287,6 +297,9 @@ bool UpdateHandler::LogLong() {
     return false;
   }
   state_.AutoPlotItem = r.AutoPlotItem;
+  if (r.logs_found > 0) {
+    state_.newest_log = ImportState::NewestLog{r.newest_log_offset, r.library_bytes, r.logs_found};
+  }
   display.Finish();
   frame_->SetProgress(static_cast<int>(display.bar()));
   state_.loglong_lamp = Lamp::kGreen;

@@ -78,6 +78,8 @@ class UpdateHandler : public QObject {
   const SourceChoice& sources_;
   UpdateFrame* frame_;
   std::unique_ptr<LibraryUpdate> pending_;
+  // Where the last import of the long log stood: auto plot's refresh reads on from there.
+  LongLogCheckpoint checkpoint_;
   Lamp headers_lamp_before_;
   bool busy_ = false;
 };
