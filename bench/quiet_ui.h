@@ -20,9 +20,12 @@ class QuietUi : public kestrin::UiServices {
   void Yield() override {}
   bool WindowExists(const std::string&) override { return false; }
   bool AskWindowToQuit(const std::string&) override { return false; }
-  bool StartProgram(const std::string&, const std::vector<std::string>&,
-                    const std::string&) override {
-    return false;
+  std::optional<kestrin::WindowOwner> OwnerOfWindow(const std::string&) override {
+    return std::nullopt;
+  }
+  std::int64_t StartProgram(const std::string&, const std::vector<std::string>&,
+                            const std::string&) override {
+    return 0;
   }
   void SetAlwaysOnTop(const std::string&, bool) override {}
   kestrin::InstanceLock AcquireInstanceLock(const std::string&) override {

@@ -3,6 +3,8 @@
 // logic runs the same in the program (QtUiServices) and in tests (ScriptedUi), and no test
 // ever shows a real modal dialog or reaches the operating system.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,12 @@ struct Download {
   Outcome outcome = Outcome::kNoConnection;
   int http_status = 0;  // the server's status, when it answered
   explicit operator bool() const { return outcome == Outcome::kSaved; }
+};
+
+// The process a top-level window belongs to, as far as the platform can tell.
+struct WindowOwner {
+  std::int64_t pid = 0;  // 0: not known
+  std::string program;   // the path of the process's executable, "" when not known
 };
 
 // Local wall-clock time, as the user's clock shows it.
@@ -60,11 +68,15 @@ class UiServices {
   virtual bool WindowExists(const std::string& title) = 0;
   // Asks the window to close as its own close box would. False when none was found.
   virtual bool AskWindowToQuit(const std::string& title) = 0;
+  // Who owns the window of that title: none when there is no such window; a window whose
+  // process the platform does not name has an owner with pid 0 and no program.
+  virtual std::optional<WindowOwner> OwnerOfWindow(const std::string& title) = 0;
 
   // Starts `program` with `arguments` in `folder`, without a shell. The caller's own working
-  // folder stays as it is. False when the program could not be started.
-  virtual bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
-                            const std::string& folder) = 0;
+  // folder stays as it is. Returns the started process's id, 0 when it could not be started.
+  virtual std::int64_t StartProgram(const std::string& program,
+                                    const std::vector<std::string>& arguments,
+                                    const std::string& folder) = 0;
 
   // Keeps one of our own windows (by its form name) above the others, or back to normal.
   virtual void SetAlwaysOnTop(const std::string& form_name, bool on_top) = 0;

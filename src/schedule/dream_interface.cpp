@@ -1,5 +1,6 @@
 #include "schedule/dream_interface.h"
 
+#include <optional>
 #include <system_error>
 
 #include "base/app_folder.h"
@@ -126,7 +127,42 @@ bool RestoreDreamIni(const fs::path& dream_folder) {
 
 bool DreamIsRunning(UiServices& ui) { return ui.WindowExists(kDreamWindowTitle); }
 
-bool StopDream(UiServices& ui) { return ui.AskWindowToQuit(kDreamWindowTitle); }
+namespace {
+
+// The configured program as a file Kestrin can find: a path, or a file in DreamFolder.
+std::optional<fs::path> ConfiguredProgramFile(const DreamSettings& settings) {
+  const fs::path program(settings.program);
+  if (program.has_parent_path()) return program;
+  if (settings.DreamFolder.empty()) return std::nullopt;
+  fs::path in_folder = fs::path(settings.DreamFolder) / program;
+  if (FExists(in_folder)) return in_folder;
+  return std::nullopt;
+}
+
+fs::path Resolved(const fs::path& p) {
+  std::error_code ec;
+  fs::path r = fs::weakly_canonical(p, ec);
+  return ec ? p.lexically_normal() : r;
+}
+
+}  // namespace
+
+bool IsOurDream(const WindowOwner& owner, const DreamSettings& settings,
+                std::int64_t started_pid) {
+  if (owner.pid > 0 && owner.pid == started_pid) return true;
+  if (owner.program.empty() || settings.program.empty()) return false;
+  if (auto file = ConfiguredProgramFile(settings)) {
+    return Resolved(*file) == Resolved(owner.program);
+  }
+  return fs::path(owner.program).filename() == fs::path(settings.program).filename();
+}
+
+DreamStop StopDream(UiServices& ui, const DreamSettings& settings, std::int64_t started_pid) {
+  std::optional<WindowOwner> owner = ui.OwnerOfWindow(kDreamWindowTitle);
+  if (!owner) return DreamStop::kNoWindow;
+  if (!IsOurDream(*owner, settings, started_pid)) return DreamStop::kNotOurs;
+  return ui.AskWindowToQuit(kDreamWindowTitle) ? DreamStop::kAsked : DreamStop::kNoWindow;
+}
 
 std::vector<std::string> DreamArguments(const std::string& frequency_khz, bool extra_g) {
   if (frequency_khz.empty() || frequency_khz.size() > 6) return {};
@@ -141,9 +177,9 @@ std::vector<std::string> DreamArguments(const std::string& frequency_khz, bool e
   return args;
 }
 
-bool StartDream(UiServices& ui, const DreamSettings& settings,
-                const std::vector<std::string>& arguments) {
-  if (settings.program.empty()) return false;
+std::int64_t StartDream(UiServices& ui, const DreamSettings& settings,
+                        const std::vector<std::string>& arguments) {
+  if (settings.program.empty()) return 0;
   std::string program = settings.program;
   fs::path in_folder = fs::path(settings.DreamFolder) / settings.program;
   if (!settings.DreamFolder.empty() && FExists(in_folder)) program = in_folder.string();

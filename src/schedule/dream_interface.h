@@ -2,6 +2,7 @@
 // What Kestrin relies on from the Dream receiver program: where its files are
 // (dream_settings.txt), the two keys of its Dream.ini that must stay off, and its window.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@ namespace kestrin {
 
 class AppFolder;
 class UiServices;
+struct WindowOwner;
 
 inline constexpr char kDreamWindowTitle[] = "Dream";
 inline constexpr char kDreamIni[] = "Dream.ini";
@@ -50,16 +52,29 @@ bool RestoreDreamIni(const std::filesystem::path& dream_folder);
 
 // Dream counts as running while a window titled exactly "Dream" exists.
 bool DreamIsRunning(UiServices& ui);
-// Asks Dream's window to close; false when there is none.
-bool StopDream(UiServices& ui);
+
+// Whether a window's owner is a Dream that Kestrin may close: the process it started
+// (`started_pid`, 0 for none), or a process running the configured program. The program is
+// compared by its path when the settings name one Kestrin can find (a path, or a file in
+// DreamFolder), otherwise by its file name. An owner the platform cannot name is no Dream of
+// ours.
+bool IsOurDream(const WindowOwner& owner, const DreamSettings& settings, std::int64_t started_pid);
+
+enum class DreamStop {
+  kNoWindow,  // no window titled "Dream"
+  kAsked,     // Dream's window was asked to close
+  kNotOurs,   // a window of that title belongs to another program: it is left alone
+};
+// Asks Dream's window to close, only when it is a Dream of ours (IsOurDream).
+DreamStop StopDream(UiServices& ui, const DreamSettings& settings, std::int64_t started_pid);
 
 // Dream's command line for a scheduled log: "-r" and the frequency in kHz, then "-l 15", and
 // "-g 1" with `extra_g`. The frequency must be digits only; anything else yields no arguments.
 std::vector<std::string> DreamArguments(const std::string& frequency_khz, bool extra_g);
 
 // Starts Dream in its folder, without a shell. The program file is looked up in DreamFolder
-// first, then on the search path.
-bool StartDream(UiServices& ui, const DreamSettings& settings,
+// first, then on the search path. Returns the process id, 0 when Dream could not be started.
+std::int64_t StartDream(UiServices& ui, const DreamSettings& settings,
                 const std::vector<std::string>& arguments);
 
 }  // namespace kestrin

@@ -81,16 +81,15 @@ TEST(DreamProgram, SettingsFileFindStartAndStop) {
 
   testing::ScriptedUi ui;
   EXPECT_FALSE(DreamIsRunning(ui));
-  EXPECT_FALSE(StopDream(ui));
+  EXPECT_EQ(StopDream(ui, s, 0), DreamStop::kNoWindow);
   ui.windows = {"Dream"};
   EXPECT_TRUE(DreamIsRunning(ui));
-  EXPECT_TRUE(StopDream(ui));
-  EXPECT_EQ(ui.quit_requests, (std::vector<std::string>{"Dream", "Dream"}));
 
   // The program found in Dream's folder is started by its full path, in that folder.
   s.DreamFolder = dir.path().string() + "/";
   dir.Write("dream", "");
-  ASSERT_TRUE(StartDream(ui, s, DreamArguments("7440", true)));
+  ui.next_pid = 777;
+  EXPECT_EQ(StartDream(ui, s, DreamArguments("7440", true)), 777);
   ASSERT_EQ(ui.starts.size(), 1u);
   EXPECT_EQ(ui.starts[0].program, (dir / "dream").string());
   EXPECT_EQ(ui.starts[0].arguments,
@@ -100,6 +99,45 @@ TEST(DreamProgram, SettingsFileFindStartAndStop) {
   // A frequency is digits only: nothing else reaches Dream's command line.
   EXPECT_TRUE(DreamArguments("7440; rm -rf ~", false).empty());
   EXPECT_EQ(DreamArguments("26060", false), (std::vector<std::string>{"-r", "26060", "-l", "15"}));
+}
+
+// Kestrin closes a "Dream" window only when it is the Dream it started or the configured
+// program; any other program that calls its window "Dream" is left alone.
+TEST(DreamProgram, OnlyOurDreamIsAskedToClose) {
+  testing::TempFolder dir;
+  dir.Write("dream", "");
+  const std::string in_folder = (dir / "dream").string();
+  DreamSettings found{"", "", dir.path().string() + "/", "dream"};  // a file in DreamFolder
+  DreamSettings bare{"", "", "/no/such/folder/", "dream"};         // found by name only
+  struct Case {
+    const char* name;
+    DreamSettings settings;
+    WindowOwner owner;
+    std::int64_t started;
+    DreamStop expected;
+  };
+  const Case cases[] = {
+      {"the process Kestrin started", bare, {4242, "/opt/other/wrapper"}, 4242, DreamStop::kAsked},
+      {"the configured file", found, {17, in_folder}, 0, DreamStop::kAsked},
+      {"the configured file by another way",
+       found,
+       {17, dir.path().string() + "/./dream"},
+       0,
+       DreamStop::kAsked},
+      {"a program of that name elsewhere", found, {17, "/usr/bin/dream"}, 0, DreamStop::kNotOurs},
+      {"the configured name", bare, {17, "/usr/bin/dream"}, 0, DreamStop::kAsked},
+      {"another program", bare, {17, "/usr/bin/xterm"}, 4242, DreamStop::kNotOurs},
+      {"an owner the platform cannot name", bare, {0, ""}, 0, DreamStop::kNotOurs},
+      {"no process started: pid 0 matches nothing", bare, {0, "/usr/bin/xterm"}, 0,
+       DreamStop::kNotOurs},
+  };
+  for (const Case& c : cases) {
+    testing::ScriptedUi ui;
+    ui.windows = {"Dream"};
+    ui.window_owners["Dream"] = c.owner;
+    EXPECT_EQ(StopDream(ui, c.settings, c.started), c.expected) << c.name;
+    EXPECT_EQ(ui.quit_requests.size(), c.expected == DreamStop::kAsked ? 1u : 0u) << c.name;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "support/scripted_ui.h"
 
+#include <cctype>
 #include <cstdio>
 
 namespace kestrin::testing {
@@ -28,10 +29,25 @@ bool ScriptedUi::AskWindowToQuit(const std::string& title) {
   return windows.erase(title) > 0;
 }
 
-bool ScriptedUi::StartProgram(const std::string& program, const std::vector<std::string>& arguments,
-                              const std::string& folder) {
+std::optional<WindowOwner> ScriptedUi::OwnerOfWindow(const std::string& title) {
+  if (!windows.count(title)) return std::nullopt;
+  if (auto it = window_owners.find(title); it != window_owners.end()) return it->second;
+  std::string program = "/usr/bin/";
+  for (char c : title) program += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return WindowOwner{1, program};
+}
+
+std::int64_t ScriptedUi::StartProgram(const std::string& program,
+                                      const std::vector<std::string>& arguments,
+                                      const std::string& folder) {
   starts.push_back({program, arguments, folder});
-  return start_succeeds;
+  if (!start_succeeds) return 0;
+  const std::int64_t pid = next_pid++;
+  if (!start_opens_window.empty()) {
+    windows.insert(start_opens_window);
+    window_owners[start_opens_window] = WindowOwner{pid, program};
+  }
+  return pid;
 }
 
 Download ScriptedUi::DownloadToFile(const std::string& url, const std::string& path,

@@ -32,6 +32,13 @@ class ScriptedUi : public UiServices {
   std::deque<MsgAnswer> message_answers;
   std::deque<std::string> file_answers;
   std::set<std::string> windows;     // titles of the windows that "exist"
+  // Who owns a window. A window not listed here belongs to the program named as its title in
+  // lower case ("Dream" to /usr/bin/dream), run by a process the logic did not start.
+  std::map<std::string, WindowOwner> window_owners;
+  // A program started opens a window of this title owned by it (a stand-in for Dream); "" for
+  // none.
+  std::string start_opens_window;
+  std::int64_t next_pid = 4242;  // the process id the next successful start gets
   std::set<std::string> held_locks;  // lock files another copy holds
   bool folder_writable = true;
   bool start_succeeds = true;
@@ -64,8 +71,9 @@ class ScriptedUi : public UiServices {
   }
   bool WindowExists(const std::string& title) override { return windows.count(title) > 0; }
   bool AskWindowToQuit(const std::string& title) override;
-  bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
-                    const std::string& folder) override;
+  std::optional<WindowOwner> OwnerOfWindow(const std::string& title) override;
+  std::int64_t StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                            const std::string& folder) override;
   void SetAlwaysOnTop(const std::string& form_name, bool top) override { on_top[form_name] = top; }
   InstanceLock AcquireInstanceLock(const std::string& lock_path) override;
   Download DownloadToFile(const std::string& url, const std::string& path,

@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <filesystem>
+#include <system_error>
 
 #include "app/dialog_filter.h"
 #include "app/ui/x11_windows.h"
@@ -99,14 +101,33 @@ bool QtUiServices::AskWindowToQuit(const std::string& title) {
   return x11::AskWindowToClose(title);
 }
 
-bool QtUiServices::StartProgram(const std::string& program,
-                                const std::vector<std::string>& arguments,
-                                const std::string& folder) {
+std::optional<WindowOwner> QtUiServices::OwnerOfWindow(const std::string& title) {
+  std::optional<std::int64_t> pid = x11::WindowPid(title);
+  if (!pid) return std::nullopt;
+  WindowOwner owner;
+  owner.pid = *pid;
+  if (owner.pid > 0) {
+    // The kernel names the executable the process runs, whatever it calls itself.
+    std::error_code ec;
+    std::filesystem::path exe =
+        std::filesystem::read_symlink("/proc/" + std::to_string(owner.pid) + "/exe", ec);
+    if (!ec) owner.program = exe.string();
+  }
+  return owner;
+}
+
+std::int64_t QtUiServices::StartProgram(const std::string& program,
+                                        const std::vector<std::string>& arguments,
+                                        const std::string& folder) {
   QStringList args;
   for (const std::string& a : arguments) args << QString::fromStdString(a);
   // Started detached in its own folder, without a shell; our own working folder stays.
-  return QProcess::startDetached(QString::fromStdString(program), args,
-                                 QString::fromStdString(folder));
+  qint64 pid = 0;
+  if (!QProcess::startDetached(QString::fromStdString(program), args,
+                               QString::fromStdString(folder), &pid)) {
+    return 0;
+  }
+  return pid > 0 ? pid : 0;
 }
 
 void QtUiServices::SetAlwaysOnTop(const std::string& form_name, bool on_top) {

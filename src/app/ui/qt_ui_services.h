@@ -28,8 +28,9 @@ class QtUiServices : public UiServices {
   void Yield() override;
   bool WindowExists(const std::string& title) override;
   bool AskWindowToQuit(const std::string& title) override;
-  bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
-                    const std::string& folder) override;
+  std::optional<WindowOwner> OwnerOfWindow(const std::string& title) override;
+  std::int64_t StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                            const std::string& folder) override;
   void SetAlwaysOnTop(const std::string& form_name, bool on_top) override;
   InstanceLock AcquireInstanceLock(const std::string& lock_path) override;
   Download DownloadToFile(const std::string& url, const std::string& path,

@@ -84,6 +84,31 @@ bool WindowExists(const std::string& title) {
   return found;
 }
 
+std::optional<std::int64_t> WindowPid(const std::string& title) {
+  Display_ d;
+  if (!d.get()) return std::nullopt;
+  auto old = XSetErrorHandler(IgnoreErrors);
+  std::optional<std::int64_t> pid;
+  if (Window w = Find(d.get(), DefaultRootWindow(d.get()), title, 0)) {
+    pid = 0;
+    Atom net_pid = XInternAtom(d.get(), "_NET_WM_PID", True);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    if (net_pid != None &&
+        XGetWindowProperty(d.get(), w, net_pid, 0, 1, False, XA_CARDINAL, &type, &format, &count,
+                           &after, &data) == Success &&
+        data) {
+      // Format 32 properties come as longs, whatever the width of a long.
+      if (format == 32 && count == 1) pid = *reinterpret_cast<unsigned long*>(data);
+      XFree(data);
+    }
+  }
+  XSetErrorHandler(old);
+  return pid;
+}
+
 bool AskWindowToClose(const std::string& title) {
   Display_ d;
   if (!d.get()) return false;

@@ -30,11 +30,13 @@ void ScheduledStop::Run() {
   schedule_.start_auto_plot = false;
   schedule_.DreamStopTime.clear();
   commands_.Enable(Command::kSetEvent);
-  // Without Dream's window there is nothing to stop or put back.
-  if (!DreamIsRunning(ctx_.ui)) return;
-  StopDream(ctx_.ui);
+  // Without Dream's window there is nothing to stop or put back. A window of that title that
+  // belongs to another program is not ours to close, nor are the settings under it.
+  const DreamSettings dream = ReadDreamSettings(ctx_.folder);
+  if (StopDream(ctx_.ui, dream, schedule_.dream_pid) != DreamStop::kAsked) return;
+  schedule_.dream_pid = 0;
   Pause();
-  RestoreDreamIni(ReadDreamSettings(ctx_.folder).DreamFolder);
+  RestoreDreamIni(dream.DreamFolder);
   Pause();
   emit AutoPlotStopRequested();
   if (turn_off) {

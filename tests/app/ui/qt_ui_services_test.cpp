@@ -30,7 +30,8 @@ TEST(QtUiServices, StartsAProgramInItsFolderWithoutAShell) {
   QtUiServices ui;
   std::string cwd = QDir::currentPath().toStdString();
   // A shell would expand the star; without one the file is named literally.
-  ASSERT_TRUE(ui.StartProgram("touch", {"made*by;start"}, dir.path().string() + "/"));
+  // The caller learns the process it started, to know its windows later.
+  ASSERT_GT(ui.StartProgram("touch", {"made*by;start"}, dir.path().string() + "/"), 0);
   QElapsedTimer t;
   t.start();
   while (!std::filesystem::exists(dir / "made*by;start") && t.elapsed() < 5000) {
@@ -38,7 +39,7 @@ TEST(QtUiServices, StartsAProgramInItsFolderWithoutAShell) {
   }
   EXPECT_TRUE(std::filesystem::exists(dir / "made*by;start"));
   EXPECT_EQ(QDir::currentPath().toStdString(), cwd);
-  EXPECT_FALSE(ui.StartProgram("/nonexistent/program", {}, dir.path().string()));
+  EXPECT_EQ(ui.StartProgram("/nonexistent/program", {}, dir.path().string()), 0);
 }
 
 TEST(QtUiServices, OneInstanceLockPerFolder) {

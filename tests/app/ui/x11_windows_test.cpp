@@ -8,6 +8,7 @@
 
 // Xlib's macros (None, Bool ...) clash with gtest's names, so it comes last.
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 namespace kestrin {
@@ -23,6 +24,11 @@ TEST(X11Windows, FindsAWindowByItsExactTitleAndAsksItToClose) {
   XStoreName(d, w, "Dream");
   Atom wm_delete = XInternAtom(d, "WM_DELETE_WINDOW", False);
   XSetWMProtocols(d, w, &wm_delete, 1);
+  // The process the window names as its owner, as toolkits set it.
+  Atom net_pid = XInternAtom(d, "_NET_WM_PID", False);
+  unsigned long pid = 31337;
+  XChangeProperty(d, w, net_pid, XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(&pid), 1);
   XSelectInput(d, w, StructureNotifyMask);
   XMapWindow(d, w);
   for (XEvent e;;) {
@@ -33,6 +39,8 @@ TEST(X11Windows, FindsAWindowByItsExactTitleAndAsksItToClose) {
   EXPECT_TRUE(x11::WindowExists("Dream"));
   EXPECT_FALSE(x11::WindowExists("Drea"));
   EXPECT_FALSE(x11::WindowExists("Dream 2"));
+  EXPECT_EQ(x11::WindowPid("Dream"), std::optional<std::int64_t>(31337));
+  EXPECT_EQ(x11::WindowPid("Dream 2"), std::nullopt);
   EXPECT_TRUE(x11::AskWindowToClose("Dream"));
 
   bool asked = false;
