@@ -27,6 +27,7 @@
 #include "plot/ui/auto_plot_dialog.h"
 #include "plot/ui/auto_plot_handler.h"
 #include "plot/ui/compare_handler.h"
+#include "schedule/ui/scheduled_event_handler.h"
 #include "schedule/ui/scheduled_stop.h"
 #include "publish/ui/screenshot_handler.h"
 #include "logs/ui/update_frame.h"
@@ -163,6 +164,9 @@ void MainWindow::MakeHandlers() {
   p.auto_plot = new AutoPlotHandler(ctx_, p.plot, p.panel, p.commands, p.import, p.schedule,
                                     p.samples, p.auto_plot_frame, p.auto_plot_dialog, &timer1_,
                                     this);
+  // The scheduled event.
+  p.scheduled_event =
+      new ScheduledEventHandler(ctx_, p.schedule, p.plot, p.panel, p.commands, this, this);
 }
 
 bool MainWindow::Load() {
@@ -308,7 +312,12 @@ bool MainWindow::ConfirmAndPrepareClose() {
   AppState& app = parts_.app;
   if (app.close_confirmed) return true;
   CloseState s;
-  s.scheduled_event_running = app.scheduled_event_running;
+  // A scheduled event counts from its Accept until its stop: counting down, a stop time set, or
+  // auto plot still to start.
+  const ScheduleState& schedule = parts_.schedule;
+  s.scheduled_event_running = app.scheduled_event_running || parts_.scheduled_event->Armed() ||
+                              parts_.scheduled_event->Starting() ||
+                              !schedule.DreamStopTime.empty() || schedule.start_auto_plot;
   s.warn_on_exit = settings_->WarnOnExit();
   s.text_comments = app.text_comments;
   s.smeter_values = SMeterValuesPresent();

@@ -29,6 +29,7 @@ class AutoPlotDialog;
 class AutoPlotHandler;
 class CompareHandler;
 class ScheduledStop;
+class ScheduledEventHandler;
 class ScreenshotHandler;
 class GeoHandler;
 class InfoPanel;
@@ -99,6 +100,7 @@ struct MainWindowParts {
   AutoPlotDialog* auto_plot_dialog = nullptr;
   AutoPlotHandler* auto_plot = nullptr;
   ScheduledStop* scheduled_stop = nullptr;
+  ScheduledEventHandler* scheduled_event = nullptr;
 };
 
 }  // namespace kestrin

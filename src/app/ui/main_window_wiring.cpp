@@ -19,8 +19,10 @@
 #include "logs/ui/log_list_frame.h"
 #include "logs/ui/log_list_handler.h"
 #include "logs/ui/saved_log_handler.h"
+#include "plot/ui/auto_plot_dialog.h"
 #include "plot/ui/auto_plot_handler.h"
 #include "plot/ui/compare_handler.h"
+#include "schedule/ui/scheduled_event_handler.h"
 #include "schedule/ui/scheduled_stop.h"
 #include "publish/ui/screenshot_handler.h"
 #include "logs/ui/update_frame.h"
@@ -138,6 +140,53 @@ void MirrorCommands(MainWindowParts& p) {
     ControlOf(p, c)->setEnabled(p.commands.Enabled(c));
   }
   p.commands.OnChanged([&p](Command c, bool on) { ControlOf(p, c)->setEnabled(on); });
+}
+
+// The scheduled event: opened by "Set Event" and the set-up's "Event"; it hands its stop time
+// to the set-up's shut-down boxes, presses their Set at the start, and once Dream logs it
+// starts auto plot as the user would: the long log named and imported with the timer on, Show
+// Logs, the newest log selected, then the options "4 minutes" and "Enable Screenshots" and OK.
+void WireScheduledEvent(MainWindow& w, MainWindowParts& p) {
+  ScheduledEventHandler* event = p.scheduled_event;
+  SetupHandler* setup = p.setup;
+  QObject::connect(p.buttons->set_event, &QPushButton::clicked, event,
+                   &ScheduledEventHandler::Open);
+  QObject::connect(setup, &SetupHandler::EventRequested, event, &ScheduledEventHandler::Open);
+  event->SetSetupEventEnabled([setup] { return setup->EventEnabled(); });
+  QObject::connect(event, &ScheduledEventHandler::PanelChanged, &w, [&w] { w.ShowPanel(); });
+  QObject::connect(event, &ScheduledEventHandler::SetupStopTaken, setup,
+                   &SetupHandler::TakeEventStop);
+  QObject::connect(event, &ScheduledEventHandler::SetupResetEnabled, setup,
+                   &SetupHandler::EnableStopReset);
+  QObject::connect(event, &ScheduledEventHandler::SetupSetRequested, setup,
+                   &SetupHandler::StopSet);
+  QObject::connect(event, &ScheduledEventHandler::SetupResetRequested, setup,
+                   &SetupHandler::StopReset);
+  QObject::connect(event, &ScheduledEventHandler::DreamIniBackedUp, &w,
+                   [&p] { p.app.dream_ini_backed_up = true; });
+  QObject::connect(event, &ScheduledEventHandler::HeadersImported, &w, [&p](int logs) {
+    p.import.headers_lamp = Lamp::kGreen;
+    p.update->ShowLogsCount(logs);
+  });
+  QObject::connect(
+      event, &ScheduledEventHandler::AutoPlotStartRequested, &w,
+      [&p](const std::string& long_log) {
+        p.import.CsvPathAndName = long_log;
+        p.plot_handler->SetAutoPlotTimer(true);
+        if (!p.update->LogLong()) {
+          // The user was told why; auto plot waits for the user.
+          p.plot_handler->SetAutoPlotTimer(false);
+          return;
+        }
+        p.log_list->ShowLogs();
+        p.log_list->Select(0);
+        p.auto_plot->Start();
+        AutoPlotDialog* options = p.auto_plot_dialog;
+        options->ChooseRate(RefreshRate::k4Minutes);
+        options->screenshots->setChecked(true);
+        emit options->ScreenshotsTicked(true);
+        p.auto_plot->Ok();
+      });
 }
 
 }  // namespace
@@ -484,6 +533,8 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
   // The sites manager opens over the list of logs; a chosen location moves the receiver.
   QObject::connect(p.site_manager, &SiteManager::ShowLogsRequested, p.log_list,
                    &LogListHandler::ShowLogs);
+
+  WireScheduledEvent(w, p);
 }
 
 }  // namespace kestrin

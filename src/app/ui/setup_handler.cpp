@@ -153,9 +153,10 @@ SetupHandler::SetupHandler(const AppContext& ctx, PanelState& panel, const PlotS
   });
   connect(d->ok, &QPushButton::clicked, this, &SetupHandler::OkPressed);
   connect(d->save, &QPushButton::clicked, this, &SetupHandler::Save);
-  // The About, Twitter address and scheduled-event windows are not part of the program yet;
-  // their buttons stay greyed until they are.
-  for (QPushButton* later : {d->about, d->tweet, d->event}) later->setEnabled(false);
+  connect(d->event, &QPushButton::clicked, this, &SetupHandler::EventRequested);
+  // The About and Twitter address windows are not part of the program yet; their buttons stay
+  // greyed until they are.
+  for (QPushButton* later : {d->about, d->tweet}) later->setEnabled(false);
 }
 
 void SetupHandler::Open() {
@@ -414,7 +415,32 @@ void SetupHandler::ShowStopButtons() {
   d->stop_set->setEnabled(four || (none && !schedule_.DreamStopTime.empty()));
   // Two hour digits: the time is left by "Set" or "Reset", not by "OK".
   d->ok->setEnabled(d->stop_hour->text().size() != 2);
+  // A shut-down time typed here belongs to a Dream already running: no scheduled start then.
+  const SettingsStore& s = ctx_.settings;
+  const bool dream_type = IsDreamType(SourceItemOf(s->LogSource(), s->ReceiverVariant()));
+  if (four || !dream_type) {
+    d->event->setEnabled(false);
+  } else if (none) {
+    d->event->setEnabled(true);
+  }
 }
+
+bool SetupHandler::EventEnabled() const { return dialog_->event->isEnabled(); }
+
+void SetupHandler::TakeEventStop(const std::string& hour, const std::string& minute,
+                                 bool turn_off) {
+  SetupDialog* d = dialog_;
+  d->stop_hour->setText(QString::fromStdString(hour));
+  d->stop_minute->setText(QString::fromStdString(minute));
+  {
+    const QSignalBlocker quiet(d->turn_off_pc);
+    d->turn_off_pc->setChecked(turn_off);
+  }
+  schedule_.turn_off_pc = turn_off ? 1 : 0;
+  ShowStopButtons();
+}
+
+void SetupHandler::EnableStopReset() { dialog_->stop_reset->setEnabled(true); }
 
 void SetupHandler::StopSet() {
   SetupDialog* d = dialog_;

@@ -38,6 +38,15 @@ class SetupHandler : public QObject {
   void Save();
   // "Reset" of the shut-down boxes: no stop time, no power-off, the main window's text gone.
   void StopReset();
+  // "Set" of the shut-down boxes: the stop and dump times armed, the dialog closed.
+  void StopSet();
+  // The scheduled event hands its stop time and turn-off choice to the shut-down boxes ("" and
+  // false empty them), and enables Reset when its turn-off box is unticked.
+  void TakeEventStop(const std::string& hour, const std::string& minute, bool turn_off);
+  void EnableStopReset();
+  // "Event" stands greyed while a shut-down time is typed in here (or for a source that is no
+  // Dream-type receiver).
+  bool EventEnabled() const;
 
   SetupDialog* dialog() const { return dialog_; }
 
@@ -53,6 +62,8 @@ class SetupHandler : public QObject {
   void AutoPlotStopRequested();
   // The receiver profiles, with the nickname box to type in (`nickname`) or the list.
   void ProfilesRequested(bool nickname);
+  // "Event": the scheduled event's window.
+  void EventRequested();
   void LocationsRequested();
   void LocationsHideRequested();
   // The receiver position was saved: the main window shows it.
@@ -69,7 +80,6 @@ class SetupHandler : public QObject {
   void AddressSet();
   void HemisphereSwitched(bool latitude);
   void TimeEdited(QObject* box, const QString& text, bool hour);
-  void StopSet();
   void OkPressed();
   void ShowStopState();
   void ShowStopButtons();
