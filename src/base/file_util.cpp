@@ -86,6 +86,18 @@ bool WriteFileAtomic(const fs::path& target, std::string_view content, const fs:
   return false;
 }
 
+bool WriteRunFile(const fs::path& target, std::string_view content, const fs::path& scratch) {
+  std::FILE* f = std::fopen(scratch.c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size();
+  ok = (std::fclose(f) == 0) && ok;
+  std::error_code ec;
+  if (ok) fs::rename(scratch, target, ec);
+  if (ok && !ec) return true;
+  fs::remove(scratch, ec);
+  return false;
+}
+
 bool WriteFileAtomic(const fs::path& target, std::string_view content) {
   fs::path scratch = target;
   scratch += ".new";

@@ -25,6 +25,13 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 bool WriteFileAtomic(const std::filesystem::path& target, std::string_view content,
                      const std::filesystem::path& scratch);
 
+// Replaces a file that lives for one run only (the sample files, deleted at start and at exit
+// and made again from the library at every selection) through a scratch file and a rename, so
+// no reader meets half a file, but without the flush to the disk: after a crash nothing of it
+// is used again, and a day's rows need not wait for the disk at every refresh of auto plot.
+bool WriteRunFile(const std::filesystem::path& target, std::string_view content,
+                  const std::filesystem::path& scratch);
+
 // Writes `content` to `path` and flushes it to the disk (no rename: for files that are put in
 // place later). A failed write removes the partial file.
 bool WriteFileDurably(const std::filesystem::path& path, std::string_view content);

@@ -22,6 +22,12 @@ fs::path SampleFiles::PathOf(SampleFile which) const {
   return folder_.Path(fn::kDrmPlotCopy);
 }
 
+fs::path SampleFiles::Scratch(SampleFile which) const {
+  fs::path scratch = PathOf(which);
+  scratch += ".new";
+  return scratch;
+}
+
 void SampleFiles::Stamp(SampleFile which) {
   Cache& c = CacheOf(which);
   std::error_code ec;
@@ -42,14 +48,21 @@ bool SampleFiles::Current(SampleFile which) {
   return !ec && written == c.written;
 }
 
+std::vector<SampleRow>* SampleFiles::Writable(Cache& c) {
+  // Rows another file shares (drmplot.tmp holds the main log's own) stay as they are for it.
+  if (!c.rows || c.rows.use_count() > 1) c.rows = std::make_shared<std::vector<SampleRow>>();
+  return c.rows.get();
+}
+
 const std::vector<SampleRow>* SampleFiles::Rows(SampleFile which) {
   Cache& c = CacheOf(which);
-  if (Current(which)) return &c.rows;
+  if (Current(which)) return c.rows.get();
   c.valid = false;
   // Read into the rows kept from before: reading the same log again allocates nothing.
-  if (!ReadSampleFile(PathOf(which), &c.rows)) return nullptr;
+  std::vector<SampleRow>* rows = Writable(c);
+  if (!ReadSampleFile(PathOf(which), rows)) return nullptr;
   Stamp(which);
-  return &c.rows;
+  return rows;
 }
 
 RowCopy SampleFiles::CopyFromLibrary(SampleFile which, int list_position, int all_logs,
@@ -57,7 +70,7 @@ RowCopy SampleFiles::CopyFromLibrary(SampleFile which, int list_position, int al
   Cache& c = CacheOf(which);
   c.valid = false;
   RowCopy copy = CopyLogRows(folder_.Path(fn::kCompress), PathOf(which), list_position, all_logs,
-                             progress, &c.rows);
+                             progress, Writable(c));
   if (copy.opened && !copy.write_failed) Stamp(which);
   return copy;
 }
@@ -71,7 +84,8 @@ RowCopy SampleFiles::CopyNewestFromLibrary(SampleFile which, std::uint64_t headi
   }
   Cache& c = CacheOf(which);
   c.valid = false;
-  RowCopy copy = CopyNewestLogRows(compress, heading_offset, PathOf(which), progress, &c.rows);
+  RowCopy copy =
+      CopyNewestLogRows(compress, heading_offset, PathOf(which), progress, Writable(c));
   if (copy.opened && !copy.write_failed) Stamp(which);
   return copy;
 }
@@ -90,7 +104,10 @@ void SampleFiles::Delete(SampleFile which) {
 bool SampleFiles::KeepMainCopy() {
   copy_.valid = false;
   auto text = ReadWholeFile(PathOf(SampleFile::kMain));
-  if (!text || !WriteFileAtomic(folder_.Path(fn::kDrmPlotCopy), *text)) return false;
+  if (!text || !WriteRunFile(PathOf(SampleFile::kMainCopy), *text,
+                             Scratch(SampleFile::kMainCopy))) {
+    return false;
+  }
   // The copy's rows are the main log's: a restore takes them without parsing the file.
   if (Current(SampleFile::kMain)) {
     copy_.rows = main_.rows;
@@ -99,15 +116,15 @@ bool SampleFiles::KeepMainCopy() {
   return true;
 }
 
-bool SampleFiles::ReplaceMain(const std::vector<SampleRow>& rows, const char* scratch_name) {
+bool SampleFiles::ReplaceMain(std::vector<SampleRow> rows, const char* scratch_name) {
   main_.valid = false;
   std::string text;
   text.reserve(rows.size() * 80);
   for (const SampleRow& r : rows) AppendSampleRow(&text, r);
-  const bool written = scratch_name ? folder_.WriteWhole(fn::kDrmPlot, text, scratch_name)
-                                    : folder_.WriteWhole(fn::kDrmPlot, text);
-  if (!written) return false;
-  main_.rows = rows;
+  const fs::path scratch =
+      scratch_name ? folder_.Path(scratch_name) : Scratch(SampleFile::kMain);
+  if (!WriteRunFile(PathOf(SampleFile::kMain), text, scratch)) return false;
+  main_.rows = std::make_shared<std::vector<SampleRow>>(std::move(rows));
   Stamp(SampleFile::kMain);
   return true;
 }
@@ -115,7 +132,9 @@ bool SampleFiles::ReplaceMain(const std::vector<SampleRow>& rows, const char* sc
 bool SampleFiles::RestoreMain() {
   main_.valid = false;
   auto whole = ReadWholeFile(PathOf(SampleFile::kMainCopy));
-  if (!whole || !WriteFileAtomic(PathOf(SampleFile::kMain), *whole)) return false;
+  if (!whole || !WriteRunFile(PathOf(SampleFile::kMain), *whole, Scratch(SampleFile::kMain))) {
+    return false;
+  }
   if (Current(SampleFile::kMainCopy)) {
     main_.rows = copy_.rows;
     Stamp(SampleFile::kMain);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "logs/log_list.h"
@@ -46,15 +47,18 @@ class SampleFiles {
   // drmplot.tmp made a copy of drmplot.txt.
   bool KeepMainCopy();
   // drmplot.txt rewritten with these rows (a zoom or a trim), through `scratch_name` when given.
-  bool ReplaceMain(const std::vector<SampleRow>& rows, const char* scratch_name = nullptr);
+  bool ReplaceMain(std::vector<SampleRow> rows, const char* scratch_name = nullptr);
   // drmplot.txt made the whole log again from drmplot.tmp. False when there is none.
   bool RestoreMain();
 
   std::filesystem::path PathOf(SampleFile which) const;
+  std::filesystem::path Scratch(SampleFile which) const;  // name.new
 
  private:
   struct Cache {
-    std::vector<SampleRow> rows;
+    // Shared when two files hold the same rows (drmplot.tmp keeps the main log's): the copy
+    // costs nothing, and a file that changes gets rows of its own.
+    std::shared_ptr<std::vector<SampleRow>> rows;
     bool valid = false;
     std::uintmax_t size = 0;
     std::filesystem::file_time_type written{};
@@ -62,6 +66,8 @@ class SampleFiles {
   Cache& CacheOf(SampleFile which) {
     return which == SampleFile::kMain ? main_ : which == SampleFile::kCompare ? compare_ : copy_;
   }
+  // The file's rows, to be filled anew: its own, not shared with another file.
+  static std::vector<SampleRow>* Writable(Cache& c);
   // Notes the file's size and time as the rows in memory stand for them.
   void Stamp(SampleFile which);
   bool Current(SampleFile which);

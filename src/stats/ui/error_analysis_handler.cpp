@@ -29,6 +29,13 @@ ErrorAnalysisHandler::ErrorAnalysisHandler(const AppContext& ctx, StatsState& st
   connect(bit_window_, &BitErrorWindow::FacTimeChosen, this, &ErrorAnalysisHandler::FacTimeChosen);
 }
 
+const std::vector<SampleRow>& ErrorAnalysisHandler::MainRows() {
+  // A reference to the rows in memory: a day of them is not copied for every count.
+  static const std::vector<SampleRow> kNone;
+  const std::vector<SampleRow>* rows = samples_.Rows(SampleFile::kMain);
+  return rows ? *rows : kNone;
+}
+
 bool ErrorAnalysisHandler::CanAnalyse() {
   if (plot_.auto_plot_running) return true;
   const std::vector<SampleRow>* rows = samples_.Rows(SampleFile::kMain);
@@ -38,8 +45,7 @@ bool ErrorAnalysisHandler::CanAnalyse() {
 void ErrorAnalysisHandler::BitErrorAnalysis(bool quiet) {
   if (sources_.Current().HasErrorSummaries() && CanAnalyse()) {
     if (!quiet) ctx_.ui.SetAlwaysOnTop("CheckSYNCusw", true);
-    const std::vector<SampleRow>* rows = samples_.Rows(SampleFile::kMain);
-    state_.bit_errors = AnalyseBitErrors(rows ? *rows : std::vector<SampleRow>{});
+    state_.bit_errors = AnalyseBitErrors(MainRows());
     if (state_.bit_errors.percents) state_.bit_error_percents = *state_.bit_errors.percents;
     // The quiet run (every selection, every summary) keeps the figures only; the window's lists
     // are filled when it is shown, so a day of errors costs nothing until someone looks.
@@ -54,8 +60,7 @@ void ErrorAnalysisHandler::BitErrorAnalysis(bool quiet) {
 
 void ErrorAnalysisHandler::AudioErrorAnalysis() {
   if (!CanAnalyse()) return;
-  const std::vector<SampleRow>* rows = samples_.Rows(SampleFile::kMain);
-  state_.audio_errors = AnalyseAudioErrors(rows ? *rows : std::vector<SampleRow>{});
+  state_.audio_errors = AnalyseAudioErrors(MainRows());
   // With every row an error there is nothing to point at.
   if (state_.audio_errors.every_row) return;
   audio_window_->Show(state_.audio_errors);

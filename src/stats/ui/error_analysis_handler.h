@@ -62,6 +62,7 @@ class ErrorAnalysisHandler : public QObject {
   // A plotted log the analyses can read: auto plot runs, or a log is plotted and the panel
   // shows it (not the second log's figures).
   bool CanAnalyse();
+  const std::vector<SampleRow>& MainRows();
   void FacTimeChosen(const std::string& time);
 
   AppContext ctx_;
