@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "schedule/dream_interface.h"
 #include "schedule/schedule_state.h"
 #include "support/main_window_harness.h"
+#include "logs/log_update.h"
 #include "support/sample_rows.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
@@ -123,6 +125,31 @@ TEST_F(AutoPlotTest, FollowsAGrowingLogAndStopsWhenItStopsGrowing) {
   EXPECT_EQ(Text("Label6(0)"), "18:00");
   EXPECT_EQ(Text("Label148"), "Off");
   EXPECT_EQ(Text("Label63"), "Runtime:");
+}
+
+TEST_F(AutoPlotTest, ARefreshReadsOnFromTheLastAndTheLibraryIsWhatAFullImportGives) {
+  p().auto_plot->Start();
+  p().auto_plot_dialog->ChooseRate(RefreshRate::k10Seconds);
+  p().auto_plot_dialog->ok->click();
+  // The receiver is in the middle of a row when the first refresh comes.
+  const std::string next_rows = LongLogRows(1500, 1800);
+  const size_t half = next_rows.find(',', 30);
+  Append(LongLogRows(1200, 1500) + next_rows.substr(0, half));
+  Ticks(11);
+  EXPECT_EQ(LastRowTime(), "18:24:58");
+  struct stat first {};
+  ASSERT_EQ(::stat((dir / "compress.txt").c_str(), &first), 0);
+  Append(next_rows.substr(half));
+  Ticks(11);
+  EXPECT_EQ(LastRowTime(), "18:29:58");
+  EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+  // The new rows were added to the library in place, and it holds what a full import writes.
+  struct stat second {};
+  ASSERT_EQ(::stat((dir / "compress.txt").c_str(), &second), 0);
+  EXPECT_EQ(second.st_ino, first.st_ino);
+  TempFolder fresh;
+  ImportLongLog(dir / "DreamLogLong.csv", fresh / "compress.txt");
+  EXPECT_EQ(dir.Read("compress.txt"), fresh.Read("compress.txt"));
 }
 
 TEST_F(AutoPlotTest, QuickRefreshRunsOnceAndCancelStartsNothing) {
