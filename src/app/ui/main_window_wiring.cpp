@@ -467,6 +467,8 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
     }
   });
   QObject::connect(auto_plot, &AutoPlotHandler::ZoomRequested, p.zoom, &ZoomHandler::ZoomIn);
+  QObject::connect(auto_plot, &AutoPlotHandler::PlotRequested, p.plot_handler,
+                   &PlotHandler::Plot);
   QObject::connect(auto_plot, &AutoPlotHandler::RestoreRequested, p.zoom, &ZoomHandler::Restore);
   QObject::connect(p.zoom, &ZoomHandler::RestoredDuringAutoPlot, auto_plot,
                    &AutoPlotHandler::NoteRestore);

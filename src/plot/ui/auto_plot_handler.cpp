@@ -125,6 +125,7 @@ void AutoPlotHandler::Ok() {
   timer_->start(1000);
   emit ZoomRequested();
   dialog_->screenshots->setEnabled(true);
+  if (schedule_.start_auto_plot) emit PlotRequested();
 }
 
 void AutoPlotHandler::Cancel() {

@@ -48,6 +48,8 @@ class AutoPlotHandler : public QObject {
   void ReimportRequested();
   // "&Zoom in" from the scroll start (auto plot skips its checks), and "&Restore".
   void ZoomRequested();
+  // A scheduled run's start draws its first scroll window once more with Plot.
+  void PlotRequested();
   void RestoreRequested();
   // The first log of the list selected again, as a stop leaves it.
   void NewestLogRequested();
