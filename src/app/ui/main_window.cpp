@@ -166,7 +166,8 @@ void MainWindow::MakeHandlers() {
                                     this);
   // The scheduled event.
   p.scheduled_event =
-      new ScheduledEventHandler(ctx_, p.schedule, p.plot, p.panel, p.commands, this, this);
+      new ScheduledEventHandler(ctx_, p.schedule, [&p] { return p.plot.ModesCount; },
+                                p.commands, this, this);
 }
 
 bool MainWindow::Load() {

@@ -153,7 +153,21 @@ void WireScheduledEvent(MainWindow& w, MainWindowParts& p) {
                    &ScheduledEventHandler::Open);
   QObject::connect(setup, &SetupHandler::EventRequested, event, &ScheduledEventHandler::Open);
   event->SetSetupEventEnabled([setup] { return setup->EventEnabled(); });
-  QObject::connect(event, &ScheduledEventHandler::PanelChanged, &w, [&w] { w.ShowPanel(); });
+  QObject::connect(event, &ScheduledEventHandler::ShutdownTextShown, &w,
+                   [&w, &p](const std::optional<std::string>& caption, const std::string& tip) {
+                     p.panel.shutdown_caption = caption;
+                     p.panel.shutdown_tooltip = tip;
+                     w.ShowPanel();
+                   });
+  QObject::connect(event, &ScheduledEventHandler::LogStartShown, &w,
+                   [&w, &p](const std::string& text) {
+                     p.panel.start_time = text;
+                     w.ShowPanel();
+                   });
+  QObject::connect(event, &ScheduledEventHandler::ModesCountLowered, &w,
+                   [&p] { --p.plot.ModesCount; });
+  QObject::connect(event, &ScheduledEventHandler::ModesCountReset, &w,
+                   [&p] { p.plot.ModesCount = 0; });
   QObject::connect(event, &ScheduledEventHandler::SetupStopTaken, setup,
                    &SetupHandler::TakeEventStop);
   QObject::connect(event, &ScheduledEventHandler::SetupResetEnabled, setup,

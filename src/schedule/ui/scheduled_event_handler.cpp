@@ -10,8 +10,6 @@
 #include "base/ui/controls.h"
 #include "base/ui/display_text.h"
 #include "base/ui_services.h"
-#include "plot/panel_state.h"
-#include "plot/plot_state.h"
 #include "schedule/event_import.h"
 #include "schedule/schedule_state.h"
 #include "schedule/scheduled_event.h"
@@ -43,14 +41,13 @@ void SetBoxColour(QLineEdit* e, bool white) {
 }  // namespace
 
 ScheduledEventHandler::ScheduledEventHandler(const AppContext& ctx, ScheduleState& schedule,
-                                             PlotState& plot, PanelState& panel,
+                                             std::function<int()> modes_count,
                                              CommandStates& commands, QWidget* main_window,
                                              QObject* parent)
     : QObject(parent),
       ctx_(ctx),
       schedule_(schedule),
-      plot_(plot),
-      panel_(panel),
+      modes_count_(std::move(modes_count)),
       commands_(commands),
       main_window_(main_window),
       window_(new ScheduledEventWindow(main_window)),
@@ -73,7 +70,7 @@ ScheduledEventHandler::ScheduledEventHandler(const AppContext& ctx, ScheduleStat
   });
   connect(w->track_modes, &QCheckBox::clicked, this, [this](bool ticked) {
     // The next plot counts a new mode, and so takes a picture of Dream's screen.
-    if (ticked) --plot_.ModesCount;
+    if (ticked) emit ModesCountLowered();
   });
   for (QLineEdit* box : {w->header_path, w->long_log_path, w->dream_folder, w->program}) {
     connect(box, &QLineEdit::textEdited, this, [this] { window_->save->setEnabled(true); });
@@ -139,7 +136,7 @@ void ScheduledEventHandler::OpeningSteps() {
   w->save->setEnabled(false);
   {
     const QSignalBlocker quiet(w->track_modes);
-    w->track_modes->setChecked(plot_.ModesCount >= 1);
+    w->track_modes->setChecked(modes_count_() >= 1);
   }
   w->frequency->setEnabled(true);
   for (int i = 0; i < 4; ++i) w->TimeBox(i)->setEnabled(true);
@@ -201,13 +198,11 @@ void ScheduledEventHandler::TurnOffClicked(bool ticked) {
 
 void ScheduledEventHandler::ShowShutdownText(bool shown) {
   if (shown) {
-    panel_.shutdown_caption = "PC Shutdown: " + schedule_.DreamStopTime.substr(0, 5);
-    panel_.shutdown_tooltip = "Dream is set to Shutdown the PC at Local Time shown";
+    emit ShutdownTextShown("PC Shutdown: " + schedule_.DreamStopTime.substr(0, 5),
+                           "Dream is set to Shutdown the PC at Local Time shown");
   } else {
-    panel_.shutdown_caption.reset();
-    panel_.shutdown_tooltip.clear();
+    emit ShutdownTextShown(std::nullopt, "");
   }
-  emit PanelChanged();
 }
 
 void ScheduledEventHandler::ShowTurnOffBox() {
@@ -240,7 +235,7 @@ void ScheduledEventHandler::EnableInputs(bool enabled) {
 
 void ScheduledEventHandler::Clear() {
   ScheduledEventWindow* w = window_;
-  plot_.ModesCount = 0;
+  emit ModesCountReset();
   w->warning->hide();
   w->frequency->clear();
   for (int i = 0; i < 4; ++i) w->TimeBox(i)->clear();
@@ -312,8 +307,7 @@ void ScheduledEventHandler::Accept() {
   const auto runtime = ctx_.folder.Path(fn::kRuntime);
   RemoveFileIfPresent(runtime);
   TouchFile(runtime);
-  panel_.start_time = "time";
-  emit PanelChanged();
+  emit LogStartShown("time");
 }
 
 void ScheduledEventHandler::CountdownTick() {

@@ -19,16 +19,15 @@ namespace kestrin {
 class CommandStates;
 class RepairDreamIni;
 class ScheduledEventWindow;
-struct PanelState;
-struct PlotState;
 struct ScheduleState;
 
 class ScheduledEventHandler : public QObject {
   Q_OBJECT
  public:
-  ScheduledEventHandler(const AppContext& ctx, ScheduleState& schedule, PlotState& plot,
-                        PanelState& panel, CommandStates& commands, QWidget* main_window,
-                        QObject* parent);
+  // `modes_count` tells how many modes the plots have counted, for "Track MODE changes".
+  ScheduledEventHandler(const AppContext& ctx, ScheduleState& schedule,
+                        std::function<int()> modes_count, CommandStates& commands,
+                        QWidget* main_window, QObject* parent);
 
   // Whether the set-up dialog's "Event" is enabled (no shut-down time typed there): only then
   // does Accept refuse while Dream runs.
@@ -57,7 +56,14 @@ class ScheduledEventHandler : public QObject {
   QTimer& delay_timer() { return delay_; }
 
  signals:
-  void PanelChanged();
+  // The main window's shut-down text and its tool tip; nothing hides it.
+  void ShutdownTextShown(const std::optional<std::string>& caption, const std::string& tooltip);
+  // The log-start label of the log to come.
+  void LogStartShown(const std::string& text);
+  // "Track MODE changes": the next plot counts a new mode (and so takes Dream's picture); Clear
+  // starts the count over.
+  void ModesCountLowered();
+  void ModesCountReset();
   // The set-up dialog's shut-down boxes and "Turn Off PC" take the event's stop ("" empties).
   void SetupStopTaken(const std::string& hour, const std::string& minute, bool turn_off);
   void SetupResetEnabled();
@@ -91,8 +97,7 @@ class ScheduledEventHandler : public QObject {
 
   AppContext ctx_;
   ScheduleState& schedule_;
-  PlotState& plot_;
-  PanelState& panel_;
+  std::function<int()> modes_count_;  // the modes the plots have counted
   CommandStates& commands_;
   QWidget* main_window_;
   ScheduledEventWindow* window_;
