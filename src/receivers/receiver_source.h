@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/settings.h"
+#include "receivers/other_log_plot.h"
 
 namespace kestrin {
 
@@ -76,6 +77,12 @@ class ReceiverSource {
   // The passes that plot this source's logs; none where its plot is not drawn from the sample
   // files (the field is then prepared and left for the source's own plot).
   virtual void AddPlotPasses(PlotPipeline& /*pipeline*/) const {}
+  // A log read where it lies (UsesLibrary() false): its traces drawn on the field that
+  // DrawOtherLogField prepared, and what the panel, the time axis and the summary show.
+  virtual OtherLogPlot PlotOwnLog(const OtherLogRequest& /*request*/,
+                                  PlotCanvas& /*canvas*/) const {
+    return {};
+  }
 
  protected:
   virtual std::string OwnTitle() const = 0;

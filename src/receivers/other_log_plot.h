@@ -1,0 +1,98 @@
+#pragma once
+// The plots of the other receivers' logs (SoDiRa, DRM Software Radio, DRM Calc): read where
+// they lie, not from the library. Each source draws its SNR and audio traces on the canvas
+// from the file the update picked and hands back what the panel, the time axis and the reduced
+// summary show. What all three share stands here: the field they draw on, the runtime text and
+// the time axis of sixteen equal steps.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "base/ui_services.h"
+#include "plot/plot_canvas.h"
+
+namespace kestrin {
+
+struct OtherLogRequest {
+  std::string file_text;       // the log file the update picked, as read
+  std::string selected_entry;  // the log list's selected entry; "" when none is selected
+  int listed_entries = 0;      // entries in the log list
+  bool snr_trace = true;       // S&NR
+  bool audio_trace = true;     // Audi&o
+  int ShowMax = 0;             // the SNR extremes are marked
+  int ShowMin = 0;
+  int plot_background = 20;    // the field's grey level
+  int audio_amplitude = 1;
+  bool thick = false;          // Thic&k (else Th&in)
+  std::string audio_width;     // the audio-width label beside Th&in ("1", ...)
+};
+
+// A message the plot leaves for the user (a log too short, a log still being written).
+struct OtherLogMessage {
+  std::string text;
+  std::string title;
+  MsgIcon icon = MsgIcon::kWarning;
+};
+
+struct OtherLogPlot {
+  bool plotted = false;  // traces drawn; false: the field only (no file, or a message)
+  std::optional<OtherLogMessage> message;
+
+  // The panel.
+  std::string software;       // "SoDiRa 1.2", "DRM SWR 1.2", "Dream 2.1.1"
+  std::string rx_software;    // the log's software name and version, for the summaries
+  std::string rx_version;
+  std::string date;           // yyyy-mm-dd
+  std::string frequency;      // kHz
+  std::string label;          // "&" doubled
+  std::string bitrate;        // "" keeps it empty
+  std::string mode_bandwidth;
+  std::string audio_sframes;  // "Audio sFrames:" (SoDiRa's interval)
+  std::string fac;            // "FAC  CRC:" ("" where none)
+  std::string snr_max, snr_min, snr_avg;  // "0.0"
+  std::string decoded_audio;              // "97.31 %", "<12.00 % ( ! )"
+  std::string decoded_audio_tooltip;
+
+  // The runtime and the time axis.
+  int runtime_minutes = 0;
+  std::string runtime_text;     // "45 min", " 1 h  5 min"
+  std::string runtime_tooltip;  // "" up to 59 minutes
+  std::array<std::string, 17> axis_labels;  // Label6(0..16): start, then sixteen steps
+  std::array<std::optional<std::string>, 17> axis_tooltips;  // nothing: as they stand
+  bool snr_axis_shifted = false;  // the SNR axis reads 55 ... 25 (a maximum of 45 dB or more)
+  // The audio axis captions where the source sets them ("1500"/"750" or "750"/"375").
+  std::optional<std::string> audio_high, audio_low;
+
+  // The reduced summary: hh:mm of the SNR extremes.
+  std::string snr_max_time, snr_min_time;
+};
+
+// The field the other receivers' plots draw on: cleared to the background grey, with its dotted
+// grid, the green dashed lines and the ticks below.
+void DrawOtherLogField(PlotCanvas& canvas, int plot_background);
+
+// The runtime text: "45 min", or above 59 minutes "h h m min" with the tool tip
+// "Runtime: N min." (numbers written with a leading blank, as the panel has them).
+struct OtherRuntime {
+  std::string text;
+  std::string tooltip;
+};
+OtherRuntime OtherRuntimeText(int minutes);
+
+// The sixteen labels after the start, each a sixteenth of the runtime later, hours past 24
+// starting over; label 0 is the start itself (hh:mm).
+std::array<std::string, 17> OtherAxisLabels(const std::string& start_hhmm, double runtime_minutes);
+
+// y of an SNR value in the SNR band, the band lowered by 10 dB when the axis is shifted.
+inline double OtherSnrY(double snr, bool shifted) {
+  return (shifted ? 6900.0 : 5900.0) - 100.0 * snr;
+}
+
+// "&" doubled, so that a label shows it instead of taking it for a shortcut.
+std::string DoubledAmpersands(const std::string& text);
+
+// "0.0", as the panel shows the SNR figures.
+std::string OneDecimal(double value);
+
+}  // namespace kestrin
