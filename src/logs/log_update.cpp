@@ -748,19 +748,24 @@ std::string SoDiRaListEntry(std::string_view path) {
   return freq + " kHz " + date + " " + time;
 }
 
+std::string StarttimeListEntry(std::string_view starttime_field, std::string_view next_field) {
+  return std::string(LeftTrim(LastChars(next_field, 10))) + " " +
+         std::string(LastChars(starttime_field, 19));
+}
+
 std::vector<std::string> StarttimeListEntries(std::string_view file_text) {
   std::vector<std::string> entries;
   FieldListReader r(file_text);
   std::string_view v;
   bool take_next = false;
-  std::string start;
+  std::string_view start;
   while (r.Next(&v)) {
     if (take_next) {
-      entries.push_back(std::string(LeftTrim(LastChars(v, 10))) + " " + start);
+      entries.push_back(StarttimeListEntry(start, v));
       take_next = false;
     }
     if (StartsWith(v, "Starttime")) {
-      start = std::string(LastChars(v, 19));
+      start = v;
       take_next = true;
     }
   }

@@ -233,5 +233,9 @@ class ImportProgressDisplay {
 std::string SoDiRaListEntry(std::string_view path);
 // DRM Software Radio and DRM Calc files: one entry per "Starttime" field, the newest first.
 std::vector<std::string> StarttimeListEntries(std::string_view file_text);
+// The entry of one recording: the frequency (the last ten characters of the field after the
+// "Starttime" field, leading blanks dropped), a blank, and the start's date and time (the last
+// 19 characters of the "Starttime" field). The plots find the selected recording by it.
+std::string StarttimeListEntry(std::string_view starttime_field, std::string_view next_field);
 
 }  // namespace kestrin

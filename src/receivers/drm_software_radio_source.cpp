@@ -3,6 +3,7 @@
 #include "base/field_list.h"
 #include "logs/log_update.h"
 #include "plot/panel_state.h"
+#include "receivers/drm_software_radio_log.h"
 
 namespace kestrin {
 
@@ -32,5 +33,10 @@ void DrmSoftwareRadioSource::SetUpPanel(PanelState* p) const {
 }
 
 SourceControls DrmSoftwareRadioSource::Controls() const { return OtherControls(); }
+
+OtherLogPlot DrmSoftwareRadioSource::PlotOwnLog(const OtherLogRequest& request,
+                                                PlotCanvas& canvas) const {
+  return PlotDrmSoftwareRadioLog(request, canvas);
+}
 
 }  // namespace kestrin

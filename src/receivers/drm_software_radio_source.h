@@ -15,6 +15,8 @@ class DrmSoftwareRadioSource : public ReceiverSource {
   PickedLogFile ReadPickedFile(const std::string& path, const std::string& text) const override;
   void SetUpPanel(PanelState* panel) const override;
   SourceControls Controls() const override;
+  // The selected recording's SNR and decoded audio, and the times of its SNR extremes.
+  OtherLogPlot PlotOwnLog(const OtherLogRequest& request, PlotCanvas& canvas) const override;
 
  protected:
   std::string OwnTitle() const override { return "   DRM Software Radio Log Files"; }
