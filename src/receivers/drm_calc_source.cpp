@@ -3,6 +3,7 @@
 #include "logs/log_update.h"
 #include "logs/receiver_files.h"
 #include "plot/panel_state.h"
+#include "receivers/drm_calc_log.h"
 
 namespace kestrin {
 
@@ -22,5 +23,9 @@ void DrmCalcSource::SetUpPanel(PanelState* p) const {
 }
 
 SourceControls DrmCalcSource::Controls() const { return OtherControls(); }
+
+OtherLogPlot DrmCalcSource::PlotOwnLog(const OtherLogRequest& request, PlotCanvas& canvas) const {
+  return PlotDrmCalcLog(request, canvas);
+}
 
 }  // namespace kestrin

@@ -14,6 +14,8 @@ class DrmCalcSource : public ReceiverSource {
   PickedLogFile ReadPickedFile(const std::string& path, const std::string& text) const override;
   void SetUpPanel(PanelState* panel) const override;
   SourceControls Controls() const override;
+  // The selected recording's SNR, decoded audio and FAC figures.
+  OtherLogPlot PlotOwnLog(const OtherLogRequest& request, PlotCanvas& canvas) const override;
 
  protected:
   std::string OwnTitle() const override { return "   DRMCalc Emulation"; }

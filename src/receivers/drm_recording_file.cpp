@@ -50,9 +50,10 @@ std::vector<RecordingSpan> FindRecordings(const RecordingFileLines& file) {
 }
 
 const RecordingSpan* SelectedRecording(const std::vector<RecordingSpan>& recordings,
-                                       const OtherLogRequest& request) {
+                                       const OtherLogRequest& request,
+                                       bool only_entry_takes_first) {
   if (request.selected_entry.empty() || recordings.empty()) return nullptr;
-  if (request.listed_entries == 1) return &recordings.front();
+  if (only_entry_takes_first && request.listed_entries == 1) return &recordings.front();
   // Two recordings that started at the same minute on the same frequency list the same
   // entry; the list shows the newest first, so the newest of them is the one meant.
   for (auto it = recordings.rbegin(); it != recordings.rend(); ++it) {

@@ -32,10 +32,12 @@ struct RecordingSpan {
 };
 std::vector<RecordingSpan> FindRecordings(const RecordingFileLines& file);
 
-// The recording the log list selects: by its entry, or the only one when the list holds one
-// entry. Nothing when no entry is selected or the file has no such recording any more.
+// The recording the log list selects: by its entry, or (`only_entry_takes_first`) the first
+// one when the list holds a single entry. Nothing when no entry is selected or the file has no
+// such recording any more.
 const RecordingSpan* SelectedRecording(const std::vector<RecordingSpan>& recordings,
-                                       const OtherLogRequest& request);
+                                       const OtherLogRequest& request,
+                                       bool only_entry_takes_first);
 
 // A number as far as the text reads as one: leading blanks skipped, a sign, digits and a
 // point; "1475/10" reads 1475 and text that is no number reads 0. A receiver that writes a

@@ -75,7 +75,7 @@ DrmSoftwareRadioRecording ReadDrmSoftwareRadioRecording(const OtherLogRequest& r
 
   if (request.selected_entry.empty()) return rec;
   const std::vector<RecordingSpan> recordings = FindRecordings(file);
-  const RecordingSpan* span = SelectedRecording(recordings, request);
+  const RecordingSpan* span = SelectedRecording(recordings, request, true);
   if (span == nullptr) {
     rec.message = NotInFile();
     return rec;
