@@ -13,6 +13,7 @@ class DreamSource : public ReceiverSource {
   LogSource Id() const override { return LogSource::kDream; }
   bool UsesLibrary() const override { return true; }
   bool HasErrorSummaries() const override { return true; }
+  SummaryKind Summary() const override { return SummaryKind::kDreamFormat; }
   void SetUpPanel(PanelState* panel) const override;
   SourceControls Controls() const override;
   void AddPlotPasses(PlotPipeline& pipeline) const override;

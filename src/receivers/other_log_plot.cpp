@@ -37,7 +37,7 @@ namespace {
 std::string Spaced(long long n) { return (n >= 0 ? " " : "") + std::to_string(n); }
 
 std::string TwoDigits(long long n) {
-  char buf[8];
+  char buf[24];
   std::snprintf(buf, sizeof buf, "%02lld", n);
   return buf;
 }

@@ -26,6 +26,8 @@ struct OtherLogRequest {
   int audio_amplitude = 1;
   bool thick = false;          // Thic&k (else Th&in)
   std::string audio_width;     // the audio-width label beside Th&in ("1", ...)
+  int audio_always_thin = 0;   // the set-up's "Always Plot Audio Thin"
+  bool rough = false;          // Roug&h (else Smoo&th)
 };
 
 // A message the plot leaves for the user (a log too short, a log still being written).
@@ -63,6 +65,10 @@ struct OtherLogPlot {
   bool snr_axis_shifted = false;  // the SNR axis reads 55 ... 25 (a maximum of 45 dB or more)
   // The audio axis captions where the source sets them ("1500"/"750" or "750"/"375").
   std::optional<std::string> audio_high, audio_low;
+
+  // Th&in, Thic&k and the audio-width label stay usable once the plot is drawn (they are
+  // disabled after it otherwise: the traces of these logs have one width).
+  bool audio_options_enabled = false;
 
   // The reduced summary: hh:mm of the SNR extremes.
   std::string snr_max_time, snr_min_time;

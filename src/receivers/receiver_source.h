@@ -4,6 +4,7 @@
 // and how its logs are plotted, instead of testing the setting in each step.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,13 @@ struct PickedLogFile {
   bool keep_rx_program = false;
   // DRM Calc: the SNR and audio traces and the list can be used, the header lamp is green.
   bool emulation = false;
+  // A file the source cannot plot: the message says why, and the update keeps the list, the
+  // file and the plot it had.
+  std::optional<OtherLogMessage> refused;
 };
+
+// Which summary window the Summary command shows for the source's logs.
+enum class SummaryKind { kNone, kDreamFormat, kSoDiRa, kDrmSoftwareRadio };
 
 class ReceiverSource {
  public:
@@ -62,6 +69,12 @@ class ReceiverSource {
   virtual bool PlotLooksUpSite() const { return false; }
   // The error summaries open from the panel's FAC and audio captions.
   virtual bool HasErrorSummaries() const { return false; }
+
+  // Auto Plot follows a log while the receiver writes it; a source whose logs are not followed
+  // leaves the button doing nothing.
+  virtual bool FollowsWithAutoPlot() const { return true; }
+  // The summary window of this source's logs; none: the Summary command says so.
+  virtual SummaryKind Summary() const { return SummaryKind::kNone; }
 
   // The update empties the log list before the file choice.
   virtual bool ClearsListBeforeFileChoice() const { return false; }

@@ -2,6 +2,7 @@
 
 #include "logs/log_update.h"
 #include "plot/panel_state.h"
+#include "receivers/sodira_log.h"
 
 namespace kestrin {
 
@@ -11,8 +12,9 @@ std::string SoDiRaSource::OwnFileFilter() const {
 }
 
 PickedLogFile SoDiRaSource::ReadPickedFile(const std::string& path,
-                                           const std::string& /*text*/) const {
+                                           const std::string& text) const {
   PickedLogFile f;
+  f.refused = ReadSoDiRaLog(text).problem;
   f.entries = {SoDiRaListEntry(path)};
   f.remember_file = true;
   return f;
@@ -35,6 +37,10 @@ SourceControls SoDiRaSource::Controls() const {
 void SoDiRaSource::StartSelection(PanelState* p) const {
   p->distance.clear();
   p->azimuth = "?";
+}
+
+OtherLogPlot SoDiRaSource::PlotOwnLog(const OtherLogRequest& request, PlotCanvas& canvas) const {
+  return PlotSoDiRaLog(request, canvas);
 }
 
 }  // namespace kestrin

@@ -1,6 +1,7 @@
 #include "stats/summary.h"
 
 #include "app/version.h"
+#include "base/field_list.h"
 #include "base/file_name.h"
 #include "base/text_util.h"
 
@@ -66,10 +67,11 @@ SummaryTime SummaryTimeOf(const std::string& hhmmss) {
   return {hhmmss.substr(0, 5), hhmmss.substr(0, 8)};
 }
 
-std::string SummaryFileName(const SummaryFigures& f) {
+std::string SummaryFileName(const SummaryFigures& f, std::string_view ending) {
   const std::string& t = f.start_time;
   std::string hhmm = t.substr(0, 2) + std::string(text::LastChars(t, 2));
-  return SafeFileName(f.label + "_" + f.frequency + "kHz_" + f.date + "_" + hhmm + "UTC_DRM.txt");
+  return SafeFileName(f.label + "_" + f.frequency + "kHz_" + f.date + "_" + hhmm +
+                      std::string(ending));
 }
 
 std::string SummaryFileText(const SummaryFigures& f, const std::string& file_name) {
@@ -116,6 +118,38 @@ std::string SummaryFileText(const SummaryFigures& f, const std::string& file_nam
   line("Main Service Ch. Errors: ..... " + f.msc_errors);
   line("");
   line("Kestrin: Version " + VersionText());
+  return out;
+}
+
+std::string ReducedSummaryFileText(const SummaryFigures& f) {
+  std::string out;
+  FieldListWriter w(&out);
+  auto about = [](const std::string& value, const SummaryTime& time) {
+    return value + " dB about " + time.shown + " UTC";
+  };
+  const std::string lines[] = {
+      "Label: ....................... " + f.label,
+      "Date: ........................ " + f.date,
+      "Frequency: ................... " + f.frequency + " kHz",
+      "TX Location: ................. " + f.site,
+      "Log start time: .............. " + f.start_time,
+      "Log end time: ................ " + f.end_time,
+      "Runtime: ..................... " + f.runtime_minutes + " min. " + f.runtime_hours,
+      "RX; Longitude: ............... " + f.longitude,
+      "RX Latitude: ................. " + f.latitude,
+      "Distance to TX: .............. " + f.distance + " " + f.distance_unit,
+      "Azimuth to TX: ............... " + f.azimuth_to,
+      "Azimuth from TX: ............. " + f.azimuth_from,
+      "RX Configuration: ............ " + f.rx_configuration,
+      "DRM Software and S/W Version:  " + f.software + " " + f.version,
+      "Bitrate at start: ............ " + f.bitrate,
+      "Mode / Bandwidth: ............ " + f.mode_bandwidth,
+      "Decoded Audio: ............... " + f.audio,
+      "Max. SNR: .................... " + about(f.snr_max, f.times[0]),
+      "Min. SNR: .................... " + about(f.snr_min, f.times[1]),
+      "Average SNR: ................. " + f.snr_avg + " dB",
+  };
+  for (const std::string& line : lines) w.TextLine(line);
   return out;
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "plot/panel_state.h"
 #include "stats/error_analysis.h"
@@ -60,9 +61,13 @@ void MarkUncertainSite(SummaryFigures* f);
 // The time as the summary shows it: hh:mm, with hh:mm:ss as its tool tip.
 SummaryTime SummaryTimeOf(const std::string& hhmmss);
 
-// "Test_7330kHz_2023-01-05_1405UTC_DRM.txt", made safe as one file name.
-std::string SummaryFileName(const SummaryFigures& f);
+// "Test_7330kHz_2023-01-05_1405UTC_DRM.txt", made safe as one file name; `ending` tells the
+// kind of log ("utc_SO.txt" for SoDiRa, "utc_DSR.txt" for DRM Software Radio).
+std::string SummaryFileName(const SummaryFigures& f, std::string_view ending = "UTC_DRM.txt");
 // The summary file: one line a figure, each label 31 characters wide, CR LF line ends.
 std::string SummaryFileText(const SummaryFigures& f, const std::string& file_name);
+// The summary file of a SoDiRa or DRM Software Radio log: twenty lines, each one quoted text
+// with CR LF, nothing before or after them.
+std::string ReducedSummaryFileText(const SummaryFigures& f);
 
 }  // namespace kestrin
