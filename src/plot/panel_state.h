@@ -70,6 +70,7 @@ struct PanelState {
   bool compare_max_marker = false;
   bool compare_min_marker = false;
   bool audio_sframes_shown = false;   // Label30 and Label36
+  std::string audio_sframes;          // Label36: a SoDiRa log's interval in super frames
   // A time chosen in the bit-error window's FAC list: Label30 and Label36 show
   // "FAC Err. at:" and the time instead.
   std::optional<std::string> fac_marker_time;

@@ -135,13 +135,11 @@ TimeAxis LabelTimeAxis(PlotCanvas& c, const std::string& start_hhmm, const std::
     L[16].visible = true;
   }
   if (axis.KortTid >= 17) {
-    static const double kLefts[15] = {990,  1800, 2610, 3380, 4200,  4990,  5790, 6600,
-                                      7420, 8160, 9000, 9840, 10560, 11400, 12240};
     for (int k = 1; k <= 15; ++k) {
       TimeLabel& l = L[static_cast<size_t>(k)];
       l.caption = times[static_cast<size_t>(k)];
       l.set_left = true;
-      l.left = kLefts[k - 1];
+      l.left = kInnerTimeLabelLefts[static_cast<size_t>(k - 1)];
     }
   }
   // Tool tips: the minutes from the start at each label.

@@ -25,6 +25,10 @@ struct TimeLabel {
   std::optional<std::string> tooltip;  // nothing: the tool tip stays as it is
 };
 
+// Where the inner labels 1 to 15 of a log of 17 minutes or more stand (plot units).
+inline constexpr std::array<double, 15> kInnerTimeLabelLefts = {
+    990, 1800, 2610, 3380, 4200, 4990, 5790, 6600, 7420, 8160, 9000, 9840, 10560, 11400, 12240};
+
 struct TimeAxis {
   std::array<TimeLabel, 18> labels{};
   int KortTid = 1;  // runtime in minutes, at least 1

@@ -37,6 +37,7 @@
 #include "plot/ui/modes_frame.h"
 #include "plot/ui/panel_handler.h"
 #include "plot/ui/plot_area.h"
+#include "plot/ui/other_plot_handler.h"
 #include "plot/ui/plot_handler.h"
 #include "plot/ui/trace_options.h"
 #include "plot/ui/zoom_frame.h"
@@ -120,6 +121,8 @@ void MainWindow::MakeHandlers() {
                                   p.import, p.sources, p.log_list_frame, this);
   p.plot_handler = new PlotHandler(ctx_, p.plot, p.panel, p.samples, p.commands, p.selection,
                                    p.sources, p.plot_area, p.trace_options, this);
+  p.other_plot = new OtherPlotHandler(ctx_, p.plot, p.panel, p.commands, p.import, p.selection,
+                                      p.sources, p.plot_area, this);
   p.panel_handler = new PanelHandler(ctx_, p.panel, p.plot, p.selection, p.commands, p.samples,
                                      p.sources, p.info_panel, this);
   p.geo_handler =
@@ -161,7 +164,8 @@ void MainWindow::MakeHandlers() {
       this);
   p.scheduled_stop = new ScheduledStop(ctx_, p.schedule, p.commands, this);
   p.auto_plot_dialog = new AutoPlotDialog(this);
-  p.auto_plot = new AutoPlotHandler(ctx_, p.plot, p.panel, p.commands, p.import, p.schedule,
+  p.auto_plot = new AutoPlotHandler(ctx_, p.plot, p.panel, p.commands, p.import, p.sources,
+                                    p.schedule,
                                     p.samples, p.auto_plot_frame, p.auto_plot_dialog, &timer1_,
                                     this);
   // The scheduled event.

@@ -38,6 +38,7 @@ class LogListHandler;
 class MiscFrame;
 class ModesFrame;
 class MyLocations;
+class OtherPlotHandler;
 class PanelHandler;
 class PlotArea;
 class PlotHandler;
@@ -84,6 +85,7 @@ struct MainWindowParts {
   UpdateHandler* update = nullptr;
   LogListHandler* log_list = nullptr;
   PlotHandler* plot_handler = nullptr;
+  OtherPlotHandler* other_plot = nullptr;
   PanelHandler* panel_handler = nullptr;
   GeoHandler* geo_handler = nullptr;
   SiteLookupHandler* site_lookup = nullptr;

@@ -32,6 +32,7 @@
 #include "plot/ui/modes_frame.h"
 #include "plot/ui/panel_handler.h"
 #include "plot/ui/plot_area.h"
+#include "plot/ui/other_plot_handler.h"
 #include "plot/ui/plot_handler.h"
 #include "plot/ui/trace_options.h"
 #include "plot/ui/zoom_frame.h"
@@ -323,6 +324,26 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
     p.plot.ModesCount = 0;
   });
   QObject::connect(p.update, &UpdateHandler::CloseRequested, &w, &QWidget::close);
+
+  // Another receiver's log: plotted once the update picks it, on a selection, and by every
+  // control that plots again; the plot clears the old sites, then the site lookup and the
+  // azimuths follow for its frequency. A site chosen from the list plots again without a
+  // second lookup, once.
+  OtherPlotHandler* other = p.other_plot;
+  other->SetSelectedEntry([&p] { return p.log_list->SelectedEntry(); });
+  QObject::connect(p.update, &UpdateHandler::OtherLogPicked, other, [other] { other->Plot(); });
+  QObject::connect(p.log_list, &LogListHandler::OtherLogSelected, other,
+                   [other] { other->Plot(); });
+  QObject::connect(p.plot_handler, &PlotHandler::OtherLogPlotRequested, other,
+                   &OtherPlotHandler::Plot);
+  QObject::connect(other, &OtherPlotHandler::PanelChanged, &w, show_panel);
+  QObject::connect(other, &OtherPlotHandler::SitesCleared, p.site_lookup,
+                   &SiteLookupHandler::ClearSites);
+  QObject::connect(other, &OtherPlotHandler::Plotted, &w, [&p] {
+    p.site_lookup->GetSite();
+    p.geo.SiteReplotSkip = 0;
+    p.geo_handler->GetAZfromVintor();
+  });
 
   // Show Logs and the selection.
   QObject::connect(p.log_list, &LogListHandler::LogsListed, p.update,

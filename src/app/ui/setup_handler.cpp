@@ -319,8 +319,8 @@ void SetupHandler::SourceChosen(SourceItem item) {
     emit AutoPlotStopRequested();
     commands_.Disable(Command::kAutoPlot);
   }
-  // The summary follows the choice (SoDiRa's summary window is not part of the program yet).
-  commands_.Enable(Command::kSummary, IsDreamType(item));
+  // The summary follows the choice.
+  commands_.Enable(Command::kSummary, IsDreamType(item) || item == SourceItem::kSoDiRa);
   if (IsDreamType(item)) {
     panel_.audio_sframes_shown = false;
     emit PanelChanged();

@@ -1,6 +1,7 @@
 #include "logs/ui/log_list_handler.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <algorithm>
 #include <filesystem>
 
@@ -132,8 +133,19 @@ void LogListHandler::Select(int row) {
   emit Selecting();
   state_.AllLogs = state_.listed_logs;
   state_.DennaLogg = row + 1;
-  if (!source.UsesLibrary()) return;  // the other receivers' plots hook in here
+  if (!source.UsesLibrary()) {
+    emit OtherLogSelected();
+    return;
+  }
   SelectDreamLog(row);
+}
+
+std::string LogListHandler::SelectedEntry() const {
+  // The list's own selection: a list filled anew has none, whatever was selected before.
+  const QListWidgetItem* item = frame_->list()->currentItem();
+  const int row = item && item->isSelected() ? frame_->list()->row(item) : -1;
+  if (row < 0 || row >= static_cast<int>(entries_.size())) return {};
+  return entries_[static_cast<size_t>(row)];
 }
 
 void LogListHandler::SelectDreamLog(int row) {

@@ -34,6 +34,8 @@ class LogListHandler : public QObject {
   // Selects list position `row` (0-based) as a click would; code selecting an entry (auto plot,
   // the scheduled event) comes here too.
   void Select(int row);
+  // The entry selected in the list; "" when none is.
+  std::string SelectedEntry() const;
   // Another receiver's file listed by the update.
   void ShowEntries(const std::vector<std::string>& entries);
 
@@ -63,6 +65,8 @@ class LogListHandler : public QObject {
   void ProgressHidden();
   // The rows are in the sample file: the plot and the site lookup follow.
   void RowsCopied();
+  // An entry of another receiver's file was selected: its plot reads the file.
+  void OtherLogSelected();
 
  private:
   void SelectDreamLog(int row);

@@ -341,9 +341,6 @@ bool UpdateHandler::LogLong() {
 }
 
 void UpdateHandler::OtherReceiver(const std::string& path) {
-  state_.other_log_folder = fs::path(path).parent_path().string();
-  panel_.distance.clear();
-  emit PanelChanged();
   auto text = ReadWholeFile(path);
   if (!text) {
     Message("The file could not be read:\r\n" + path);
@@ -351,10 +348,18 @@ void UpdateHandler::OtherReceiver(const std::string& path) {
     return;
   }
   PickedLogFile picked = sources_.Current().ReadPickedFile(path, *text);
-  if (picked.remember_file) {
-    state_.other_log_file = path;
-    state_.other_log_size = text->size();
+  if (picked.refused) {
+    ctx_.ui.MessageBox(picked.refused->text, picked.refused->title, MsgButtons::kOk,
+                       picked.refused->icon);
+    commands_.Enable({Command::kShowLogs, Command::kLoadLog});
+    return;
   }
+  state_.other_log_folder = fs::path(path).parent_path().string();
+  panel_.distance.clear();
+  emit PanelChanged();
+  // The plot reads the picked file, whatever the source; its size is kept for auto plot.
+  state_.other_log_file = path;
+  if (picked.remember_file) state_.other_log_size = text->size();
   if (picked.keep_rx_program) {
     state_.other_rx_software = picked.rx_software;
     state_.other_rx_version = picked.rx_version;
@@ -366,7 +371,8 @@ void UpdateHandler::OtherReceiver(const std::string& path) {
     state_.headers_lamp = Lamp::kGreen;
     ShowFrame();
   }
-  // The plots of these receivers hook in here.
+  // An emulation waits for a recording to be selected; the other logs are plotted at once.
+  if (!picked.emulation) emit OtherLogPicked();
 }
 
 }  // namespace kestrin

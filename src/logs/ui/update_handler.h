@@ -54,6 +54,8 @@ class UpdateHandler : public QObject {
   void LibraryReplaced(bool show_logs);
   // Another receiver's file is listed (an empty list before its file is chosen).
   void OtherLogListed(const std::vector<std::string>& entries);
+  // Another receiver's file was picked and listed, and is to be plotted now.
+  void OtherLogPicked();
   // The window was closed while importing: it closes now that the import has stopped.
   void CloseRequested();
 

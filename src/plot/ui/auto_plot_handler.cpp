@@ -14,6 +14,7 @@
 #include "plot/plot_state.h"
 #include "plot/ui/auto_plot_dialog.h"
 #include "plot/ui/auto_plot_frame.h"
+#include "receivers/receiver_source.h"
 #include "schedule/schedule_state.h"
 
 namespace kestrin {
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 namespace fn = file_names;
 
 AutoPlotHandler::AutoPlotHandler(const AppContext& ctx, PlotState& plot, PanelState& panel,
-                                 CommandStates& commands, const ImportState& import,
+                                 CommandStates& commands, const ImportState& import, const SourceChoice& sources,
                                  ScheduleState& schedule, SampleFiles& samples,
                                  AutoPlotFrame* frame, AutoPlotDialog* dialog, QTimer* timer,
                                  QObject* parent)
@@ -32,6 +33,7 @@ AutoPlotHandler::AutoPlotHandler(const AppContext& ctx, PlotState& plot, PanelSt
       panel_(panel),
       commands_(commands),
       import_(import),
+      sources_(sources),
       schedule_(schedule),
       samples_(samples),
       frame_(frame),
@@ -65,6 +67,11 @@ void AutoPlotHandler::ShowFrame() {
 
 void AutoPlotHandler::Start() {
   commands_.Enable(Command::kUpdate);
+  // A log that is not followed: the button does nothing more.
+  if (!sources_.Current().FollowsWithAutoPlot()) {
+    QApplication::restoreOverrideCursor();
+    return;
+  }
   if (plot_.auto_plot_running) {
     if (ticking_) {
       stop_pending_ = true;  // the tick under way ends first

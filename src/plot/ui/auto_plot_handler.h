@@ -18,6 +18,7 @@ class AutoPlotDialog;
 class AutoPlotFrame;
 class CommandStates;
 class SampleFiles;
+class SourceChoice;
 struct ImportState;
 struct PanelState;
 struct PlotState;
@@ -27,9 +28,9 @@ class AutoPlotHandler : public QObject {
   Q_OBJECT
  public:
   AutoPlotHandler(const AppContext& ctx, PlotState& plot, PanelState& panel,
-                  CommandStates& commands, const ImportState& import, ScheduleState& schedule,
-                  SampleFiles& samples, AutoPlotFrame* frame, AutoPlotDialog* dialog,
-                  QTimer* timer, QObject* parent);
+                  CommandStates& commands, const ImportState& import, const SourceChoice& sources,
+                  ScheduleState& schedule, SampleFiles& samples, AutoPlotFrame* frame,
+                  AutoPlotDialog* dialog, QTimer* timer, QObject* parent);
 
   // Command23: the dialog, or Stop while auto plot runs.
   void Start();
@@ -73,6 +74,7 @@ class AutoPlotHandler : public QObject {
   PanelState& panel_;
   CommandStates& commands_;
   const ImportState& import_;
+  const SourceChoice& sources_;
   ScheduleState& schedule_;
   SampleFiles& samples_;
   AutoPlotFrame* frame_;

@@ -25,6 +25,11 @@ const QImage& ImageCanvas::image() const {
   return image_;
 }
 
+void ImageCanvas::Restore(const QImage& image) {
+  painter_.reset();
+  if (image.size() == image_.size()) image_ = image;
+}
+
 QPointF ImageCanvas::ToPixels(double x, double y) const {
   return QPointF(x / kXUnitsPerPixel, y / kYUnitsPerPixel);
 }

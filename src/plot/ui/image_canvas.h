@@ -29,6 +29,8 @@ class ImageCanvas : public PlotCanvas {
 
   // The image as drawn so far (ends the painting in progress).
   const QImage& image() const;
+  // Back to an image taken earlier with image() (a plot that was refused leaves no trace).
+  void Restore(const QImage& image);
   // The colour at a point given in plot units (for tests).
   QColor ColourAt(double x, double y) const;
 

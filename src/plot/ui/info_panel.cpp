@@ -242,7 +242,8 @@ void InfoPanel::Show(const PanelState& s) {
                           : fac_marker       ? QString("FAC Err. at:")
                                              : QString("Audio sFrames:"));
   audio_sframes_->setToolTip(s.shutdown_caption ? DisplayText(s.shutdown_tooltip) : QString());
-  audio_sframes_value_->setText(fac_marker ? DisplayText(*s.fac_marker_time) : QString());
+  audio_sframes_value_->setText(fac_marker ? DisplayText(*s.fac_marker_time)
+                                           : DisplayText(s.audio_sframes));
   const QColor marker_colour(204, 0, 102);
   const QColor text_colour = palette().color(QPalette::WindowText);
   SetForeColour(audio_sframes_, fac_marker ? marker_colour : text_colour);

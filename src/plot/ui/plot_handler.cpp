@@ -184,15 +184,18 @@ void PlotHandler::ShapeChosen(bool rough) {
 
 void PlotHandler::ReplotWithNotice() {
   area_->ShowNotice("Loading file . . . ");
-  PlotIfFromLibrary();
+  PlotAgain();
   AudioZeroLine(area_->canvas(), ctx_.settings->AudioAmplitude());
   area_->update();
   area_->HideNotices();
 }
 
-void PlotHandler::PlotIfFromLibrary() {
-  // The other receivers' logs are plotted by their own steps.
-  if (sources_.Current().UsesLibrary()) Plot();
+void PlotHandler::PlotAgain() {
+  if (sources_.Current().UsesLibrary()) {
+    Plot();
+  } else {
+    emit OtherLogPlotRequested(false);
+  }
 }
 
 void PlotHandler::ThinWidthClicked() {
@@ -208,7 +211,7 @@ void PlotHandler::ThinWidthClicked() {
     if (a.label181 == "2") a.SomeOneClickedThick = 1;
     traces_->ShowWidths(a);
   }
-  PlotIfFromLibrary();
+  PlotAgain();
 }
 
 void PlotHandler::MarkerClicked(PanelMarker marker, bool on) {
@@ -235,7 +238,7 @@ void PlotHandler::MarkerClicked(PanelMarker marker, bool on) {
   }
   emit PanelChanged();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  PlotIfFromLibrary();
+  PlotAgain();
   QApplication::restoreOverrideCursor();
 }
 
@@ -314,6 +317,10 @@ void PlotHandler::DrawPlot() {
     ~Done() { st.plotting = false; }
   } done{state_};
 
+  if (!sources_.Current().UsesLibrary()) {
+    emit OtherLogPlotRequested(true);
+    return;
+  }
   const PlotPipeline pipeline = MakePipeline();
   if (pipeline.empty()) {
     PrepareBackground();

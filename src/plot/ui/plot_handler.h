@@ -82,13 +82,17 @@ class PlotHandler : public QObject {
   void CompareRefused(const std::string& message);
   // The modes list grew since the last plot: Dream's screen is dumped.
   void DreamDumpRequested();
+  // The current log is another receiver's, plotted by its own steps; `prepare_background`:
+  // the Plot command, which draws the whole window afresh first.
+  void OtherLogPlotRequested(bool prepare_background);
 
  private:
   void TraceTicked(Trace trace, bool ticked);
   void ShapeChosen(bool rough);
   // Plots again with "Loading file . . . " on the field meanwhile.
   void ReplotWithNotice();
-  void PlotIfFromLibrary();
+  // Plots again: a library log through the pipeline, another receiver's log by its own steps.
+  void PlotAgain();
   PlotRequest MakeRequest(const std::vector<SampleRow>& rows,
                           const std::vector<SampleRow>* compare_rows) const;
   // The result shown: the Doppler scale and the modes, then (when there were rows) the times,

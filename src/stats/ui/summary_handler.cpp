@@ -16,6 +16,7 @@
 #include "publish/ui/png_picture.h"
 #include "receivers/receiver_source.h"
 #include "stats/stats_state.h"
+#include "stats/ui/reduced_summary_window.h"
 #include "stats/ui/summary_window.h"
 
 namespace kestrin {
@@ -33,7 +34,14 @@ SummaryHandler::SummaryHandler(const AppContext& ctx, StatsState& state, const P
       commands_(commands),
       sources_(sources),
       main_window_(main_window),
-      window_(new SummaryWindow(main_window)) {
+      window_(new SummaryWindow(main_window)),
+      sodira_window_(new ReducedSummaryWindow(main_window, ReducedSummaryWindow::Kind::kSoDiRa)),
+      swr_window_(
+          new ReducedSummaryWindow(main_window, ReducedSummaryWindow::Kind::kDrmSoftwareRadio)) {
+  for (ReducedSummaryWindow* w : {sodira_window_, swr_window_}) {
+    connect(w->Command1, &QPushButton::clicked, this, [this, w] { CloseReduced(w); });
+    connect(w->Command2, &QPushButton::clicked, this, [this, w] { SaveReduced(w); });
+  }
   connect(window_->Command1, &QPushButton::clicked, this, &SummaryHandler::CloseWindow);
   connect(window_->Command2, &QPushButton::clicked, this, &SummaryHandler::Save);
   connect(window_->Command3, &QPushButton::clicked, this, &SummaryHandler::MakeTweet);
@@ -43,7 +51,8 @@ SummaryHandler::SummaryHandler(const AppContext& ctx, StatsState& state, const P
 void SummaryHandler::Summary() {
   commands_.Enable(Command::kSummary, panel_.shows == PanelShows::kMainLog);
   const ReceiverSource& source = sources_.Current();
-  if (source.Id() == LogSource::kDrmCalc) {
+  const SummaryKind kind = source.Summary();
+  if (kind == SummaryKind::kNone) {
     ctx_.ui.MessageBox("No Summary available for DRM Calc Emulation", "Kestrin", MsgButtons::kOk,
                        MsgIcon::kNone);
     return;
@@ -67,13 +76,11 @@ void SummaryHandler::Summary() {
   g.version = plot_.Version;
   g.rx_configuration = plot_.nickname_banner;
   g.extreme_times = plot_.extreme_times;
-  g.bit_errors = &state_.bit_errors;
+  if (source.HasErrorSummaries()) g.bit_errors = &state_.bit_errors;
   CollectGrowingFigures(panel_, g, &f);
-  MarkUncertainSite(&f);
-  window_->Check1->setEnabled(plot_.auto_plot_running);
-  // SoDiRa's and DRM Software Radio's logs have summary windows of their own; only the
-  // Dream-format one is built so far.
-  if (source.HasErrorSummaries()) {
+  if (kind == SummaryKind::kDreamFormat) {
+    MarkUncertainSite(&f);
+    window_->Check1->setEnabled(plot_.auto_plot_running);
     window_->Show(f);
     if (!placed_) {
       ui::CentreOver(window_, main_window_);
@@ -81,6 +88,12 @@ void SummaryHandler::Summary() {
     }
     window_->show();
     window_->raise();
+  } else {
+    ReducedSummaryWindow* w = kind == SummaryKind::kSoDiRa ? sodira_window_ : swr_window_;
+    w->Show(f);
+    ui::CentreOver(w, main_window_);
+    w->show();
+    w->raise();
   }
   emit BitErrorWindowHideRequested();
 }
@@ -88,8 +101,25 @@ void SummaryHandler::Summary() {
 void SummaryHandler::Save() {
   const SummaryFigures& f = state_.summary;
   const std::string name = SummaryFileName(f);
+  WriteSummaryFile(name, SummaryFileText(f, name));
+}
+
+void SummaryHandler::SaveReduced(const ReducedSummaryWindow* window) {
+  const SummaryFigures& f = state_.summary;
+  const bool sodira = window->kind() == ReducedSummaryWindow::Kind::kSoDiRa;
+  WriteSummaryFile(SummaryFileName(f, sodira ? "utc_SO.txt" : "utc_DSR.txt"),
+                   ReducedSummaryFileText(f));
+}
+
+void SummaryHandler::CloseReduced(ReducedSummaryWindow* window) {
+  // The next plot enables the Summary button again.
+  commands_.Disable(Command::kSummary);
+  window->hide();
+}
+
+void SummaryHandler::WriteSummaryFile(const std::string& name, const std::string& text) {
   const auto path = ctx_.folder.Root() / fn::kSummaryFilesDir / name;
-  if (!WriteFileAtomic(path, SummaryFileText(f, name))) {
+  if (!WriteFileAtomic(path, text)) {
     ctx_.ui.MessageBox("The Summary could not be saved as:\r\n" + path.string() +
                            "\r\nIs the disk full, or the folder \"summaryfiles\" write-protected?",
                        "  Summary", MsgButtons::kOk, MsgIcon::kWarning);
@@ -155,6 +185,10 @@ void SummaryHandler::ShowPlotTimes() {
   window_->ShowTimes(times);
 }
 
-void SummaryHandler::Hide() { window_->hide(); }
+void SummaryHandler::Hide() {
+  window_->hide();
+  sodira_window_->hide();
+  swr_window_->hide();
+}
 
 }  // namespace kestrin

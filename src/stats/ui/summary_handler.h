@@ -11,6 +11,7 @@ namespace kestrin {
 
 class CommandStates;
 class SourceChoice;
+class ReducedSummaryWindow;
 class SummaryWindow;
 struct PanelState;
 struct PlotState;
@@ -31,6 +32,9 @@ class SummaryHandler : public QObject {
   void MakeTweet();
   // "&Close".
   void CloseWindow();
+  // "&Save" and "&Close" of the SoDiRa and DRM Software Radio windows.
+  void SaveReduced(const ReducedSummaryWindow* window);
+  void CloseReduced(ReducedSummaryWindow* window);
   // "Refresh Summary during Auto Plot" ticked or unticked.
   void RefreshToggled(bool ticked);
   // After a plot of the main log: the times it recorded for the six extremes.
@@ -38,6 +42,8 @@ class SummaryHandler : public QObject {
   void Hide();
 
   SummaryWindow* window() const { return window_; }
+  ReducedSummaryWindow* sodira_window() const { return sodira_window_; }
+  ReducedSummaryWindow* drm_software_radio_window() const { return swr_window_; }
 
  signals:
   // The bit-error analysis, quietly: the summary's error counts.
@@ -52,7 +58,12 @@ class SummaryHandler : public QObject {
   CommandStates& commands_;
   const SourceChoice& sources_;
   QWidget* main_window_;
+  // The summary file written (scratch file and rename); the user is told where, or why not.
+  void WriteSummaryFile(const std::string& name, const std::string& text);
+
   SummaryWindow* window_;
+  ReducedSummaryWindow* sodira_window_;
+  ReducedSummaryWindow* swr_window_;
   bool placed_ = false;  // centred on the main window when first shown
 };
 

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <filesystem>
+
+#include "app/settings_store.h"
+#include "base/file_util.h"
+#include "base/ui/controls.h"
+#include "logs/import_state.h"
+#include "plot/ui/auto_plot_dialog.h"
+#include "plot/ui/image_canvas.h"
+#include "plot/ui/plot_area.h"
+#include "stats/ui/reduced_summary_window.h"
+#include "stats/ui/summary_handler.h"
+#include "support/main_window_harness.h"
+#include "support/scripted_ui.h"
+#include "support/temp_folder.h"
+
+namespace kestrin {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::MainWindowHarness;
+using testing::ScriptedUi;
+using testing::TempFolder;
+
+const fs::path kSoDiRa = fs::path(KESTRIN_FIXTURES) / "sodira";
+const fs::path kLog = kSoDiRa / "SoDiRa_Log_2026_03_01_18-00-00 7325 kHz.dat";
+
+class SoDiRaPlotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h = std::make_unique<MainWindowHarness>(dir, ui);
+    ASSERT_TRUE(h->window().Load());
+    h->settings().SetNumber(Settings::kLogSource, 1);
+    h->parts().geo.DontAsk4Updates = 1;  // no sites list: its update is not offered
+    h->window().show();
+  }
+  // "Get Log" with the file the user picks.
+  void Pick(const fs::path& file) {
+    ui.file_answers.push_back(file.string());
+    h->Control<QPushButton>("Command12")->click();
+  }
+  QString Text(const QString& name) { return h->Text(name); }
+  QString Axis(int k) { return Text(ui::ArrayName("Label6", k)); }
+
+  TempFolder dir;
+  ScriptedUi ui;
+  std::unique_ptr<MainWindowHarness> h;
+};
+
+TEST_F(SoDiRaPlotTest, APickedLogIsListedPlottedAndSummarised) {
+  Pick(kLog);
+  for (const auto& m : ui.messages) ADD_FAILURE() << m.title << ": " << m.text;
+  QListWidget* list = h->Control<QListWidget>("List1");
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_EQ(list->item(0)->text(), "7325 kHz 2026-03-01 18:00");
+  EXPECT_EQ(Text("Label59"), "RRI - Radio Romania");
+  EXPECT_EQ(Text("Label7"), "2026-03-01");
+  EXPECT_EQ(Text("Label80"), "SoDiRa 1.5.2");
+  EXPECT_EQ(Text("Label10"), "21.5");
+  EXPECT_EQ(Text("Label13"), "9.5");
+  EXPECT_EQ(Text("Label46"), "98.89 %");
+  EXPECT_EQ(Text("Label36"), "1500");
+  EXPECT_EQ(Text("Label113"), " 45 min");
+  EXPECT_EQ(Axis(0), "18:00");
+  EXPECT_EQ(Axis(16), "18:45");
+  EXPECT_TRUE(h->Control<QPushButton>("Command15")->isEnabled());  // Summary
+  // The traces are on the field: the audio trace ends on the top of its band.
+  const QColor audio = h->parts().plot_area->canvas().ColourAt(13150, 2410 - 0.66666 * 1500);
+  EXPECT_EQ(audio, QColor(0, 153, 255));
+  h->window().grab().save(KESTRIN_TEST_OUTPUT "/sodira_plot.png");
+
+  // The SNR box plots again: the SNR trace goes, the panel stays.
+  h->Control<QCheckBox>("Check3")->click();
+  EXPECT_EQ(Text("Label113"), " 45 min");
+
+  // Summary, Save, Close.
+  h->Control<QPushButton>("Command15")->click();
+  ReducedSummaryWindow* w = h->parts().summary->sodira_window();
+  ASSERT_TRUE(w->isVisible());
+  EXPECT_EQ(w->windowTitle(), "  Main Log Summary  (SoDiRa)");
+  EXPECT_EQ(w->Value("snr_max_time")->text(), "18:18");
+  w->grab().save(KESTRIN_TEST_OUTPUT "/sodira_summary.png");
+  w->Command2->click();
+  const fs::path saved =
+      dir.path() / "summaryfiles" / "RRI - Radio Romania_7325kHz_2026-03-01_1800utc_SO.txt";
+  auto text = ReadWholeFile(saved);
+  ASSERT_TRUE(text) << saved;
+  EXPECT_NE(text->find("\"Runtime: ..................... 45 min. \"\r\n"), std::string::npos);
+  EXPECT_NE(text->find("\"DRM Software and S/W Version:  SoDiRa 1.5.2\"\r\n"), std::string::npos);
+  w->Command1->click();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_FALSE(h->Control<QPushButton>("Command15")->isEnabled());
+}
+
+TEST_F(SoDiRaPlotTest, AFileThatCannotBePlottedKeepsThePlotAndTheList) {
+  Pick(kLog);
+  const QImage before = h->parts().plot_area->canvas().image();
+  for (const fs::path& bad : {fs::path(KESTRIN_FIXTURES) / "receiver" / "DreamLogLong.csv",
+                              kSoDiRa / "SoDiRa_Log_2026_03_05_07-00-00 7440 kHz.dat"}) {
+    SCOPED_TRACE(bad.filename().string());
+    ui.messages.clear();
+    Pick(bad);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].title == " Damaged SoDiRa Log" ||
+                ui.messages[0].title == " The Log is too short!");
+    EXPECT_EQ(h->Control<QListWidget>("List1")->item(0)->text(), "7325 kHz 2026-03-01 18:00");
+    EXPECT_EQ(h->parts().import.other_log_file, kLog.string());
+    EXPECT_EQ(Text("Label59"), "RRI - Radio Romania");
+    EXPECT_EQ(h->parts().plot_area->canvas().image(), before);
+  }
+}
+
+TEST_F(SoDiRaPlotTest, AutoPlotDoesNothingForSoDiRa) {
+  Pick(kLog);
+  QPushButton* auto_plot = h->Control<QPushButton>("Command23");
+  auto_plot->setEnabled(true);
+  auto_plot->click();
+  EXPECT_FALSE(h->parts().auto_plot_dialog->isVisible());
+  EXPECT_TRUE(h->Control<QPushButton>("Command12")->isEnabled());  // Update
+}
+
+}  // namespace
+}  // namespace kestrin
