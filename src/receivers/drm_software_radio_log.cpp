@@ -240,6 +240,8 @@ OtherLogPlot PlotDrmSoftwareRadioLog(const OtherLogRequest& request, PlotCanvas&
   const double rows_counted = n < 3 ? 2 : static_cast<double>(n);
   out.decoded_audio = PanelPercent(100 * audio_sum / rows_counted / full);
   out.fac = PanelPercent(1000 * fac_sum / rows_counted / full);
+  // Unlike the other two, this plot leaves Th&in and Thic&k to be chosen after it.
+  out.audio_options_enabled = true;
   out.plotted = true;
   return out;
 }

@@ -17,6 +17,7 @@ class DrmSoftwareRadioSource : public ReceiverSource {
   SourceControls Controls() const override;
   // The selected recording's SNR and decoded audio, and the times of its SNR extremes.
   OtherLogPlot PlotOwnLog(const OtherLogRequest& request, PlotCanvas& canvas) const override;
+  SummaryKind Summary() const override { return SummaryKind::kDrmSoftwareRadio; }
 
  protected:
   std::string OwnTitle() const override { return "   DRM Software Radio Log Files"; }
