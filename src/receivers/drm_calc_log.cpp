@@ -110,7 +110,7 @@ DrmCalcRecording ReadDrmCalcRecording(const OtherLogRequest& request) {
   }
 
   const std::string label(LeftTrim(DropFirst(label_line, 7)));
-  rec.label = label.empty() || label == "Label" ? "Not recorded" : DoubledAmpersands(label);
+  rec.label = label.empty() || label == "Label" ? "Not recorded" : label;
   const std::string_view bitrate = LeftTrim(DropFirst(bitrate_line, 9));
   // Bitrates start with 1 to 8; anything else is what the receiver shows before it decoded.
   if (!bitrate.empty() && bitrate.front() >= '1' && bitrate.front() <= '8') {

@@ -101,7 +101,7 @@ DrmSoftwareRadioRecording ReadDrmSoftwareRadioRecording(const OtherLogRequest& r
   rec.frequency = freq_line.size() > 15
                       ? std::string(Trimmed(freq_line.substr(12, freq_line.size() - 15)))
                       : std::string();
-  rec.label = DoubledAmpersands(std::string(LeftTrim(DropFirst(header(4), 5))));
+  rec.label = std::string(LeftTrim(DropFirst(header(4), 5)));
   rec.bitrate = std::string(LeftTrim(DropFirst(header(5), 9)));
   const std::string_view mode_line = header(6);
   const std::string mode = mode_line.empty() ? std::string() : std::string(1, mode_line.back());

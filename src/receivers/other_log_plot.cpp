@@ -71,15 +71,6 @@ std::array<std::string, 17> OtherAxisLabels(const std::string& start_hhmm,
   return labels;
 }
 
-std::string DoubledAmpersands(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    out.push_back(c);
-    if (c == '&') out.push_back('&');
-  }
-  return out;
-}
-
 std::string OneDecimal(double value) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.1f", value);

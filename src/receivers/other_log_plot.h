@@ -47,7 +47,7 @@ struct OtherLogPlot {
   std::string rx_version;
   std::string date;           // yyyy-mm-dd
   std::string frequency;      // kHz
-  std::string label;          // "&" doubled
+  std::string label;          // as the receiver wrote it (a "&" shows as itself)
   std::string bitrate;        // "" keeps it empty
   std::string mode_bandwidth;
   std::string audio_sframes;  // "Audio sFrames:" (SoDiRa's interval)
@@ -94,9 +94,6 @@ std::array<std::string, 17> OtherAxisLabels(const std::string& start_hhmm, doubl
 inline double OtherSnrY(double snr, bool shifted) {
   return (shifted ? 6900.0 : 5900.0) - 100.0 * snr;
 }
-
-// "&" doubled, so that a label shows it instead of taking it for a shortcut.
-std::string DoubledAmpersands(const std::string& text);
 
 // "0.0", as the panel shows the SNR figures.
 std::string OneDecimal(double value);

@@ -217,7 +217,7 @@ OtherLogPlot PlotSoDiRaLog(const OtherLogRequest& in, PlotCanvas& canvas) {
   out.rx_version = h.version;
   out.date = h.date;
   out.frequency = h.frequency;
-  out.label = DoubledAmpersands(h.label);
+  out.label = h.label;
   out.bitrate = h.bitrate;
   out.mode_bandwidth = h.mode_bandwidth;
 

@@ -18,7 +18,7 @@ struct SoDiRaHeader {
   std::string date;        // yyyy-mm-dd
   std::string start_hhmm;  // the first row's time of day
   std::string frequency;   // kHz
-  std::string label;       // as written (Latin-1 stays bytes); "&" not yet doubled
+  std::string label;       // as written (Latin-1 stays bytes)
   std::string bitrate;
   std::string mode_bandwidth;  // "B / 10 kHz"
 };

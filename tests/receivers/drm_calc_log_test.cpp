@@ -107,7 +107,7 @@ TEST(DrmCalcLog, PlotsEachRecordingOfTheFile) {
     int runtime;
     const char *last_label, *audio, *fac;
   } cases[] = {
-      {"7440 kHz 2026-03-01 18:00:05", "7440", "RRI && Radio Rom\xe2nia", "18.56 kbps",
+      {"7440 kHz 2026-03-01 18:00:05", "7440", "RRI & Radio Rom\xe2nia", "18.56 kbps",
        "A / 10 kHz", "20.1", "12.0", "15.8", 6, "18:06", "96.28 %", "96.33 %"},
       // 12 kHz audio counts twice; a bitrate starting with 9 is no bitrate.
       {"15785 kHz 2026-03-01 19:10:00", "15785", "Not recorded", "", "B / 10 kHz", "11.3",
@@ -155,7 +155,7 @@ TEST(DrmCalcLog, HeaderTextsShowOnlyWhatTheReceiverDecoded) {
        "Not recorded", "18.56 kbps", "D / 4,5 kHz"},
       {"Label            \r\nBitrate          0 kbps\r\nMode             X\r\n", "Not recorded", "",
        ""},
-      {"Label            A&B\r\nBitrate          8 kbps\r\nMode             A\r\n", "A&&B", "8 kbps",
+      {"Label            A&B\r\nBitrate          8 kbps\r\nMode             A\r\n", "A&B", "8 kbps",
        "A / "},
       {"Label\r\nBitrate          99.1 kbps\r\nMode             E\r\n", "Not recorded", "", ""},
       {"", "Not recorded", "", ""},

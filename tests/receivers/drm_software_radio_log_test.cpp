@@ -85,7 +85,7 @@ TEST(DrmSoftwareRadioLog, PlotsTheSelectedRecordingsFigures) {
     int runtime;
     const char *last_label, *audio, *fac, *audio_high, *audio_low;
   } cases[] = {
-      {"7440 kHz 2026-03-01 18:00:00", "2026-03-01", "7440", "RRI && Radio Romania",
+      {"7440 kHz 2026-03-01 18:00:00", "2026-03-01", "7440", "RRI & Radio Romania",
        "A / 10 kHz", "15.0", "0.0", "11.2", "18:02", "18:06", 8, "18:08", "80.89 %", "80.89 %",
        "750", "375"},
       {"15785 kHz 2026-03-01 23:55:00", "2026-03-01", "15785", "Radio Caf\xe9", "B / 10 kHz",

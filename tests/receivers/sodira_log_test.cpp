@@ -152,7 +152,7 @@ TEST(SoDiRaLog, CounterStepOneScalesThirtyFramesToTheTopAndDoubtsAWeakLog) {
   OtherLogPlot p = PlotText(Fixture("SoDiRa_Log_2026_03_02_06-30-00 9620 kHz.dat"), &canvas);
   ASSERT_TRUE(p.plotted);
   EXPECT_EQ(p.audio_sframes, "30");
-  EXPECT_EQ(p.label, "Voice of && Friends");
+  EXPECT_EQ(p.label, "Voice of & Friends");
   // 300 frames in 11 intervals whose best decoded 30: below 150, so not to be relied on.
   EXPECT_EQ(p.decoded_audio, "<90.91 % ( ! )");
   EXPECT_EQ(p.decoded_audio_tooltip, "This value may not be correct as the log is not reliable");
