@@ -164,4 +164,80 @@ std::uint64_t GenerateSampleFile(const fs::path& file, std::uint64_t target_byte
   return written;
 }
 
+namespace {
+
+constexpr int kLongest = 150;  // the day-long recording stands in the middle of the file
+constexpr int kDayRows = 1440;
+
+// Minute rows whose SNR and audio move as a fading signal does.
+int Snr(int i) { return 8 + (i * 7) % 19; }
+int Audio(int i) { return i % 37 == 0 ? 0 : 1500 - (i * 13) % 200; }
+int Fac(int i) { return i % 37 == 0 ? 0 : 150 - i % 9; }
+
+std::string StartLine(int k) {
+  char line[64];
+  std::snprintf(line, sizeof line, "Starttime (UTC)  2026-%02d-%02d %02d:%02d:00", 1 + k / 28 % 12,
+                1 + k % 28, (k * 5) % 24, (k * 7) % 60);
+  return line;
+}
+
+}  // namespace
+
+std::string SoftwareRadioLogText(std::string* longest_entry) {
+  std::string t = "\r\n>>>>\r\nDRM Software Radio\r\nVersion 1.2.4\r\n";
+  for (int k = 0; k < kOtherLogRecordings; ++k) {
+    const std::string start = StartLine(k);
+    if (k == kLongest) *longest_entry = "7440 kHz" + start.substr(16);
+    t += start + "\r\nFrequency        7440 kHz\r\nLatitude\r\nLongitude\r\n"
+                 "Label            RRI\r\nBitrate          18.56 kbps\r\nMode             B\r\n"
+                 "Bandwidth        10 kHz\r\n\r\nMINUTE  SNR     SYNC    AUDIO     TYPE\r\n";
+    const int rows = k == kLongest ? kDayRows : 45;
+    for (int i = 0; i < rows; ++i) {
+      char row[64];
+      std::snprintf(row, sizeof row, "  %04d   %2d      %3d  %4d      0\r\n", i, Snr(i), Fac(i),
+                    Audio(i));
+      t += row;
+    }
+    t += "\r\n<<<<\r\n\r\n\r\n>>>>\r\nDRM Software Radio\r\nVersion 1.2.4\r\n";
+  }
+  return t;
+}
+
+std::string DreamRunsText(std::string* longest_entry) {
+  std::string t;
+  for (int k = 0; k < kOtherLogRecordings; ++k) {
+    const std::string start = StartLine(k);
+    if (k == kLongest) *longest_entry = "7440 kHz" + start.substr(16);
+    t += "\r\n>>>>\r\nDream\r\nSoftware Version 2.1.1\r\n" + start +
+         "\r\nFrequency        7440 kHz\r\nLatitude         52\xb0"
+         "31'N\r\nLongitude        13\xb0"
+         "24'E\r\nLabel            RRI\r\nBitrate          18.56 kbps\r\nMode             B\r\n"
+         "Bandwidth        10 kHz\r\n\r\nMINUTE  SNR     SYNC    AUDIO     TYPE\r\n";
+    const int rows = k == kLongest ? kDayRows : 45;
+    for (int i = 0; i < rows; ++i) {
+      char row[64];
+      std::snprintf(row, sizeof row, "  %04d   %2d      %3d  %4d/10      0\r\n", i, Snr(i),
+                    Fac(i), Audio(i));
+      t += row;
+    }
+    t += "\r\nSNR min:  8.0, max: 26.0\r\nCRC: \r\n<<<<\r\n\r\n";
+  }
+  return t;
+}
+
+std::string SoDiRaDayText() {
+  std::string t =
+      "SoDiRa detailed log version 1.5.2\r\nStart time (UTC) : 2026-03-01 00:00:05\r\n"
+      "Frequency [kHz]:   7325kHz\r\nLabel: RRI - Radio Romania\r\nBitrate: 18.56 kbps\r\n"
+      "Robustness mode: B\r\nBandwidth: 10 kHz\r\nInterval [counter units]: 10\r\n"
+      "Counter  SNR  FAC  MSC  Audio\r\n";
+  for (int i = 0; i < 24 * 60 * 5; ++i) {
+    char row[64];
+    std::snprintf(row, sizeof row, "%8d   %4.1f    1    1   %4d\r\n", i * 10, 8 + (i * 7) % 190 / 10.0,
+                  i % 37 == 0 ? 0 : 300 - i % 40);
+    t += row;
+  }
+  return t;
+}
+
 }  // namespace kestrin::bench

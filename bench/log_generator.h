@@ -31,6 +31,15 @@ GeneratedLogs GenerateLogs(const std::filesystem::path& folder, const GeneratorO
 // The same rows as the program's own sample rows (compress.txt shape, without heading rows).
 std::uint64_t GenerateSampleFile(const std::filesystem::path& file, std::uint64_t target_bytes);
 
+// The other receivers' files a listener keeps for months: a DRM Software Radio log and a Dream
+// header file (for the DRM Calc emulation) of 300 recordings of 45 minutes with one of a whole
+// day (1440 minute rows) among them, whose list entry `longest_entry` gets; and a SoDiRa
+// detailed log of a whole day at a row every 12 s.
+inline constexpr int kOtherLogRecordings = 300;
+std::string SoftwareRadioLogText(std::string* longest_entry);
+std::string DreamRunsText(std::string* longest_entry);
+std::string SoDiRaDayText();
+
 // Makes `name` in the system's temporary folder once per process and returns its path.
 std::filesystem::path BenchFolder();
 

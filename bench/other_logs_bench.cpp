@@ -1,6 +1,7 @@
 // Listing and plotting the longest recording of a DRM Software Radio log and of a Dream log
 // emulated as DRM Calc, on files a listener keeps for months: 300 recordings of 45 minutes
-// and, among them, one of a whole day (1440 minute rows). The plots draw on a canvas that
+// and, among them, one of a whole day (1440 minute rows); and a SoDiRa detailed log of a whole
+// day at its finest interval that still has an audio scale (a row every 12 s, 7200 rows). The plots draw on a canvas that
 // only counts, so the figures are the reading and the computing alone.
 // Run: build/bench/other_logs_bench
 #include <benchmark/benchmark.h>
@@ -8,8 +9,10 @@
 #include <cstdio>
 #include <string>
 
+#include "log_generator.h"
 #include "receivers/drm_calc_source.h"
 #include "receivers/drm_software_radio_source.h"
+#include "receivers/sodira_source.h"
 
 namespace {
 
@@ -26,70 +29,19 @@ class CountingCanvas : public kestrin::PlotCanvas {
   kestrin::Rgb FaceColour() const override { return {240, 240, 240}; }
 };
 
-constexpr int kRecordings = 300;
-constexpr int kLongest = 150;  // the day-long recording stands in the middle of the file
-constexpr int kDayRows = 1440;
-
-// Minute rows whose SNR and audio move as a fading signal does.
-int Snr(int i) { return 8 + (i * 7) % 19; }
-int Audio(int i) { return i % 37 == 0 ? 0 : 1500 - (i * 13) % 200; }
-int Fac(int i) { return i % 37 == 0 ? 0 : 150 - i % 9; }
-
-std::string StartLine(int k) {
-  char line[64];
-  std::snprintf(line, sizeof line, "Starttime (UTC)  2026-%02d-%02d %02d:%02d:00", 1 + k / 28 % 12,
-                1 + k % 28, (k * 5) % 24, (k * 7) % 60);
-  return line;
-}
-
-std::string SoftwareRadioFile(std::string* longest_entry) {
-  std::string t = "\r\n>>>>\r\nDRM Software Radio\r\nVersion 1.2.4\r\n";
-  for (int k = 0; k < kRecordings; ++k) {
-    const std::string start = StartLine(k);
-    if (k == kLongest) *longest_entry = "7440 kHz" + start.substr(16);
-    t += start + "\r\nFrequency        7440 kHz\r\nLatitude\r\nLongitude\r\n"
-                 "Label            RRI\r\nBitrate          18.56 kbps\r\nMode             B\r\n"
-                 "Bandwidth        10 kHz\r\n\r\nMINUTE  SNR     SYNC    AUDIO     TYPE\r\n";
-    const int rows = k == kLongest ? kDayRows : 45;
-    for (int i = 0; i < rows; ++i) {
-      char row[64];
-      std::snprintf(row, sizeof row, "  %04d   %2d      %3d  %4d      0\r\n", i, Snr(i), Fac(i),
-                    Audio(i));
-      t += row;
-    }
-    t += "\r\n<<<<\r\n\r\n\r\n>>>>\r\nDRM Software Radio\r\nVersion 1.2.4\r\n";
-  }
-  return t;
-}
-
-std::string DreamRunsFile(std::string* longest_entry) {
-  std::string t;
-  for (int k = 0; k < kRecordings; ++k) {
-    const std::string start = StartLine(k);
-    if (k == kLongest) *longest_entry = "7440 kHz" + start.substr(16);
-    t += "\r\n>>>>\r\nDream\r\nSoftware Version 2.1.1\r\n" + start +
-         "\r\nFrequency        7440 kHz\r\nLatitude         52\xb0"
-         "31'N\r\nLongitude        13\xb0"
-         "24'E\r\nLabel            RRI\r\nBitrate          18.56 kbps\r\nMode             B\r\n"
-         "Bandwidth        10 kHz\r\n\r\nMINUTE  SNR     SYNC    AUDIO     TYPE\r\n";
-    const int rows = k == kLongest ? kDayRows : 45;
-    for (int i = 0; i < rows; ++i) {
-      char row[64];
-      std::snprintf(row, sizeof row, "  %04d   %2d      %3d  %4d/10      0\r\n", i, Snr(i),
-                    Fac(i), Audio(i));
-      t += row;
-    }
-    t += "\r\nSNR min:  8.0, max: 26.0\r\nCRC: \r\n<<<<\r\n\r\n";
-  }
-  return t;
-}
+constexpr int kRecordings = kestrin::bench::kOtherLogRecordings;
+using kestrin::bench::DreamRunsText;
+using kestrin::bench::SoDiRaDayText;
+using kestrin::bench::SoftwareRadioLogText;
 
 struct Logs {
-  OtherLogRequest software_radio, calc;
+  OtherLogRequest software_radio, calc, sodira;
   Logs() {
-    software_radio.file_text = SoftwareRadioFile(&software_radio.selected_entry);
+    sodira.file_text = SoDiRaDayText();
+    sodira.listed_entries = 1;
+    software_radio.file_text = SoftwareRadioLogText(&software_radio.selected_entry);
     software_radio.listed_entries = kRecordings;
-    calc.file_text = DreamRunsFile(&calc.selected_entry);
+    calc.file_text = DreamRunsText(&calc.selected_entry);
     calc.listed_entries = kRecordings;
   }
 };
@@ -136,6 +88,23 @@ void BM_DrmCalcPlotLongest(benchmark::State& state) {
   Plot<kestrin::DrmCalcSource>(state, TheLogs().calc);
 }
 
+void BM_SoDiRaList(benchmark::State& state) {
+  kestrin::SoDiRaSource source(kestrin::ReceiverVariant::kDream);
+  size_t entries = 0;
+  for (auto _ : state) {
+    entries = source.ReadPickedFile("/home/l/SoDiRa_Log_2026_03_01_00-00-05 7325 kHz.dat",
+                                    TheLogs().sodira.file_text)
+                  .entries.size();
+    benchmark::DoNotOptimize(entries);
+  }
+  if (entries != 1) state.SkipWithError("the log is not listed");
+}
+void BM_SoDiRaPlotDay(benchmark::State& state) {
+  Plot<kestrin::SoDiRaSource>(state, TheLogs().sodira);
+}
+
+BENCHMARK(BM_SoDiRaList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoDiRaPlotDay)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrmSoftwareRadioList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrmSoftwareRadioPlotLongest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrmCalcList)->Unit(benchmark::kMillisecond);

@@ -134,6 +134,8 @@ void LogListHandler::Select(int row) {
   state_.AllLogs = state_.listed_logs;
   state_.DennaLogg = row + 1;
   if (!source.UsesLibrary()) {
+    // The plot reads the list's selection: a selection made by code marks its row as a click.
+    if (row < static_cast<int>(entries_.size())) frame_->ShowCurrentRow(row);
     emit OtherLogSelected();
     return;
   }

@@ -36,6 +36,8 @@ class LogListHandler : public QObject {
   void Select(int row);
   // The entry selected in the list; "" when none is.
   std::string SelectedEntry() const;
+  // The entries as listed, newest first.
+  const std::vector<std::string>& Entries() const { return entries_; }
   // Another receiver's file listed by the update.
   void ShowEntries(const std::vector<std::string>& entries);
 

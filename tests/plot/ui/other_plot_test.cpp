@@ -14,6 +14,7 @@
 #include "plot/ui/plot_area.h"
 #include "stats/ui/reduced_summary_window.h"
 #include "stats/ui/summary_handler.h"
+#include "logs/ui/log_list_handler.h"
 #include "support/main_window_harness.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
@@ -121,6 +122,21 @@ TEST_F(SoDiRaPlotTest, AutoPlotDoesNothingForSoDiRa) {
   auto_plot->click();
   EXPECT_FALSE(h->parts().auto_plot_dialog->isVisible());
   EXPECT_TRUE(h->Control<QPushButton>("Command12")->isEnabled());  // Update
+}
+
+TEST_F(SoDiRaPlotTest, ARecordingSelectedByCodeOrByAClickIsPlotted) {
+  // DRM Software Radio: the update lists the recordings; a selection plots the chosen one,
+  // also when code selects it (the list's own selection is what the plot reads).
+  h->settings().SetNumber(Settings::kLogSource, 2);
+  Pick(fs::path(KESTRIN_FIXTURES) / "drm_software_radio" / "two_recordings.log");
+  QListWidget* list = h->Control<QListWidget>("List1");
+  ASSERT_EQ(list->count(), 2);
+  h->parts().log_list->Select(1);
+  EXPECT_EQ(h->parts().log_list->SelectedEntry(), list->item(1)->text().toStdString());
+  EXPECT_EQ(Text("Label3"), "7440");
+  h->parts().log_list->Select(0);
+  EXPECT_EQ(Text("Label3"), "15785");
+  EXPECT_TRUE(h->parts().plot.runtime_minutes.has_value());
 }
 
 }  // namespace
