@@ -158,20 +158,13 @@ SoDiRaLog ReadSoDiRaLog(std::string_view text) {
   const std::string_view mode = text::LastChars(header[5], 1);
   h.mode_bandwidth = std::string(mode) + " / " + std::string(text::LeftTrim(From(header[6], 11)));
 
-  // The data rows: they end at the first line that sorts before the first row (character
-  // codes compared as unsigned), which an empty line always does.
-  std::string_view first;
+  // The data rows end at an empty line. (Ending them at the first line that sorts before the
+  // first row, as an empty line does, would also end a log whose counters SoDiRa writes without
+  // padding at its tenth row: "10" sorts before "5".)
   size_t line_number = kHeaderLines;
-  bool have_first = false;
   while (reader.NextLine(&line)) {
     ++line_number;
-    if (!have_first) {
-      if (line.empty()) break;
-      first = line;
-      have_first = true;
-    } else if (line.compare(first) < 0) {
-      break;
-    }
+    if (text::RightTrim(line).empty()) break;
     SoDiRaRow row;
     if (!ParseRow(line, &row)) {
       // The last line of a log SoDiRa is still writing may be cut off: what is complete counts.

@@ -147,6 +147,18 @@ TEST(SoDiRaLog, AFortyFiveMinuteLogFillsThePanelAndEndsAtTheEmptyLine) {
   EXPECT_TRUE(ends_at(colours::kAudioBlue, 2410 - 0.66666 * 1500));
 }
 
+TEST(SoDiRaLog, CountersWithoutPaddingAreReadToTheEmptyLine) {
+  // "10" sorts before "5": only the empty line ends the rows, not the order of the text.
+  std::string rows;
+  for (int i = 0; i < 30; ++i) rows += std::to_string(5 + i * 5) + " 15.0 1 1 150\r\n";
+  RecordingCanvas canvas;
+  OtherLogPlot p = PlotText(kHeader + rows + "\r\ntrailer\r\n", &canvas);
+  ASSERT_TRUE(p.plotted);
+  EXPECT_FALSE(p.message.has_value());
+  // The counter of row n - 9 (the 21st, 105) over 50, rounded: two minutes.
+  EXPECT_EQ(p.runtime_minutes, 2);
+}
+
 TEST(SoDiRaLog, CounterStepOneScalesThirtyFramesToTheTopAndDoubtsAWeakLog) {
   RecordingCanvas canvas;
   OtherLogPlot p = PlotText(Fixture("SoDiRa_Log_2026_03_02_06-30-00 9620 kHz.dat"), &canvas);
