@@ -76,6 +76,10 @@ class ReceiverSource {
   // The summary window of this source's logs; none: the Summary command says so.
   virtual SummaryKind Summary() const { return SummaryKind::kNone; }
 
+  // Add Text places comments without a time, slid over the plot (the log has no time of day
+  // for them to stand at).
+  virtual bool HasFreeCommentsOnly() const { return false; }
+
   // The update empties the log list before the file choice.
   virtual bool ClearsListBeforeFileChoice() const { return false; }
   // A file picked by the update, read: its list entries and what the update keeps of it.

@@ -16,6 +16,7 @@ class SoDiRaSource : public ReceiverSource {
   // A detailed log is read once it is written; it is not followed.
   bool FollowsWithAutoPlot() const override { return false; }
   SummaryKind Summary() const override { return SummaryKind::kSoDiRa; }
+  bool HasFreeCommentsOnly() const override { return true; }
   PickedLogFile ReadPickedFile(const std::string& path, const std::string& text) const override;
   void SetUpPanel(PanelState* panel) const override;
   SourceControls Controls() const override;
