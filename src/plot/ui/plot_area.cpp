@@ -242,6 +242,29 @@ void PlotArea::ShowSnrScale(bool shifted) {
   for (size_t i = 0; i < snr_labels_.size(); ++i) {
     snr_labels_[i]->setText(shifted ? kShifted[i] : kPlain[i]);
   }
+  snr_shifted_ = shifted;
+  if (rf_scale_) ShowRfScale(rf_scale_);
+}
+
+void PlotArea::ShowRfScale(const std::optional<std::array<QString, 4>>& captions) {
+  const bool restore = rf_scale_ && !captions;
+  rf_scale_ = captions;
+  for (size_t i = 0; i < snr_labels_.size(); ++i) {
+    QLabel* l = snr_labels_[i];
+    if (i % 2 == 1) {
+      l->setVisible(!captions);
+    } else if (captions) {
+      l->setText((*captions)[i / 2]);
+      ui::SetForeColour(l, QColor(64, 64, 64));
+    } else {
+      ui::SetForeColour(l, QColor(255, 0, 0));
+    }
+  }
+  if (restore) ShowSnrScale(snr_shifted_);
+  // The bar keeps its right edge over the field's.
+  const double left = captions ? 2040 : 1500;
+  nickname_bar_->setGeometry(ui::PxX(left), nickname_bar_->y(), ui::PxX(13200 - left),
+                             nickname_bar_->height());
 }
 
 void PlotArea::ShowNickname(const QString& text) { nickname_bar_->setText(text); }

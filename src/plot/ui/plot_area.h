@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "plot/plot_background.h"
@@ -54,6 +55,10 @@ class PlotArea : public QWidget {
   void ShowNickname(const QString& text);
   // "V." and the program's version (Label38), on the plot while a screenshot is taken.
   void ShowVersionLabel(bool shown);
+  // The RF-level scale of the S-meter and receiver levels: four captions in grey on the SNR
+  // labels of 45, 35, 25 and 15 dB (the ones between hidden) and the nickname bar moved right
+  // for the scale's caption. None: the SNR scale and the bar come back.
+  void ShowRfScale(const std::optional<std::array<QString, 4>>& captions);
 
  signals:
   // The nickname bar (Label105) clicked: the quick profile selector.
@@ -102,6 +107,9 @@ class PlotArea : public QWidget {
   std::array<QLabel*, 3> legend_swatches_{};  // Label176, Label177, Label178
   std::array<QLabel*, 21> mode_labels_{};     // Label8(0..20)
   QLabel* version_label_;                     // Label38
+  // The RF-level scale shown over the SNR labels, and the SNR scale it covers.
+  std::optional<std::array<QString, 4>> rf_scale_;
+  bool snr_shifted_ = false;
 };
 
 }  // namespace kestrin
