@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "annotate/ui/smeter_levels_handler.h"
 #include "app/app_lifecycle.h"
 #include "app/ui/button_strip.h"
 #include "app/ui/setup_handler.h"
@@ -172,6 +173,9 @@ void MainWindow::MakeHandlers() {
   p.scheduled_event =
       new ScheduledEventHandler(ctx_, p.schedule, [&p] { return p.plot.ModesCount; },
                                 p.commands, this, this);
+  // The S-meter levels over the plot.
+  p.smeter_levels = new SmeterLevelsHandler(ctx_, p.smeter, p.selection, p.plot, p.commands,
+                                            p.plot_area, this);
 }
 
 bool MainWindow::Load() {

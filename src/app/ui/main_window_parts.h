@@ -3,6 +3,7 @@
 // states, the frames and the handlers. The window builds them, main_window_wiring.cpp connects
 // them, and the window's tests reach them through their harness.
 
+#include "annotate/smeter_state.h"
 #include "app/app_state.h"
 #include "app/commands.h"
 #include "geo/geo_state.h"
@@ -52,6 +53,7 @@ class UpdateFrame;
 class UpdateHandler;
 class ZoomFrame;
 class ZoomHandler;
+class SmeterLevelsHandler;
 
 struct MainWindowParts {
   explicit MainWindowParts(const AppFolder& folder) : samples(folder) {}
@@ -67,6 +69,7 @@ struct MainWindowParts {
   CommandStates commands;
   SampleFiles samples;
   SourceChoice sources;
+  SmeterState smeter;
 
   PlotArea* plot_area = nullptr;
   InfoPanel* info_panel = nullptr;
@@ -103,6 +106,7 @@ struct MainWindowParts {
   AutoPlotHandler* auto_plot = nullptr;
   ScheduledStop* scheduled_stop = nullptr;
   ScheduledEventHandler* scheduled_event = nullptr;
+  SmeterLevelsHandler* smeter_levels = nullptr;
 };
 
 }  // namespace kestrin

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "annotate/ui/smeter_levels_handler.h"
 #include "app/setup_rules.h"
 #include "app/ui/button_strip.h"
 #include "app/ui/main_window.h"
@@ -202,6 +203,23 @@ void WireScheduledEvent(MainWindow& w, MainWindowParts& p) {
         emit options->ScreenshotsTicked(true);
         p.auto_plot->Ok();
       });
+}
+
+// S-Levels: the readings are a pass drawn after the traces of every plot of their log; the
+// window plots again through Plot, and the scale and the zoom frame follow the levels.
+void WireSmeterLevels(MainWindowParts& p) {
+  SmeterLevelsHandler* levels = p.smeter_levels;
+  levels->SetSelectedEntry([&p] { return p.log_list->SelectedEntry(); });
+  p.plot_handler->AddPass(PlotStage::kAnnotations,
+                          [levels](PlotFrame& frame) { levels->DrawPass(frame); });
+  QObject::connect(p.buttons->s_levels, &QPushButton::clicked, levels, &SmeterLevelsHandler::Open);
+  QObject::connect(levels, &SmeterLevelsHandler::PlotRequested, p.plot_handler, &PlotHandler::Plot);
+  QObject::connect(levels, &SmeterLevelsHandler::AudioZeroLineRequested, p.plot_handler,
+                   &PlotHandler::DrawAudioZeroLine);
+  QObject::connect(p.plot_handler, &PlotHandler::Plotted, levels, &SmeterLevelsHandler::AfterPlot);
+  QObject::connect(levels, &SmeterLevelsHandler::ScaleShown, p.plot_area, &PlotArea::ShowRfScale);
+  QObject::connect(levels, &SmeterLevelsHandler::ZoomToolTipChanged, p.zoom_frame,
+                   &QWidget::setToolTip);
 }
 
 }  // namespace
@@ -572,6 +590,7 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
                    &LogListHandler::ShowLogs);
 
   WireScheduledEvent(w, p);
+  WireSmeterLevels(p);
 }
 
 }  // namespace kestrin

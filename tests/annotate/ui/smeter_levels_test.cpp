@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+
+#include "annotate/ui/rf_level_labels.h"
+#include "annotate/ui/smeter_levels_handler.h"
+#include "annotate/ui/smeter_levels_window.h"
+#include "app/ui/button_strip.h"
+#include "plot/ui/image_canvas.h"
+#include "plot/ui/plot_area.h"
+#include "plot/ui/zoom_frame.h"
+#include "stats/ui/error_log.h"
+#include "support/main_window_harness.h"
+#include "support/scripted_ui.h"
+#include "support/temp_folder.h"
+
+namespace kestrin {
+namespace {
+
+using testing::MainWindowHarness;
+using testing::ScriptedUi;
+using testing::TempFolder;
+
+class SmeterLevelsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::WriteErrorLogs(dir);
+    h = std::make_unique<MainWindowHarness>(dir, ui);
+    h->OpenAndSelect(0, false);
+  }
+  SmeterLevelsWindow& w() { return *h->parts().smeter_levels->window(); }
+  ImageCanvas& canvas() { return h->parts().plot_area->canvas(); }
+  void Select(int row) { h->Control<QListWidget>("List1")->setCurrentRow(row); }
+  bool GreyDotAt(double x, double y) {
+    for (double dy = -13; dy <= 13; dy += 6.5) {
+      if (canvas().ColourAt(x, y + dy) == QColor(128, 128, 128)) return true;
+    }
+    return false;
+  }
+
+  TempFolder dir;
+  ScriptedUi ui;
+  std::unique_ptr<MainWindowHarness> h;
+};
+
+TEST_F(SmeterLevelsTest, LevelsAreDrawnOverTheirLogAndComeBackWithIt) {
+  QLabel* scale_top = h->Label("Label116");
+  ASSERT_TRUE(QFontMetrics(scale_top->font()).inFont('H'));
+  h->Control<QPushButton>("Command17")->click();
+  ASSERT_TRUE(w().isVisible());
+  EXPECT_EQ(w().windowTitle(), "  Signal Level");
+  EXPECT_EQ(scale_top->text(), "+80");
+  EXPECT_EQ(w().times[0]->text(), "18:00");
+
+  // A letter typed clears the field; "+-" passes the typing but is told and left out.
+  QTest::keyClicks(w().fields[1], "4a");
+  EXPECT_EQ(w().fields[1]->text(), "");
+  QTest::keyClicks(w().fields[2], "34");
+  QTest::keyClicks(w().fields[6], "62");
+  QTest::keyClicks(w().fields[10], "+-");
+  QTest::keyClicks(w().fields[12], "20");
+  w().plot->click();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("\"+-\""), std::string::npos);
+
+  EXPECT_TRUE(GreyDotAt(2000, 3700));  // 34 dBµV on the scale of -10 to 80
+  EXPECT_TRUE(GreyDotAt(5200, 5900 - 50 * 72));
+  QLabel* value = h->Label("Label129(2)");
+  EXPECT_TRUE(value->isVisible());
+  EXPECT_EQ(value->text(), "34");
+  EXPECT_FALSE(h->Label("Label129(10)")->isVisible());
+  EXPECT_FALSE(h->parts().commands.Enabled(Command::kZoomStart));
+  // rxlevel.txt is written in place of a scratch file that is gone after.
+  const std::string stored = dir.Read("rxlevel.txt");
+  EXPECT_NE(stored.find("\"34\"\r\n"), std::string::npos);
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name.rfind("rxlevel", 0) != 0 || name == "rxlevel.txt") << name;
+  }
+  h->window().grab().save(QStringLiteral(KESTRIN_TEST_OUTPUT "/smeter_levels.png"));
+  w().grab().save(QStringLiteral(KESTRIN_TEST_OUTPUT "/smeter_levels_window.png"));
+
+  // Closed with readings: the RF scale stays, zoom says why it is locked.
+  w().close_button->click();
+  EXPECT_EQ(scale_top->text(), "+80");
+  EXPECT_EQ(h->parts().zoom_frame->toolTip(), "You cannot zoom with S-Meter values");
+
+  // Another log: no levels on it; its own log selected again draws them again.
+  Select(1);
+  EXPECT_FALSE(value->isVisible());
+  EXPECT_FALSE(GreyDotAt(2000, 3700));
+  EXPECT_EQ(dir.Read("rxlevel.txt"), stored);
+  Select(0);
+  EXPECT_TRUE(value->isVisible());
+  EXPECT_TRUE(GreyDotAt(2000, 3700));
+
+  // A reading above 80 dBµV takes the scale of 10 to 100.
+  h->Control<QPushButton>("Command17")->click();
+  w().fields[12]->setText("85");
+  w().plot->click();
+  EXPECT_EQ(scale_top->text(), "+100");
+  EXPECT_TRUE(GreyDotAt(2000, 6900 - 50 * 44));
+
+  // Delete values: the file is emptied and the SNR scale comes back when the window closes.
+  ui.message_answers.push_back(MsgAnswer::kOk);
+  w().delete_values->click();
+  EXPECT_EQ(dir.Read("rxlevel.txt"), "");
+  EXPECT_FALSE(value->isVisible());
+  EXPECT_TRUE(h->parts().commands.Enabled(Command::kZoomStart));
+  w().close();
+  EXPECT_EQ(scale_top->text(), "45");
+}
+
+}  // namespace
+}  // namespace kestrin
