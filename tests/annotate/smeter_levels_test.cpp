@@ -174,9 +174,9 @@ TEST(SmeterLevels, RxLevelRecordReadsBackAsWritten) {
   SmeterReadings r = Readings(LevelUnit::kDbm, {{0, "-73"}, {16, "-100"}}, true);
   r.no_values = true;
   const std::string text = RxLevelRecord(r);
-  EXPECT_EQ(text.substr(0, 70),
-            "\"2024-03-01  18:00  15785 kHz\"\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#TRUE#\r\n#FALS");
-  EXPECT_NE(text.find("#FALSE#\r\n1\r\n\"-73\"\r\n\"\"\r\n"), std::string::npos);
+  EXPECT_EQ(text.substr(0, 89),
+            "\"2024-03-01  18:00  15785 kHz\"\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#TRUE#\r\n"
+            "#FALSE#\r\n1\r\n\"-73\"\r\n\"\"\r\n");
   auto back = ReadRxLevel(text);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->entry, r.entry);

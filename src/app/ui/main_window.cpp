@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "annotate/ui/g33ddc_handler.h"
 #include "annotate/ui/smeter_levels_handler.h"
 #include "app/app_lifecycle.h"
 #include "app/ui/button_strip.h"
@@ -176,6 +177,8 @@ void MainWindow::MakeHandlers() {
   // The S-meter levels over the plot.
   p.smeter_levels = new SmeterLevelsHandler(ctx_, p.smeter, p.selection, p.plot, p.commands,
                                             p.plot_area, this);
+  // The receiver's own RF levels share the levels' labels over the plot.
+  p.g33ddc = new G33ddcHandler(ctx_, p.smeter_levels->labels(), this);
 }
 
 bool MainWindow::Load() {

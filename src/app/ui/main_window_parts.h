@@ -54,6 +54,7 @@ class UpdateHandler;
 class ZoomFrame;
 class ZoomHandler;
 class SmeterLevelsHandler;
+class G33ddcHandler;
 
 struct MainWindowParts {
   explicit MainWindowParts(const AppFolder& folder) : samples(folder) {}
@@ -107,6 +108,7 @@ struct MainWindowParts {
   ScheduledStop* scheduled_stop = nullptr;
   ScheduledEventHandler* scheduled_event = nullptr;
   SmeterLevelsHandler* smeter_levels = nullptr;
+  G33ddcHandler* g33ddc = nullptr;
 };
 
 }  // namespace kestrin

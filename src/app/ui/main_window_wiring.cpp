@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "annotate/ui/g33ddc_handler.h"
 #include "annotate/ui/smeter_levels_handler.h"
 #include "app/setup_rules.h"
 #include "app/ui/button_strip.h"
@@ -220,6 +221,16 @@ void WireSmeterLevels(MainWindowParts& p) {
   QObject::connect(levels, &SmeterLevelsHandler::ScaleShown, p.plot_area, &PlotArea::ShowRfScale);
   QObject::connect(levels, &SmeterLevelsHandler::ZoomToolTipChanged, p.zoom_frame,
                    &QWidget::setToolTip);
+
+  // The WinRadio G33DDC / SDR-IQ levels: opened by S-Levels when the settings take the levels
+  // from the receiver, and by "Go To"; their trace is drawn after the S-meter levels.
+  G33ddcHandler* g33ddc = p.g33ddc;
+  QObject::connect(levels, &SmeterLevelsHandler::WinradioRequested, g33ddc, &G33ddcHandler::Open);
+  p.plot_handler->AddPass(PlotStage::kAnnotations,
+                          [g33ddc](PlotFrame& frame) { g33ddc->DrawPass(frame); });
+  QObject::connect(g33ddc, &G33ddcHandler::PlotRequested, p.plot_handler, &PlotHandler::Plot);
+  QObject::connect(p.plot_handler, &PlotHandler::Plotted, g33ddc, &G33ddcHandler::AfterPlot);
+  QObject::connect(g33ddc, &G33ddcHandler::ScaleShown, p.plot_area, &PlotArea::ShowRfScale);
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 #include <QTest>
 #include <filesystem>
 
+#include "annotate/ui/g33ddc_handler.h"
+#include "annotate/ui/g33ddc_window.h"
 #include "annotate/ui/rf_level_labels.h"
 #include "annotate/ui/smeter_levels_handler.h"
 #include "annotate/ui/smeter_levels_window.h"
+#include "app/settings_store.h"
 #include "app/ui/button_strip.h"
 #include "plot/ui/image_canvas.h"
 #include "plot/ui/plot_area.h"
@@ -114,6 +117,41 @@ TEST_F(SmeterLevelsTest, LevelsAreDrawnOverTheirLogAndComeBackWithIt) {
   EXPECT_TRUE(h->parts().commands.Enabled(Command::kZoomStart));
   w().close();
   EXPECT_EQ(scale_top->text(), "45");
+}
+
+TEST_F(SmeterLevelsTest, ReceiverLevelsOpenFromSLevelsAndDrawWhatTheirFileCovers) {
+  h->settings().SetNumber(Settings::kSMeterInput, 1);
+  // Half an hour of levels at -62 dBm, a minute apart, over a plot of 65 minutes.
+  std::string csv;
+  for (int m = 0; m <= 30; ++m) {
+    csv += "1,2026-03-01,18:" + std::string(m < 10 ? "0" : "") + std::to_string(m) +
+           ":00,7440000," + (m == 20 ? "-50.0" : "-62.0") + " dBm\r\n";
+  }
+  dir.Write("logFile.csv", csv);
+  h->Control<QPushButton>("Command17")->click();
+  G33ddcWindow& g = *h->parts().g33ddc->window();
+  ASSERT_TRUE(g.isVisible());
+  EXPECT_FALSE(w().isVisible());
+  EXPECT_EQ(g.resolution->text(), "Resolution for this Log:  1 min,  0 seconds");
+  EXPECT_EQ(g.factor->currentText(), "1");
+
+  g.plot->click();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("only the part within the plot"), std::string::npos);
+  EXPECT_TRUE(GreyDotAt(400, 3650));  // -62 dBm = 45 dBµV on the scale of the file
+  EXPECT_EQ(h->Text("Label116"), "+90");
+  QLabel* max = h->Label("Label37");
+  EXPECT_TRUE(max->isVisible());
+  EXPECT_EQ(max->text(), QString::fromUtf8("Max. 57 dBµV"));
+  EXPECT_EQ(max->toolTip(), "Time: 18:20:00 (-50 dBm)");
+  h->window().grab().save(QStringLiteral(KESTRIN_TEST_OUTPUT "/g33ddc_levels.png"));
+
+  // A file of another receiver draws nothing and says why; the plot stays.
+  dir.Write("logFile.csv", "\"FREQ/MODE\",\"DATE\",\"TIME\",\"SNR\"\r\n");
+  g.plot->click();
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_NE(ui.messages[1].text.find("another receiver"), std::string::npos);
+  EXPECT_FALSE(max->isVisible());
 }
 
 }  // namespace
