@@ -11,6 +11,7 @@
 #include "app/ui/button_strip.h"
 #include "app/ui/setup_handler.h"
 #include "app/ui/splash_window.h"
+#include "annotate/ui/comments_handler.h"
 #include "app/version.h"
 #include "base/file_util.h"
 #include "base/ui/controls.h"
@@ -179,6 +180,9 @@ void MainWindow::MakeHandlers() {
                                             p.plot_area, this);
   // The receiver's own RF levels share the levels' labels over the plot.
   p.g33ddc = new G33ddcHandler(ctx_, p.smeter_levels->labels(), this);
+  // Text comments over the plot.
+  p.comments = new CommentsHandler(ctx_, p.plot, p.panel, p.commands, p.sources, p.plot_area,
+                                   this, this);
 }
 
 bool MainWindow::Load() {

@@ -29,6 +29,7 @@ class ButtonStrip;
 class AutoPlotDialog;
 class AutoPlotHandler;
 class CompareHandler;
+class CommentsHandler;
 class ScheduledStop;
 class ScheduledEventHandler;
 class ScreenshotHandler;
@@ -109,6 +110,7 @@ struct MainWindowParts {
   ScheduledEventHandler* scheduled_event = nullptr;
   SmeterLevelsHandler* smeter_levels = nullptr;
   G33ddcHandler* g33ddc = nullptr;
+  CommentsHandler* comments = nullptr;
 };
 
 }  // namespace kestrin

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "annotate/ui/comments_handler.h"
 #include "annotate/ui/g33ddc_handler.h"
 #include "annotate/ui/smeter_levels_handler.h"
 #include "app/setup_rules.h"
@@ -602,6 +603,18 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
 
   WireScheduledEvent(w, p);
   WireSmeterLevels(p);
+
+  // Text comments: Add Text opens their window; every plot places them again (the pass after
+  // the traces), also another receiver's; their presence is what Close asks about.
+  CommentsHandler* comments = p.comments;
+  QObject::connect(b->add_text, &QPushButton::clicked, comments, &CommentsHandler::AddText);
+  p.plot_handler->AddPass(PlotStage::kAnnotations,
+                          [comments](PlotFrame& f) { comments->PlaceOnPlot(f); });
+  QObject::connect(other, &OtherPlotHandler::Plotted, comments,
+                   &CommentsHandler::OtherLogPlotted);
+  QObject::connect(comments, &CommentsHandler::PlotRequested, p.plot_handler, &PlotHandler::Plot);
+  QObject::connect(comments, &CommentsHandler::CommentsPresent, &w,
+                   [&p](bool present) { p.app.text_comments = present; });
 }
 
 }  // namespace kestrin
