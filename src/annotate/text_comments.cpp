@@ -176,6 +176,8 @@ CommentPlacement PlaceComments(CommentsState* state, const CommentPlotInfo& plot
 }
 
 void DrawCommentMarkers(PlotCanvas& canvas, const std::vector<double>& xs, Rgb colour) {
+  // No lines, no change of the pen the next drawing finds.
+  if (xs.empty()) return;
   canvas.SetPenWidth(1);
   canvas.SetPenStyle(PenStyle::kSolid);
   for (double x : xs) canvas.DrawSegment(x, kFieldTop, x, 5930, colour);
