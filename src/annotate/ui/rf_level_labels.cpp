@@ -25,8 +25,8 @@ RfLevelLabels::RfLevelLabels(QWidget* plot_surface) : QObject(plot_surface) {
   caption_->setText(QString::fromUtf8("RF Level (dBµV)"));
   ui::SetForeColour(caption_, QColor(64, 64, 64));
   caption_->adjustSize();
-  // Left of the nickname bar, which moves right while the caption shows.
-  ui::PlacePu(caption_, 30, 1060);
+  // Beside "SNR (dB)", in the room the nickname bar leaves when it moves right.
+  ui::PlacePu(caption_, 780, 1122);
 }
 
 void RfLevelLabels::ShowValues(const std::vector<LevelTag>& tags) {

@@ -138,7 +138,7 @@ TEST_F(SmeterLevelsTest, ReceiverLevelsOpenFromSLevelsAndDrawWhatTheirFileCovers
   g.plot->click();
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_NE(ui.messages[0].text.find("only the part within the plot"), std::string::npos);
-  EXPECT_TRUE(GreyDotAt(400, 3650));  // -62 dBm = 45 dBµV on the scale of the file
+  EXPECT_TRUE(GreyDotAt(2000, 3650));  // -62 dBm = 45 dBµV on the scale of the file
   EXPECT_EQ(h->Text("Label116"), "+90");
   QLabel* max = h->Label("Label37");
   EXPECT_TRUE(max->isVisible());
