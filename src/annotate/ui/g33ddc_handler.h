@@ -10,7 +10,7 @@
 #include <string>
 
 #include "base/app_context.h"
-#include "logs/g33ddc_log.h"
+#include "annotate/g33ddc_log.h"
 
 namespace kestrin {
 

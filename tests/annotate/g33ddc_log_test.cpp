@@ -1,4 +1,4 @@
-#include "logs/g33ddc_log.h"
+#include "annotate/g33ddc_log.h"
 
 #include <gtest/gtest.h>
 
