@@ -196,6 +196,8 @@ void SmeterLevelsHandler::DeleteValues() {
   labels_->ClearValues();
 }
 
+void SmeterLevelsHandler::ClearValueTexts() { labels_->ClearValues(); }
+
 void SmeterLevelsHandler::UnitChosen() {
   SmeterReadings chosen;
   window_->Take(&chosen);

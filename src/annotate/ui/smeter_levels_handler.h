@@ -38,6 +38,8 @@ class SmeterLevelsHandler : public QObject {
   void PlotReadings();
   void DeleteTrace();
   void DeleteValues();
+  // The value texts over the plot emptied (the comments' Clear All takes them with it).
+  void ClearValueTexts();
   // The levels pass, at the plot's annotation stage.
   void DrawPass(PlotFrame& frame);
   // After every plot: the value texts and the scale as the pass left them.

@@ -615,6 +615,8 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
   QObject::connect(comments, &CommentsHandler::PlotRequested, p.plot_handler, &PlotHandler::Plot);
   QObject::connect(comments, &CommentsHandler::CommentsPresent, &w,
                    [&p](bool present) { p.app.text_comments = present; });
+  QObject::connect(comments, &CommentsHandler::SMeterValuesClearRequested, p.smeter_levels,
+                   &SmeterLevelsHandler::ClearValueTexts);
 }
 
 }  // namespace kestrin

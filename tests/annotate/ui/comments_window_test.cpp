@@ -124,9 +124,13 @@ TEST_F(CommentsWindowTest, CloseAsksWhileCommentsStandAndNotOnceTheyAreErased) {
   EXPECT_EQ(ui.messages.back().text, "Really Delete all Comments?");
   EXPECT_EQ(ui.messages.back().title, "DELETE ALL?");
   EXPECT_TRUE(Label(0)->isVisible());
+  // Yes takes the S-meter value texts over the plot with the comments.
+  QLabel* level_value = h->Control<QLabel>("Label129(0)");
+  level_value->setText("34");
   ui.message_answers.push_back(MsgAnswer::kYes);
   w->clear_all->click();
   EXPECT_FALSE(Label(0)->isVisible());
+  EXPECT_TRUE(level_value->text().isEmpty());
   EXPECT_TRUE(Box("Text1(0)")->text().isEmpty());
   const size_t asked = ui.messages.size();
   w->close_button->click();
