@@ -147,20 +147,12 @@ OtherLogPlot PlotDrmCalcLog(const OtherLogRequest& request, PlotCanvas& canvas) 
   out.message = rec.message;
   if (!rec.found) return out;
 
-  out.date = rec.date;
-  out.frequency = rec.frequency;
-  out.label = rec.label;
-  out.bitrate = rec.bitrate;
-  out.mode_bandwidth = rec.mode_bandwidth;
+  TakeHeader(&out, rec);
 
   const std::vector<DrmCalcRow>& rows = rec.rows;
   const size_t r = rows.size();
   const int runtime = static_cast<int>(r);
-  out.runtime_minutes = runtime;
-  OtherRuntime rt = OtherRuntimeText(runtime);
-  out.runtime_text = rt.text;
-  out.runtime_tooltip = rt.tooltip;
-  out.axis_labels = OtherAxisLabels(rec.start_hhmm, runtime);
+  SetRuntime(&out, rec.start_hhmm, runtime);
   // Below 16 minutes a sixteenth of the run is less than a minute: the tool tips stay.
   if (runtime >= 16) out.axis_tooltips = MinuteAxisTooltips(runtime);
 

@@ -24,12 +24,12 @@ struct DrmCalcRow {
 };
 DrmCalcRow ReadDrmCalcRow(std::string_view line);
 
-struct DrmCalcRecording {
+struct DrmCalcRecording : OtherLogHeader {
   bool found = false;  // false: nothing selected, or the message says why
   std::optional<OtherLogMessage> message;
 
   std::string software;  // "Dream " and the version
-  std::string date, start_hhmm, frequency, label, bitrate, mode_bandwidth;
+  std::string start_hhmm;
   double summary_min = 0, summary_max = 0;  // the summary line after the table
   std::vector<DrmCalcRow> rows;              // every table line, one a minute
 };

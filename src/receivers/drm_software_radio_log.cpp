@@ -136,11 +136,7 @@ OtherLogPlot PlotDrmSoftwareRadioLog(const OtherLogRequest& request, PlotCanvas&
   out.message = rec.message;
   if (!rec.found) return out;
 
-  out.date = rec.date;
-  out.frequency = rec.frequency;
-  out.label = rec.label;
-  out.bitrate = rec.bitrate;
-  out.mode_bandwidth = rec.mode_bandwidth;
+  TakeHeader(&out, rec);
   const std::vector<DrmSoftwareRadioRow>& rows = rec.rows;
   const size_t n = rows.size();
 
@@ -160,11 +156,7 @@ OtherLogPlot PlotDrmSoftwareRadioLog(const OtherLogRequest& request, PlotCanvas&
 
   // One row a minute: the first row is minute 0.
   const int runtime = static_cast<int>(n - 1);
-  out.runtime_minutes = runtime;
-  OtherRuntime rt = OtherRuntimeText(runtime);
-  out.runtime_text = rt.text;
-  out.runtime_tooltip = rt.tooltip;
-  out.axis_labels = OtherAxisLabels(rec.start_hhmm, runtime);
+  SetRuntime(&out, rec.start_hhmm, runtime);
   out.axis_tooltips = MinuteAxisTooltips(runtime);
 
   // The panel's figures; its minimum counts minutes without a signal.

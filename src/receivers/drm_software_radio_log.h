@@ -21,13 +21,13 @@ struct DrmSoftwareRadioRow {
 };
 
 // The selected recording as read, or why it cannot be plotted.
-struct DrmSoftwareRadioRecording {
+struct DrmSoftwareRadioRecording : OtherLogHeader {
   bool found = false;  // false: nothing selected, or the message says why
   std::optional<OtherLogMessage> message;
 
   std::string software;  // "DRM SWR " and the version word of the file's fourth value
   std::string rx_software, rx_version;  // the file's third and fourth lines
-  std::string date, start_hhmm, frequency, label, bitrate, mode_bandwidth;
+  std::string start_hhmm;
   std::vector<DrmSoftwareRadioRow> rows;  // the complete rows of its table
 };
 

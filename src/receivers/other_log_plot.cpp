@@ -51,6 +51,14 @@ OtherRuntime OtherRuntimeText(int minutes) {
   return {Spaced(h) + " h " + Spaced(m) + " min", "Runtime: " + Spaced(60 * h + m) + " min."};
 }
 
+void SetRuntime(OtherLogPlot* out, const std::string& start_hhmm, int minutes) {
+  out->runtime_minutes = minutes;
+  const OtherRuntime rt = OtherRuntimeText(minutes);
+  out->runtime_text = rt.text;
+  out->runtime_tooltip = rt.tooltip;
+  out->axis_labels = OtherAxisLabels(start_hhmm, minutes);
+}
+
 std::array<std::string, 17> OtherAxisLabels(const std::string& start_hhmm,
                                             double runtime_minutes) {
   std::array<std::string, 17> labels;

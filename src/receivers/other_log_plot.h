@@ -37,7 +37,16 @@ struct OtherLogMessage {
   MsgIcon icon = MsgIcon::kWarning;
 };
 
-struct OtherLogPlot {
+// The texts of a log's header that the panel shows, as every one of these receivers gives them.
+struct OtherLogHeader {
+  std::string date;           // yyyy-mm-dd
+  std::string frequency;      // kHz
+  std::string label;          // as the receiver wrote it (a "&" shows as itself)
+  std::string bitrate;        // "" keeps it empty
+  std::string mode_bandwidth;
+};
+
+struct OtherLogPlot : OtherLogHeader {
   bool plotted = false;  // traces drawn; false: the field only (no file, or a message)
   std::optional<OtherLogMessage> message;
 
@@ -45,11 +54,6 @@ struct OtherLogPlot {
   std::string software;       // "SoDiRa 1.2", "DRM SWR 1.2", "Dream 2.1.1"
   std::string rx_software;    // the log's software name and version, for the summaries
   std::string rx_version;
-  std::string date;           // yyyy-mm-dd
-  std::string frequency;      // kHz
-  std::string label;          // as the receiver wrote it (a "&" shows as itself)
-  std::string bitrate;        // "" keeps it empty
-  std::string mode_bandwidth;
   std::string audio_sframes;  // "Audio sFrames:" (SoDiRa's interval)
   std::string fac;            // "FAC  CRC:" ("" where none)
   std::string snr_max, snr_min, snr_avg;  // "0.0"
@@ -85,6 +89,14 @@ struct OtherRuntime {
   std::string tooltip;
 };
 OtherRuntime OtherRuntimeText(int minutes);
+
+// The plot takes the header's texts.
+inline void TakeHeader(OtherLogPlot* out, const OtherLogHeader& header) {
+  static_cast<OtherLogHeader&>(*out) = header;
+}
+
+// The runtime of `minutes`, its text and tool tip, and the time axis from `start_hhmm`.
+void SetRuntime(OtherLogPlot* out, const std::string& start_hhmm, int minutes);
 
 // The sixteen labels after the start, each a sixteenth of the runtime later, hours past 24
 // starting over; label 0 is the start itself (hh:mm).

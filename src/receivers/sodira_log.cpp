@@ -208,20 +208,12 @@ OtherLogPlot PlotSoDiRaLog(const OtherLogRequest& in, PlotCanvas& canvas) {
   out.software = "SoDiRa " + h.version;
   out.rx_software = "SoDiRa";
   out.rx_version = h.version;
-  out.date = h.date;
-  out.frequency = h.frequency;
-  out.label = h.label;
-  out.bitrate = h.bitrate;
-  out.mode_bandwidth = h.mode_bandwidth;
+  TakeHeader(&out, h);
 
   // The runtime is the counter of the ninth row before the last, in minutes: the figure the
   // summaries of these logs have always given.
   const int runtime = static_cast<int>(RoundHalfEven(rows[n - 10].counter / 50));
-  out.runtime_minutes = runtime;
-  const OtherRuntime rt = OtherRuntimeText(runtime);
-  out.runtime_text = rt.text;
-  out.runtime_tooltip = rt.tooltip;
-  out.axis_labels = OtherAxisLabels(h.start_hhmm, runtime);
+  SetRuntime(&out, h.start_hhmm, runtime);
   const double step_minutes = runtime / 16.0;
   if (step_minutes >= 1) {
     for (int k = 1; k <= 16; ++k) {

@@ -13,14 +13,9 @@
 
 namespace kestrin {
 
-struct SoDiRaHeader {
+struct SoDiRaHeader : OtherLogHeader {
   std::string version;     // the last word of the first line
-  std::string date;        // yyyy-mm-dd
   std::string start_hhmm;  // the first row's time of day
-  std::string frequency;   // kHz
-  std::string label;       // as written (Latin-1 stays bytes)
-  std::string bitrate;
-  std::string mode_bandwidth;  // "B / 10 kHz"
 };
 
 struct SoDiRaRow {
