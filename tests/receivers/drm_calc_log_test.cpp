@@ -56,14 +56,6 @@ OtherLogRequest Request(std::string text, std::string entry) {
   return r;
 }
 
-std::vector<CanvasCall> Calls(const RecordingCanvas& c, CanvasCall::Kind kind, Rgb colour) {
-  std::vector<CanvasCall> out;
-  for (const CanvasCall& call : c.calls) {
-    if (call.kind == kind && call.colour == colour) out.push_back(call);
-  }
-  return out;
-}
-
 constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kBlue{0, 153, 255};
 
@@ -107,11 +99,11 @@ TEST(DrmCalcLog, PlotsEachRecordingOfTheFile) {
     int runtime;
     const char *last_label, *audio, *fac;
   } cases[] = {
-      {"7440 kHz 2026-03-01 18:00:05", "7440", "RRI & Radio Rom\xe2nia", "18.56 kbps",
-       "A / 10 kHz", "20.1", "12.0", "15.8", 6, "18:06", "96.28 %", "96.33 %"},
+      {"7440 kHz 2026-03-01 18:00:05", "7440", "RRI & Radio Rom\xe2nia", "18.56 kbps", "A / 10 kHz",
+       "20.1", "12.0", "15.8", 6, "18:06", "96.28 %", "96.33 %"},
       // 12 kHz audio counts twice; a bitrate starting with 9 is no bitrate.
-      {"15785 kHz 2026-03-01 19:10:00", "15785", "Not recorded", "", "B / 10 kHz", "11.3",
-       "8.0", "9.5", 4, "19:14", "93.00 %", "46.67 %"},
+      {"15785 kHz 2026-03-01 19:10:00", "15785", "Not recorded", "", "B / 10 kHz", "11.3", "8.0",
+       "9.5", 4, "19:14", "93.00 %", "46.67 %"},
       // A run started before a service was decoded, never receiving anything, past midnight.
       {"5975 kHz 2026-03-01 23:58:00", "5975", "Not recorded", "", "", "0.0", "0.0", "0.0", 5,
        "00:03", "0.00 %", "0.00 %"},
@@ -185,10 +177,10 @@ TEST(DrmCalcLog, RecordingsWithoutDataOrStillRunningSayWhyAndDrawNothing) {
     std::string message;  // "" when plotted
     std::string title;
   } cases[] = {
-      {"a run still being written", Fixture("DreamLog_running.txt"),
-       "9655 kHz 2026-03-02 07:00:00", running, " NOTE"},
-      {"the stopped run before it", Fixture("DreamLog_running.txt"),
-       "9655 kHz 2026-03-02 06:00:00", "", ""},
+      {"a run still being written", Fixture("DreamLog_running.txt"), "9655 kHz 2026-03-02 07:00:00",
+       running, " NOTE"},
+      {"the stopped run before it", Fixture("DreamLog_running.txt"), "9655 kHz 2026-03-02 06:00:00",
+       "", ""},
       {"an empty table", DreamRun({}, kService), kEntry, no_data, " The Log is too short!"},
       {"a header without a table",
        "\r\n>>>>\r\nDream\r\nv 2\r\nStarttime (UTC)  2026-03-01 18:00:05\r\n"
@@ -239,7 +231,7 @@ TEST(DrmCalcLog, SnrTraceColoursAndMarks) {
   const std::vector<std::pair<double, Rgb>> expected = {
       {6900, grey}, {6900, grey}, {1900, kRed}, {4900, kRed}, {4900, Rgb{196, 0, 0}}};
   EXPECT_EQ(lines, expected);
-  auto marks = Calls(canvas, CanvasCall::kDot, kRed);
+  auto marks = canvas.Calls(CanvasCall::kDot, kRed);
   ASSERT_EQ(marks.size(), 2u);  // the minimum of 10 dB first, then the maximum
   EXPECT_DOUBLE_EQ(marks[0].y1, 5900);
   EXPECT_DOUBLE_EQ(marks[1].y1, 1900);
@@ -251,11 +243,12 @@ TEST(DrmCalcLog, AudioHeightAndPenWidth) {
   // scale the log had.
   {
     RecordingCanvas canvas;
-    PlotDrmCalcLog(Request(DreamRun({{10, 150, 1500}, {10, 75, 750, "05"}, {0, 0, 0, "00"}}, kService),
-                           kEntry),
-                   canvas);
-    auto first = Calls(canvas, CanvasCall::kDot, kBlue);
-    auto lines = Calls(canvas, CanvasCall::kLineTo, kBlue);
+    PlotDrmCalcLog(
+        Request(DreamRun({{10, 150, 1500}, {10, 75, 750, "05"}, {0, 0, 0, "00"}}, kService),
+                kEntry),
+        canvas);
+    auto first = canvas.Calls(CanvasCall::kDot, kBlue);
+    auto lines = canvas.Calls(CanvasCall::kLineTo, kBlue);
     ASSERT_EQ(first.size(), 1u);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_DOUBLE_EQ(first[0].y1, 1410);
@@ -268,16 +261,20 @@ TEST(DrmCalcLog, AudioHeightAndPenWidth) {
     const char* width_label;
     size_t rows;
     int width;
-  } cases[] = {{false, "1", 10, 2}, {false, "2", 400, 2}, {true, "1", 10, 1}, {true, "3", 10, 2},
+  } cases[] = {{false, "1", 10, 2},
+               {false, "2", 400, 2},
+               {true, "1", 10, 1},
+               {true, "3", 10, 2},
                {true, "3", 400, 2}};
   for (const Case& c : cases) {
     RecordingCanvas canvas;
-    OtherLogRequest r = Request(DreamRun(std::vector<Row>(c.rows, Row{10, 150, 1500}), kService), kEntry);
+    OtherLogRequest r =
+        Request(DreamRun(std::vector<Row>(c.rows, Row{10, 150, 1500}), kService), kEntry);
     r.thick = c.thick;
     r.audio_width = c.width_label;
     OtherLogPlot p = PlotDrmCalcLog(r, canvas);
     EXPECT_EQ(p.runtime_minutes, static_cast<int>(c.rows));
-    auto lines = Calls(canvas, CanvasCall::kLineTo, kBlue);
+    auto lines = canvas.Calls(CanvasCall::kLineTo, kBlue);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0].width, c.width) << c.thick << c.width_label << c.rows;
   }

@@ -55,14 +55,6 @@ OtherLogRequest Request(std::string text, std::string entry, int listed) {
   return r;
 }
 
-std::vector<CanvasCall> Calls(const RecordingCanvas& c, CanvasCall::Kind kind, Rgb colour) {
-  std::vector<CanvasCall> out;
-  for (const CanvasCall& call : c.calls) {
-    if (call.kind == kind && call.colour == colour) out.push_back(call);
-  }
-  return out;
-}
-
 constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kBlue{0, 153, 255};
 
@@ -85,12 +77,10 @@ TEST(DrmSoftwareRadioLog, PlotsTheSelectedRecordingsFigures) {
     int runtime;
     const char *last_label, *audio, *fac, *audio_high, *audio_low;
   } cases[] = {
-      {"7440 kHz 2026-03-01 18:00:00", "2026-03-01", "7440", "RRI & Radio Romania",
-       "A / 10 kHz", "15.0", "0.0", "11.2", "18:02", "18:06", 8, "18:08", "80.89 %", "80.89 %",
-       "750", "375"},
+      {"7440 kHz 2026-03-01 18:00:00", "2026-03-01", "7440", "RRI & Radio Romania", "A / 10 kHz",
+       "15.0", "0.0", "11.2", "18:02", "18:06", 8, "18:08", "80.89 %", "80.89 %", "750", "375"},
       {"15785 kHz 2026-03-01 23:55:00", "2026-03-01", "15785", "Radio Caf\xe9", "B / 10 kHz",
-       "25.0", "8.0", "19.9", "23:58", "00:01", 10, "00:05", "93.88 %", "94.48 %", "1500",
-       "750"},
+       "25.0", "8.0", "19.9", "23:58", "00:01", 10, "00:05", "93.88 %", "94.48 %", "1500", "750"},
   };
   const std::string text = Fixture("two_recordings.log");
   DrmSoftwareRadioSource source(ReceiverVariant::kDream);
@@ -127,7 +117,7 @@ TEST(DrmSoftwareRadioLog, RuntimeTextAndAxisToolTipsCountTheMinuteRows) {
       Request(File(Recording("18:00:00", hour)), "7440 kHz 2026-03-01 18:00:00", 1), canvas);
   EXPECT_EQ(p.runtime_text, " 1 h  1 min");
   EXPECT_EQ(p.runtime_tooltip, "Runtime:  61 min.");
-  EXPECT_EQ(p.axis_tooltips[1], " 4 min");  // 3.8125
+  EXPECT_EQ(p.axis_tooltips[1], " 4 min");   // 3.8125
   EXPECT_EQ(p.axis_tooltips[8], " 30 min");  // 30.5: halves to even
   EXPECT_EQ(p.axis_tooltips[16], " 61 min");
   EXPECT_FALSE(p.axis_tooltips[0].has_value());
@@ -137,8 +127,9 @@ TEST(DrmSoftwareRadioLog, RuntimeTextAndAxisToolTipsCountTheMinuteRows) {
 
 // The files a user may pick while the receiver writes, or after it stopped early.
 TEST(DrmSoftwareRadioLog, ShortOrUnfinishedRecordingsPlotWhatIsCompleteOrSayWhy) {
-  const std::string too_short = "Log is < 1 minute?\r\nWait a little, then update again.\r\n\r\n"
-                                "(If not logging, the Logfile\r\ncould contain errors)";
+  const std::string too_short =
+      "Log is < 1 minute?\r\nWait a little, then update again.\r\n\r\n"
+      "(If not logging, the Logfile\r\ncould contain errors)";
   const std::string header_only =
       "Starttime (UTC)  2026-03-01 18:00:00\r\nFrequency        7440 kHz\r\nLatitude\r\n";
   const std::string empty_table =
@@ -169,8 +160,8 @@ TEST(DrmSoftwareRadioLog, ShortOrUnfinishedRecordingsPlotWhatIsCompleteOrSayWhy)
        " Log too short during logging?"},
       {"the last row still being written is left out", Fixture("running.log"),
        "6095 kHz 2026-03-03 13:00:00", 2, true, "", 4, "98.53 %"},
-      {"the complete recording before it", Fixture("running.log"),
-       "6095 kHz 2026-03-03 12:00:00", 2, true, "", 4, "98.53 %"},
+      {"the complete recording before it", Fixture("running.log"), "6095 kHz 2026-03-03 12:00:00",
+       2, true, "", 4, "98.53 %"},
       {"values that are no numbers read as 0",
        File(Recording("18:00:00", {{10, 150, 1500}, {12, 150, 1500}}, false) +
             "  0002   x?    a  b\r\n\r\n<<<<\r\n"),
@@ -199,7 +190,7 @@ TEST(DrmSoftwareRadioLog, ShortOrUnfinishedRecordingsPlotWhatIsCompleteOrSayWhy)
     EXPECT_EQ(p.runtime_minutes, c.runtime);
     EXPECT_EQ(p.decoded_audio, c.audio);
     // Every row is drawn, the last one at the right end of the field.
-    auto audio = Calls(canvas, CanvasCall::kLineTo, kBlue);
+    auto audio = canvas.Calls(CanvasCall::kLineTo, kBlue);
     ASSERT_FALSE(audio.empty());
     EXPECT_DOUBLE_EQ(audio.back().x2, 13200);
   }
@@ -209,29 +200,35 @@ TEST(DrmSoftwareRadioLog, ShortOrUnfinishedRecordingsPlotWhatIsCompleteOrSayWhy)
 // without a signal; a maximum of 45 dB or more lowers the band by 10 dB.
 TEST(DrmSoftwareRadioLog, SnrTraceThinsButKeepsExtremesAndDropouts) {
   RecordingCanvas canvas;
-  OtherLogRequest r = Request(
-      File(Recording("18:00:00", {{10, 150, 1500}, {12, 150, 1500}, {14, 150, 1500},
-                                  {0, 0, 0}, {50, 150, 1500}, {13, 150, 1500}, {12, 150, 1500}})),
-      "x", 1);
+  OtherLogRequest r = Request(File(Recording("18:00:00", {{10, 150, 1500},
+                                                          {12, 150, 1500},
+                                                          {14, 150, 1500},
+                                                          {0, 0, 0},
+                                                          {50, 150, 1500},
+                                                          {13, 150, 1500},
+                                                          {12, 150, 1500}})),
+                              "x", 1);
   r.ShowMax = 1;
   OtherLogPlot p = PlotDrmSoftwareRadioLog(r, canvas);
   ASSERT_TRUE(p.plotted);
   EXPECT_TRUE(p.snr_axis_shifted);
   const double step = 12800.0 / 6;
-  auto start = Calls(canvas, CanvasCall::kDot, Rgb{196, 0, 0});
+  auto start = canvas.Calls(CanvasCall::kDot, Rgb{196, 0, 0});
   ASSERT_EQ(start.size(), 1u);
   EXPECT_DOUBLE_EQ(start[0].y1, 6900 - 1000);
   std::vector<std::pair<double, double>> lines;
-  for (const CanvasCall& c : Calls(canvas, CanvasCall::kLineTo, kRed)) lines.push_back({c.x2, c.y2});
-  const std::vector<std::pair<double, double>> expected = {
-      {400 + 2 * step, 6900 - 1400}, {400 + 3 * step, 6900}, {400 + 4 * step, 6900 - 5000},
-      {400 + 6 * step, 6900 - 1200}, {13200, 6900 - 1200}};
+  for (const CanvasCall& c : canvas.Calls(CanvasCall::kLineTo, kRed)) lines.push_back({c.x2, c.y2});
+  const std::vector<std::pair<double, double>> expected = {{400 + 2 * step, 6900 - 1400},
+                                                           {400 + 3 * step, 6900},
+                                                           {400 + 4 * step, 6900 - 5000},
+                                                           {400 + 6 * step, 6900 - 1200},
+                                                           {13200, 6900 - 1200}};
   ASSERT_EQ(lines.size(), expected.size());
   for (size_t i = 0; i < lines.size(); ++i) {
     EXPECT_NEAR(lines[i].first, expected[i].first, 1e-9) << i;
     EXPECT_DOUBLE_EQ(lines[i].second, expected[i].second) << i;
   }
-  auto marks = Calls(canvas, CanvasCall::kDot, kRed);
+  auto marks = canvas.Calls(CanvasCall::kDot, kRed);
   ASSERT_EQ(marks.size(), 1u);
   EXPECT_EQ(marks[0].width, 5);
   EXPECT_NEAR(marks[0].x1, 400 + 4 * step, 1e-9);
@@ -239,15 +236,18 @@ TEST(DrmSoftwareRadioLog, SnrTraceThinsButKeepsExtremesAndDropouts) {
 
 TEST(DrmSoftwareRadioLog, OnlyTheFirstTwoEqualExtremesAreMarked) {
   RecordingCanvas canvas;
-  OtherLogRequest r = Request(
-      File(Recording("18:00:00", {{30, 150, 1500}, {20, 150, 1500}, {30, 150, 1500},
-                                  {10, 150, 1500}, {30, 150, 1500}, {10, 150, 1500}})),
-      "x", 1);
+  OtherLogRequest r = Request(File(Recording("18:00:00", {{30, 150, 1500},
+                                                          {20, 150, 1500},
+                                                          {30, 150, 1500},
+                                                          {10, 150, 1500},
+                                                          {30, 150, 1500},
+                                                          {10, 150, 1500}})),
+                              "x", 1);
   r.ShowMax = 1;
   r.ShowMin = 1;
   OtherLogPlot p = PlotDrmSoftwareRadioLog(r, canvas);
   EXPECT_EQ(p.snr_min_time, "18:03");  // the first of equal minima
-  auto marks = Calls(canvas, CanvasCall::kDot, kRed);
+  auto marks = canvas.Calls(CanvasCall::kDot, kRed);
   ASSERT_EQ(marks.size(), 4u);  // two maxima of three, both minima
   EXPECT_DOUBLE_EQ(marks[0].x1, 400);
   EXPECT_DOUBLE_EQ(marks[3].x1, 400 + 5 * 12800.0 / 5);
@@ -258,17 +258,16 @@ TEST(DrmSoftwareRadioLog, AudioTraceScaleAndWidth) {
   {
     RecordingCanvas canvas;
     OtherLogPlot p = PlotDrmSoftwareRadioLog(
-        Request(File(Recording("18:00:00", {{10, 75, 750}, {10, 80, 900}, {10, 0, 375}})), "x",
-                1),
+        Request(File(Recording("18:00:00", {{10, 75, 750}, {10, 80, 900}, {10, 0, 375}})), "x", 1),
         canvas);
-    auto first = Calls(canvas, CanvasCall::kDot, kBlue);
+    auto first = canvas.Calls(CanvasCall::kDot, kBlue);
     ASSERT_EQ(first.size(), 1u);
     EXPECT_NEAR(first[0].y1, 1410, 1e-6);
-    auto lines = Calls(canvas, CanvasCall::kLineTo, kBlue);
+    auto lines = canvas.Calls(CanvasCall::kLineTo, kBlue);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_NEAR(lines[0].y2, 1410, 1e-6);  // 900 frames stay at the top of 750
     EXPECT_NEAR(lines[1].y2, 1910, 1e-6);
-    EXPECT_EQ(p.fac, "66.67 %");           // 75 + 75 + 0 of 75 a minute
+    EXPECT_EQ(p.fac, "66.67 %");  // 75 + 75 + 0 of 75 a minute
     EXPECT_EQ(p.decoded_audio, "83.33 %");
   }
   struct Case {
@@ -284,18 +283,19 @@ TEST(DrmSoftwareRadioLog, AudioTraceScaleAndWidth) {
     r.thick = c.thick;
     r.audio_width = c.width_label;
     PlotDrmSoftwareRadioLog(r, canvas);
-    auto lines = Calls(canvas, CanvasCall::kLineTo, kBlue);
+    auto lines = canvas.Calls(CanvasCall::kLineTo, kBlue);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0].width, c.width) << c.thick << c.width_label << c.rows;
   }
   // Unticked traces draw nothing but the figures stay.
   RecordingCanvas canvas;
-  OtherLogRequest r = Request(File(Recording("18:00:00", {{10, 150, 1500}, {12, 150, 1500}})), "x", 1);
+  OtherLogRequest r =
+      Request(File(Recording("18:00:00", {{10, 150, 1500}, {12, 150, 1500}})), "x", 1);
   r.snr_trace = false;
   r.audio_trace = false;
   OtherLogPlot p = PlotDrmSoftwareRadioLog(r, canvas);
-  EXPECT_TRUE(Calls(canvas, CanvasCall::kLineTo, kBlue).empty());
-  EXPECT_TRUE(Calls(canvas, CanvasCall::kLineTo, kRed).empty());
+  EXPECT_TRUE(canvas.Calls(CanvasCall::kLineTo, kBlue).empty());
+  EXPECT_TRUE(canvas.Calls(CanvasCall::kLineTo, kRed).empty());
   EXPECT_EQ(p.decoded_audio, "100.00 %");
 }
 

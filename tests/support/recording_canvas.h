@@ -45,6 +45,15 @@ class RecordingCanvas : public PlotCanvas {
   }
   Rgb FaceColour() const override { return face; }
 
+  // The calls of one kind in one colour, in their order.
+  std::vector<CanvasCall> Calls(CanvasCall::Kind kind, Rgb colour) const {
+    std::vector<CanvasCall> out;
+    for (const CanvasCall& call : calls) {
+      if (call.kind == kind && call.colour == colour) out.push_back(call);
+    }
+    return out;
+  }
+
  private:
   double cx_ = 0, cy_ = 0;
   int width_ = 1;
