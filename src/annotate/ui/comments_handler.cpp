@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 
 #include "annotate/ui/comment_labels.h"
+#include "annotate/ui/sodira_comments_handler.h"
 #include "annotate/ui/text_comments_window.h"
 #include "app/commands.h"
 #include "app/settings_store.h"
@@ -42,9 +43,12 @@ CommentsHandler::CommentsHandler(const AppContext& ctx, const PlotState& plot,
       sources_(sources),
       area_(area),
       window_(new TextCommentsWindow(window_parent)),
-      labels_(std::make_unique<CommentLabels>(area)) {
+      labels_(std::make_unique<CommentLabels>(area)),
+      sodira_(new SoDiRaCommentsHandler(ctx, panel, commands, state_, *labels_, area,
+                                        window_parent, this)) {
   TextCommentsWindow* w = window_;
   w->setWindowFlag(Qt::Window);
+  connect(sodira_, &SoDiRaCommentsHandler::Changed, this, &CommentsHandler::TellPresence);
   for (int k = 0; k < kTimedComments; ++k) {
     const auto i = static_cast<size_t>(k);
     connect(w->times[i], &QLineEdit::textChanged, this,
@@ -68,6 +72,9 @@ CommentsHandler::CommentsHandler(const AppContext& ctx, const PlotState& plot,
   connect(w->clear_all, &QPushButton::clicked, this, &CommentsHandler::ClearAll);
   connect(w->reset, &QPushButton::clicked, this, &CommentsHandler::ResetPositions);
   connect(w->close_button, &QPushButton::clicked, this, &CommentsHandler::CloseWindow);
+  // Escape and the title bar's close button end the window as Close does, so the log list
+  // never stays disabled behind a window that is gone.
+  connect(w, &QDialog::rejected, this, &CommentsHandler::CloseWindow);
   connect(w->replot, &QPushButton::clicked, this, &CommentsHandler::PlotRequested);
   connect(w->vertical_lines, &QCheckBox::toggled, this, [this](bool on) {
     if (showing_) return;
@@ -91,7 +98,7 @@ CommentsHandler::~CommentsHandler() = default;
 void CommentsHandler::AddText() {
   commands_.Disable(Command::kLogList);
   if (sources_.Current().HasFreeCommentsOnly()) {
-    emit SoDiRaCommentsRequested();
+    sodira_->Open();
     return;
   }
   ui::CentreOver(window_, window_->parentWidget());
@@ -169,7 +176,7 @@ void CommentsHandler::Place(const CommentPlotInfo& info, PlotCanvas& canvas, boo
   WriteCommentMinuteList(ctx_.folder, p.minutes);
   labels_->Show(state_.labels, background);
   if (window_->isVisible()) ShowInWindow();
-  emit CommentsPresent(state_.CommentsRefresh);
+  TellPresence();
 }
 
 void CommentsHandler::Refresh() {
@@ -191,7 +198,10 @@ void CommentsHandler::PlaceOnPlot(PlotFrame& f) {
 }
 
 void CommentsHandler::OtherLogPlotted() {
-  if (sources_.Current().HasFreeCommentsOnly()) return;
+  if (sources_.Current().HasFreeCommentsOnly()) {
+    sodira_->ShowOnPlot();
+    return;
+  }
   Place(CurrentPlot(), area_->canvas(), false);
   area_->update();
 }
@@ -280,7 +290,7 @@ void CommentsHandler::ClearAll() {
   labels_->Show(state_.labels, ctx_.settings->PlotBackground());
   area_->update();
   emit SMeterValuesClearRequested();
-  emit CommentsPresent(false);
+  TellPresence();
 }
 
 void CommentsHandler::ResetPositions() {
@@ -288,6 +298,10 @@ void CommentsHandler::ResetPositions() {
   state_.free.h_offset = state_.free.v_offset = 0;
   ShowInWindow();
   Refresh();
+}
+
+void CommentsHandler::TellPresence() {
+  emit CommentsPresent(state_.CommentsRefresh || sodira_->comments().AnyText());
 }
 
 void CommentsHandler::CloseWindow() {

@@ -1,7 +1,7 @@
 #pragma once
 // Add Text (Command19) and the comment window frmAddComments: the comments typed, placed on the
 // plot with their marker lines, placed again after every plot of the same log (a pass at the
-// annotations stage), and erased.
+// annotations stage), and erased. SoDiRa plots get the window of comments without times.
 
 #include <QObject>
 #include <memory>
@@ -14,6 +14,7 @@ namespace kestrin {
 class CommandStates;
 class CommentLabels;
 class PlotArea;
+class SoDiRaCommentsHandler;
 class SourceChoice;
 class TextCommentsWindow;
 struct PanelState;
@@ -31,6 +32,7 @@ class CommentsHandler : public QObject {
   const CommentsState& state() const { return state_; }
   TextCommentsWindow* window() const { return window_; }
   CommentLabels& labels() const { return *labels_; }
+  SoDiRaCommentsHandler* sodira() const { return sodira_; }
 
   // Add Text: the log list waits; SoDiRa logs get their own window, the others this one.
   void AddText();
@@ -48,8 +50,6 @@ class CommentsHandler : public QObject {
   void CommentsPresent(bool present);
   // The main plot drawn again (the erase buttons and "Rfrsh old").
   void PlotRequested();
-  // SoDiRa logs: their comment window.
-  void SoDiRaCommentsRequested();
   // Clear All also clears the S-meter values.
   void SMeterValuesClearRequested();
 
@@ -66,6 +66,7 @@ class CommentsHandler : public QObject {
   void ClearAll();
   void ResetPositions();
   void CloseWindow();
+  void TellPresence();
 
   AppContext ctx_;
   const PlotState& plot_;
@@ -76,6 +77,7 @@ class CommentsHandler : public QObject {
   TextCommentsWindow* window_;
   std::unique_ptr<CommentLabels> labels_;
   CommentsState state_;
+  SoDiRaCommentsHandler* sodira_;
   std::string span_start_, span_end_;  // the time span of the plot the comments stand on
   bool showing_ = false;  // the window's controls are being filled, not typed in
 };
