@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "annotate/ui/rf_level_labels.h"
+#include "annotate/ui/smeter_hint_windows.h"
 #include "annotate/ui/smeter_levels_window.h"
 #include "app/commands.h"
 #include "app/settings_store.h"
@@ -29,7 +30,9 @@ SmeterLevelsHandler::SmeterLevelsHandler(const AppContext& ctx, SmeterState& sta
       plot_(plot),
       commands_(commands),
       window_(new SmeterLevelsWindow(main_window)),
-      labels_(new RfLevelLabels(plot_surface)) {
+      labels_(new RfLevelLabels(plot_surface)),
+      caution_(new ZoomCautionWindow(window_)),
+      valid_s_levels_(new ValidSLevelsWindow(window_)) {
   SmeterLevelsWindow* w = window_;
   connect(w->plot, &QPushButton::clicked, this, &SmeterLevelsHandler::PlotReadings);
   connect(w->delete_trace, &QPushButton::clicked, this, &SmeterLevelsHandler::DeleteTrace);
@@ -72,6 +75,8 @@ void SmeterLevelsHandler::Open() {
   if (!window_->isVisible()) ui::CentreOver(window_, window_->parentWidget());
   window_->show();
   window_->raise();
+  // Zoom times typed but not applied yet: the levels would be placed on the wrong span.
+  if (plot_.RememberToZoomFirst) caution_->ShowBeside(window_);
 }
 
 void SmeterLevelsHandler::LoadReadings() {
@@ -85,7 +90,10 @@ void SmeterLevelsHandler::LoadReadings() {
   window_->LockUnit(true);
   const std::string selected = selected_entry_ ? selected_entry_() : std::string();
   // Another log's readings stay in the fields, undrawn, until Plot is pressed.
-  if (stored->entry == selected && stored->AnyReading()) PlotReadings();
+  if (stored->entry == selected && stored->AnyReading()) {
+    PlotReadings();
+    valid_s_levels_->hide();
+  }
 }
 
 void SmeterLevelsHandler::PlotReadings() {
@@ -206,7 +214,11 @@ void SmeterLevelsHandler::UnitChosen() {
   for (const std::string& f : chosen.fields) longest = std::max(longest, static_cast<int>(f.size()));
   for (QLineEdit* f : window_->fields) f->setMaxLength(longest);
   labels_->ClearValues();
-  if (chosen.unit != LevelUnit::kSUnits) PlotReadings();
+  if (chosen.unit != LevelUnit::kSUnits) {
+    PlotReadings();
+  } else if (!state_.stored_loaded) {
+    valid_s_levels_->ShowBeside(window_);
+  }
 }
 
 void SmeterLevelsHandler::FieldEdited(int tick) {
@@ -215,6 +227,8 @@ void SmeterLevelsHandler::FieldEdited(int tick) {
 }
 
 void SmeterLevelsHandler::Closed() {
+  valid_s_levels_->hide();
+  caution_->hide();
   if (state_.readings_present) {
     emit ZoomToolTipChanged("You cannot zoom with S-Meter values");
     ShowScale(state_.drawn && state_.drawn->any_reading ? state_.drawn->baseline : 5900);

@@ -17,6 +17,8 @@ namespace kestrin {
 class CommandStates;
 class RfLevelLabels;
 class SmeterLevelsWindow;
+class ValidSLevelsWindow;
+class ZoomCautionWindow;
 struct PlotFrame;
 struct PlotState;
 struct SelectionState;
@@ -47,6 +49,8 @@ class SmeterLevelsHandler : public QObject {
 
   SmeterLevelsWindow* window() { return window_; }
   RfLevelLabels* labels() { return labels_; }
+  ZoomCautionWindow* caution() { return caution_; }
+  ValidSLevelsWindow* valid_s_levels() { return valid_s_levels_; }
 
  signals:
   void PlotRequested();
@@ -72,6 +76,8 @@ class SmeterLevelsHandler : public QObject {
   CommandStates& commands_;
   SmeterLevelsWindow* window_;
   RfLevelLabels* labels_;
+  ZoomCautionWindow* caution_;
+  ValidSLevelsWindow* valid_s_levels_;
   std::function<std::string()> selected_entry_;
 };
 

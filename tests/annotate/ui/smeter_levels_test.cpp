@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -10,6 +12,7 @@
 #include "annotate/ui/g33ddc_handler.h"
 #include "annotate/ui/g33ddc_window.h"
 #include "annotate/ui/rf_level_labels.h"
+#include "annotate/ui/smeter_hint_windows.h"
 #include "annotate/ui/smeter_levels_handler.h"
 #include "annotate/ui/smeter_levels_window.h"
 #include "app/settings_store.h"
@@ -117,6 +120,47 @@ TEST_F(SmeterLevelsTest, LevelsAreDrawnOverTheirLogAndComeBackWithIt) {
   EXPECT_TRUE(h->parts().commands.Enabled(Command::kZoomStart));
   w().close();
   EXPECT_EQ(scale_top->text(), "45");
+}
+
+TEST_F(SmeterLevelsTest, TheNotesOnZoomingAndOnSUnitsShowUntilTheUserDeclinesThem) {
+  SmeterLevelsHandler& levels = *h->parts().smeter_levels;
+  ZoomCautionWindow* caution = levels.caution();
+  ValidSLevelsWindow* valid = levels.valid_s_levels();
+  // Without zoom times typed, no caution.
+  h->Control<QPushButton>("Command17")->click();
+  EXPECT_FALSE(caution->isVisible());
+  // S-units without stored readings: the valid readings are shown; Close takes the note away.
+  w().s_units->click();
+  EXPECT_TRUE(valid->isVisible());
+  EXPECT_EQ(valid->windowTitle(), "  S-Meter");
+  w().close_button->click();
+  EXPECT_FALSE(valid->isVisible());
+
+  // Zoom times typed but not applied: the caution, until its box is ticked.
+  QTest::keyClicks(h->Control<QLineEdit>("Text2"), "1810");
+  h->Control<QPushButton>("Command17")->click();
+  ASSERT_TRUE(caution->isVisible());
+  EXPECT_EQ(caution->windowTitle(), "  Caution");
+  caution->ok->click();
+  EXPECT_FALSE(caution->isVisible());
+  w().close_button->click();
+  h->Control<QPushButton>("Command17")->click();
+  ASSERT_TRUE(caution->isVisible());
+  caution->findChild<QCheckBox*>("Check1")->click();
+  EXPECT_FALSE(caution->isVisible());
+  w().close_button->click();
+  h->Control<QPushButton>("Command17")->click();
+  EXPECT_FALSE(caution->isVisible());
+
+  // The S-units note declined stays away for the rest of the run.
+  w().dbuv->click();
+  w().s_units->click();
+  ASSERT_TRUE(valid->isVisible());
+  valid->findChild<QCheckBox*>("Check1")->click();
+  EXPECT_FALSE(valid->isVisible());
+  w().dbuv->click();
+  w().s_units->click();
+  EXPECT_FALSE(valid->isVisible());
 }
 
 TEST_F(SmeterLevelsTest, ReceiverLevelsOpenFromSLevelsAndDrawWhatTheirFileCovers) {
