@@ -183,12 +183,4 @@ void DrawCommentMarkers(PlotCanvas& canvas, const std::vector<double>& xs, Rgb c
   for (double x : xs) canvas.DrawSegment(x, kFieldTop, x, 5930, colour);
 }
 
-std::vector<double> CommentMarkerEdges(const CommentsState& state) {
-  std::vector<double> xs;
-  for (const CommentLabel& l : state.labels) {
-    if (l.visible) xs.push_back(l.left);
-  }
-  return xs;
-}
-
 }  // namespace kestrin

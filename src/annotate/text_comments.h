@@ -106,9 +106,7 @@ bool WriteCommentMinuteList(const AppFolder& folder, const std::vector<std::stri
 CommentPlacement PlaceComments(CommentsState* state, const CommentPlotInfo& plot,
                                const TextWidth& width);
 
-// The marker lines drawn (grey) or erased (in the field's background).
+// The marker lines, from the top of the field down to the time axis.
 void DrawCommentMarkers(PlotCanvas& canvas, const std::vector<double>& xs, Rgb colour);
-// Where the previous Refresh drew marker lines: the left edges of the visible labels.
-std::vector<double> CommentMarkerEdges(const CommentsState& state);
 
 }  // namespace kestrin

@@ -16,6 +16,7 @@
 #include "plot/panel_state.h"
 #include "plot/plot_pipeline.h"
 #include "plot/plot_state.h"
+#include "plot/ui/image_canvas.h"
 #include "plot/ui/plot_area.h"
 #include "receivers/receiver_source.h"
 
@@ -24,10 +25,6 @@ namespace kestrin {
 namespace {
 
 std::string Utf8(const QString& s) { return s.toStdString(); }
-
-Rgb FieldGrey(int plot_background) {
-  return plot_background == 20 ? Rgb{20, 20, 20} : Rgb{255, 255, 255};
-}
 
 }  // namespace
 
@@ -169,14 +166,35 @@ void CommentsHandler::Place(const CommentPlotInfo& info, PlotCanvas& canvas, boo
   const int background = ctx_.settings->PlotBackground();
   span_start_ = info.axis_start;
   span_end_ = info.axis_end;
-  if (erase) DrawCommentMarkers(canvas, CommentMarkerEdges(state_), FieldGrey(background));
+  if (erase) {
+    EraseMarkers();
+  } else {
+    unmarked_ = QImage();
+    drawn_markers_.clear();
+  }
   const CommentPlacement p =
       PlaceComments(&state_, info, [this](const std::string& t) { return labels_->Width(t); });
-  DrawCommentMarkers(canvas, p.marker_xs, Rgb{128, 128, 128});
+  DrawMarkers(canvas, p.marker_xs);
   WriteCommentMinuteList(ctx_.folder, p.minutes);
   labels_->Show(state_.labels, background);
   if (window_->isVisible()) ShowInWindow();
   TellPresence();
+}
+
+void CommentsHandler::DrawMarkers(PlotCanvas& canvas, const std::vector<double>& xs) {
+  drawn_markers_.clear();
+  if (xs.empty()) return;
+  ImageCanvas& field = area_->canvas();
+  // Lines on another canvas (a picture being made) are never erased from this one.
+  if (&canvas == &field && unmarked_.isNull()) unmarked_ = field.image();
+  DrawCommentMarkers(canvas, xs, Rgb{128, 128, 128});
+  if (&canvas == &field) drawn_markers_ = xs;
+}
+
+void CommentsHandler::EraseMarkers() {
+  ImageCanvas& field = area_->canvas();
+  for (double x : drawn_markers_) field.RestoreColumn(unmarked_, x, kFieldTop, 5930);
+  drawn_markers_.clear();
 }
 
 void CommentsHandler::Refresh() {
@@ -265,9 +283,6 @@ void CommentsHandler::EraseRow(int k) {
   } else {
     state_.free = {};
   }
-  // The old marker line goes with the label.
-  DrawCommentMarkers(area_->canvas(), {state_.labels[static_cast<size_t>(k)].left},
-                     FieldGrey(ctx_.settings->PlotBackground()));
   state_.labels[static_cast<size_t>(k)] = {};
   ShowInWindow();
   Refresh();
@@ -279,8 +294,7 @@ void CommentsHandler::ClearAll() {
                          MsgIcon::kWarning) != MsgAnswer::kYes) {
     return;
   }
-  DrawCommentMarkers(area_->canvas(), CommentMarkerEdges(state_),
-                     FieldGrey(ctx_.settings->PlotBackground()));
+  EraseMarkers();
   const bool lines = state_.show_vertical_lines;
   state_ = {};
   state_.show_vertical_lines = lines;

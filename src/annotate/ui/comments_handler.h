@@ -3,8 +3,10 @@
 // plot with their marker lines, placed again after every plot of the same log (a pass at the
 // annotations stage), and erased. SoDiRa plots get the window of comments without times.
 
+#include <QImage>
 #include <QObject>
 #include <memory>
+#include <vector>
 
 #include "annotate/text_comments.h"
 #include "base/app_context.h"
@@ -55,8 +57,12 @@ class CommentsHandler : public QObject {
 
  private:
   CommentPlotInfo CurrentPlot() const;
-  // Places the comments for a plot on `canvas`; `erase`: the last marker lines go first.
+  // Places the comments for a plot on `canvas`; `erase`: the last marker lines go first, else
+  // the field was just drawn afresh and has none.
   void Place(const CommentPlotInfo& info, PlotCanvas& canvas, bool erase);
+  void DrawMarkers(PlotCanvas& canvas, const std::vector<double>& xs);
+  // The marker lines drawn last taken away, the plot under them as it was.
+  void EraseMarkers();
   void ShowInWindow();
   void EnableButtons();
   void TimeEdited(int k, const QString& text);
@@ -78,6 +84,10 @@ class CommentsHandler : public QObject {
   std::unique_ptr<CommentLabels> labels_;
   CommentsState state_;
   SoDiRaCommentsHandler* sodira_;
+  // The field as it was before the first marker line went on it, and where the lines stand:
+  // erasing puts those columns back, so traces crossing a line are kept whole.
+  QImage unmarked_;
+  std::vector<double> drawn_markers_;
   std::string span_start_, span_end_;  // the time span of the plot the comments stand on
   bool showing_ = false;  // the window's controls are being filled, not typed in
 };

@@ -13,7 +13,7 @@ using ui::PlaceTw;
 SmeterLevelsWindow::SmeterLevelsWindow(QWidget* main_window) : QWidget(main_window, Qt::Window) {
   setObjectName("SmeterLevels");
   setWindowTitle("  Signal Level");
-  setFixedSize(ui::Px(9600), ui::Px(4200));
+  setFixedSize(ui::Px(9600), ui::Px(3300));
 
   QGroupBox* levels = ui::MakeFrame(this, "Frame1", "Signal Levels");
   PlaceTw(levels, 120, 60, 9360, 1500);

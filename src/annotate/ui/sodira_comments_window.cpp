@@ -12,7 +12,7 @@ using ui::PlaceTw;
 SoDiRaCommentsWindow::SoDiRaCommentsWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("frmAddSoDiRaComments");
   setWindowTitle("  Add SoDiRa SoDiRaComments");
-  setFixedSize(ui::Px(9600), ui::Px(6000));
+  setFixedSize(ui::Px(8760), ui::Px(5400));
 
   PlaceTw(MakeLabel(this, "Label6", "Comments  (Max. 40 Characters)"), 720, 120, 4000, 255);
   for (int k = 0; k < kCommentLabels; ++k) {

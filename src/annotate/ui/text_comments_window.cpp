@@ -16,7 +16,7 @@ const char* const kPositions[] = {"+4", "+3", "+2", "+1", "0", "-1", "-2", "-3",
 TextCommentsWindow::TextCommentsWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("frmAddComments");
   setWindowTitle("  Add Comments");
-  setFixedSize(ui::Px(9600), ui::Px(6600));
+  setFixedSize(ui::Px(9600), ui::Px(5640));
 
   PlaceTw(MakeLabel(this, "Label5", "Time"), 240, 120, 700, 255);
   PlaceTw(MakeLabel(this, "Label6", "Comments  (Max. 40 Characters)"), 1080, 120, 4000, 255);
@@ -83,7 +83,7 @@ TextCommentsWindow::TextCommentsWindow(QWidget* parent) : QDialog(parent) {
   PlaceTw(clear_all, 2040, 4800, 1600, 420);
   PlaceTw(reset, 3840, 4800, 1600, 420);
   PlaceTw(close_button, 6240, 4800, 1600, 420);
-  PlaceTw(replot, 240, 5400, 1600, 420);
+  PlaceTw(replot, 240, 4800, 1600, 420);
 }
 
 int TextCommentsWindow::Offset(const QComboBox* box) { return box->currentText().toInt(); }

@@ -2,6 +2,9 @@
 
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace kestrin {
 
@@ -28,6 +31,24 @@ const QImage& ImageCanvas::image() const {
 void ImageCanvas::Restore(const QImage& image) {
   painter_.reset();
   if (image.size() == image_.size()) image_ = image;
+}
+
+void ImageCanvas::RestoreColumn(const QImage& earlier, double x, double y1, double y2) {
+  if (earlier.size() != image_.size() || earlier.format() != image_.format()) return;
+  painter_.reset();
+  // The line's own width and its antialiased edge on either side.
+  const int half = static_cast<int>(std::ceil(pen_width_ * dpr_)) + 1;
+  const int cx = qRound(x / kXUnitsPerPixel * dpr_);
+  const int left = std::max(0, cx - half);
+  const int right = std::min(image_.width() - 1, cx + half);
+  const int top = std::max(0, static_cast<int>(std::floor(y1 / kYUnitsPerPixel * dpr_)) - 1);
+  const int bottom =
+      std::min(image_.height() - 1, static_cast<int>(std::ceil(y2 / kYUnitsPerPixel * dpr_)) + 1);
+  if (left > right || top > bottom) return;
+  const size_t bytes = static_cast<size_t>(right - left + 1) * 4;  // 32-bit pixels
+  for (int row = top; row <= bottom; ++row) {
+    std::memcpy(image_.scanLine(row) + left * 4, earlier.constScanLine(row) + left * 4, bytes);
+  }
 }
 
 QPointF ImageCanvas::ToPixels(double x, double y) const {

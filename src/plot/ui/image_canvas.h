@@ -31,6 +31,9 @@ class ImageCanvas : public PlotCanvas {
   const QImage& image() const;
   // Back to an image taken earlier with image() (a plot that was refused leaves no trace).
   void Restore(const QImage& image);
+  // A vertical strip around x, from y1 to y2 (plot units), put back as it stands in an image
+  // taken earlier: a one-pixel line drawn since goes without a trace of it on what lay below.
+  void RestoreColumn(const QImage& earlier, double x, double y1, double y2);
   // The colour at a point given in plot units (for tests).
   QColor ColourAt(double x, double y) const;
 

@@ -108,6 +108,25 @@ TEST_F(CommentsWindowTest, ACommentStandsAtItsTimeAndComesBackAfterEveryPlot) {
   EXPECT_TRUE(h->Control<QWidget>("List1")->isEnabled());
 }
 
+TEST_F(CommentsWindowTest, MarkerLinesGoWithoutATraceOnThePlotUnderThem) {
+  const QImage before = Canvas().image().copy();
+  // The free comment has no line, and typing it takes nothing off the plot.
+  QTest::keyClicks(Box("Text2(6)"), "A free comment, typed letter by letter");
+  EXPECT_EQ(Canvas().image(), before);
+  // A comment moved to another time: its line moves with it.
+  QTest::keyClicks(Box("Text1(0)"), "1815");
+  QTest::keyClicks(Box("Text2(0)"), "Fade");
+  const double at15 = 400 + 15 * 12800.0 / 30, at20 = 400 + 20 * 12800.0 / 30;
+  EXPECT_TRUE(MarkerAt(at15));
+  Box("Text1(0)")->setText("18:20");
+  QTest::keyClicks(Box("Text2(0)"), "s");
+  EXPECT_FALSE(MarkerAt(at15));
+  EXPECT_TRUE(MarkerAt(at20));
+  // Lines switched off: the plot is as it was before any comment, the SNR trace unbroken.
+  w->vertical_lines->click();
+  EXPECT_EQ(Canvas().image(), before);
+}
+
 TEST_F(CommentsWindowTest, CloseAsksWhileCommentsStandAndNotOnceTheyAreErased) {
   QTest::keyClicks(Box("Text1(0)"), "18:05");
   QTest::keyClicks(Box("Text2(0)"), "Signal up");
