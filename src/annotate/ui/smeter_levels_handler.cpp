@@ -79,6 +79,19 @@ void SmeterLevelsHandler::Open() {
   if (plot_.RememberToZoomFirst) caution_->ShowBeside(window_);
 }
 
+void SmeterLevelsHandler::LogSelected() {
+  // Readings drawn in this run come back through the levels pass. rxlevel.txt goes at a normal
+  // exit, so what it holds here was left by a run that ended without one, or by a trace deleted
+  // while its readings were kept.
+  if (state_.drawing || plot_.auto_plot_running || selection_.compare_mode || !selected_entry_) {
+    return;
+  }
+  auto text = ReadWholeFile(ctx_.folder.Path(fn::kRxLevel));
+  std::optional<SmeterReadings> stored = text ? ReadRxLevel(*text) : std::nullopt;
+  if (!stored || stored->entry != selected_entry_() || !stored->AnyReading()) return;
+  LoadReadings();
+}
+
 void SmeterLevelsHandler::LoadReadings() {
   window_->ShowTimes(state_.tick_times);
   auto text = ReadWholeFile(ctx_.folder.Path(fn::kRxLevel));

@@ -46,6 +46,9 @@ class SmeterLevelsHandler : public QObject {
   void DrawPass(PlotFrame& frame);
   // After every plot: the value texts and the scale as the pass left them.
   void AfterPlot();
+  // A log was selected and plotted: readings of it in rxlevel.txt that this run has not drawn
+  // are loaded and drawn, as S-Levels would.
+  void LogSelected();
 
   SmeterLevelsWindow* window() { return window_; }
   RfLevelLabels* labels() { return labels_; }

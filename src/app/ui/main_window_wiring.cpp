@@ -219,6 +219,8 @@ void WireSmeterLevels(MainWindowParts& p) {
   QObject::connect(levels, &SmeterLevelsHandler::AudioZeroLineRequested, p.plot_handler,
                    &PlotHandler::DrawAudioZeroLine);
   QObject::connect(p.plot_handler, &PlotHandler::Plotted, levels, &SmeterLevelsHandler::AfterPlot);
+  QObject::connect(p.log_list, &LogListHandler::RowsCopied, levels,
+                   &SmeterLevelsHandler::LogSelected);
   QObject::connect(levels, &SmeterLevelsHandler::ScaleShown, p.plot_area, &PlotArea::ShowRfScale);
   QObject::connect(levels, &SmeterLevelsHandler::ZoomToolTipChanged, p.zoom_frame,
                    &QWidget::setToolTip);

@@ -122,6 +122,22 @@ TEST_F(SmeterLevelsTest, LevelsAreDrawnOverTheirLogAndComeBackWithIt) {
   EXPECT_EQ(scale_top->text(), "45");
 }
 
+TEST_F(SmeterLevelsTest, ReadingsLeftInTheirFileComeBackWhenTheirLogIsSelected) {
+  // rxlevel.txt as a run that ended without its exit left it, for the first log.
+  SmeterReadings left;
+  left.entry = h->Control<QListWidget>("List1")->item(0)->text().toStdString();
+  left.fields[2] = "34";
+  dir.Write("rxlevel.txt", RxLevelRecord(left));
+  Select(1);
+  EXPECT_FALSE(GreyDotAt(2000, 3700));
+  Select(0);
+  EXPECT_TRUE(GreyDotAt(2000, 3700));
+  EXPECT_EQ(h->Label("Label129(2)")->text(), "34");
+  EXPECT_EQ(h->Label("Label116")->text(), "+80");
+  EXPECT_FALSE(w().isVisible());
+  EXPECT_FALSE(h->parts().commands.Enabled(Command::kZoomStart));
+}
+
 TEST_F(SmeterLevelsTest, TheNotesOnZoomingAndOnSUnitsShowUntilTheUserDeclinesThem) {
   SmeterLevelsHandler& levels = *h->parts().smeter_levels;
   ZoomCautionWindow* caution = levels.caution();
