@@ -42,11 +42,14 @@ SoDiRaCommentsWindow::SoDiRaCommentsWindow(QWidget* parent) : QDialog(parent) {
   horizontal->setObjectName("HScroll1");
   horizontal->setRange(-kFreeHorizontalRange, kFreeHorizontalRange);
   horizontal->setSingleStep(100);
+  // A click in the track moves the comment a visible way, not a pixel.
+  horizontal->setPageStep(1000);
   PlaceTw(horizontal, 720, 3720, 6660, 255);
   vertical = new QScrollBar(Qt::Vertical, this);
   vertical->setObjectName("VScroll1");
   vertical->setRange(kSoDiRaVerticalLow, kSoDiRaVerticalHigh);
   vertical->setSingleStep(50);
+  vertical->setPageStep(500);
   PlaceTw(vertical, 8100, 420, 255, 3500);
 
   vertical_lines = ui::MakeCheck(this, "Check1", "Show Vertical Lines");

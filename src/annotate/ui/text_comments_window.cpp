@@ -53,11 +53,14 @@ TextCommentsWindow::TextCommentsWindow(QWidget* parent) : QDialog(parent) {
   horizontal->setObjectName("HScroll1");
   horizontal->setRange(-kFreeHorizontalRange, kFreeHorizontalRange);
   horizontal->setSingleStep(100);
+  // A click in the track moves the comment a visible way, not a pixel.
+  horizontal->setPageStep(1000);
   PlaceTw(horizontal, 240, 3780, 7140, 255);
   vertical = new QScrollBar(Qt::Vertical, this);
   vertical->setObjectName("VScroll1");
   vertical->setRange(-kFreeVerticalRange, kFreeVerticalRange);
   vertical->setSingleStep(75);
+  vertical->setPageStep(500);
   PlaceTw(vertical, 8100, 420, 255, 3600);
   horizontal->setEnabled(false);
   vertical->setEnabled(false);
