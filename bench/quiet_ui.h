@@ -35,6 +35,10 @@ class QuietUi : public kestrin::UiServices {
                                    unsigned long long) override {
     return {};
   }
+  bool OpenWebAddress(const std::string&) override { return false; }
+  kestrin::PrintResult PrintPicture(const std::string&) override {
+    return kestrin::PrintResult::kNoPrinter;
+  }
   void SetClipboardText(const std::string&) override {}
   void PlaySound(const std::string&) override {}
   bool PowerOff() override { return false; }

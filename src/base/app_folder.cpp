@@ -24,7 +24,7 @@ bool IsKestrinFileName(std::string_view name) {
       fn::kSitesScratch,   fn::kSitesBackup,      fn::kSitemanAz,     fn::kLocation,
       fn::kMyLocations,    fn::kRxLevel,          fn::kSodiraTextPos, fn::kProfiles,
       fn::kTwitterAddress, fn::kClickSound,       fn::kDreamSettings, fn::kWinradio,
-      fn::kAboutPicture,   fn::kXhePercentRecord, fn::kSitesDownload};
+      fn::kAboutPicture,   fn::kXhePercentRecord, fn::kSitesDownload,  fn::kCustomTweet};
   for (const char* f : kFiles) {
     if (SameNameIgnoringCase(name, f)) return true;
   }

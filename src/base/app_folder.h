@@ -46,6 +46,7 @@ inline constexpr char kSodiraTextPos[] = "sodiratextpos.txt";
 inline constexpr char kProfiles[] = "profiles.txt";
 inline constexpr char kProfilesScratch[] = "profiles.tmp";
 inline constexpr char kTwitterAddress[] = "twitteraddress.txt";
+inline constexpr char kCustomTweet[] = "customtweet.txt";
 inline constexpr char kClickSound[] = "click.wav";
 inline constexpr char kDreamSettings[] = "dream_settings.txt";
 inline constexpr char kWinradio[] = "winradio.txt";

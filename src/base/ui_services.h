@@ -14,6 +14,7 @@ enum class MsgButtons { kOk, kOkCancel, kYesNo };
 enum class MsgIcon { kNone, kInformation, kWarning, kQuestion };
 enum class MsgAnswer { kOk, kCancel, kYes, kNo };
 enum class InstanceLock { kAcquired, kAnotherCopyRuns, kFolderNotWritable };
+enum class PrintResult { kPrinted, kNoPrinter, kFailed };
 
 // What a download came to.
 struct Download {
@@ -89,6 +90,12 @@ class UiServices {
   // unless the server answered 200 with at most `max_bytes`.
   virtual Download DownloadToFile(const std::string& url, const std::string& path,
                                   unsigned long long max_bytes) = 0;
+
+  // Opens an http or https address in the user's own web browser. Anything else opens nothing
+  // and answers false, as does an address no browser took.
+  virtual bool OpenWebAddress(const std::string& address) = 0;
+  // Prints a picture file on the default printer: landscape, scaled to fit the page, centred.
+  virtual PrintResult PrintPicture(const std::string& picture_path) = 0;
 
   // Sets the clipboard's text; "" empties it.
   virtual void SetClipboardText(const std::string& text) = 0;

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdio>
 
+#include "base/web_address.h"
+
 namespace kestrin::testing {
 
 MsgAnswer ScriptedUi::MessageBox(const std::string& text, const std::string& title,
@@ -72,6 +74,18 @@ InstanceLock ScriptedUi::AcquireInstanceLock(const std::string& lock_path) {
   if (held_locks.count(lock_path)) return InstanceLock::kAnotherCopyRuns;
   held_locks.insert(lock_path);
   return InstanceLock::kAcquired;
+}
+
+bool ScriptedUi::OpenWebAddress(const std::string& address) {
+  // The same rule as the program's: what is no web address never reaches a browser.
+  if (!IsWebAddress(address)) return false;
+  opened.push_back(address);
+  return true;
+}
+
+PrintResult ScriptedUi::PrintPicture(const std::string& picture_path) {
+  printed.push_back(picture_path);
+  return printer ? printer(picture_path) : PrintResult::kNoPrinter;
 }
 
 }  // namespace kestrin::testing

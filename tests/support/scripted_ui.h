@@ -55,6 +55,10 @@ class ScriptedUi : public UiServices {
   std::vector<std::string> quit_requests;
   std::vector<StartCall> starts;
   std::map<std::string, bool> on_top;
+  std::vector<std::string> opened;     // the web addresses opened in the browser
+  // The printer a print reaches (a PDF file in the tests that look at one); none without it.
+  std::function<PrintResult(const std::string& picture_path)> printer;
+  std::vector<std::string> printed;    // the picture files printed
   std::vector<std::string> clipboard;  // every text set, "" for an emptied clipboard
   std::vector<std::string> sounds;     // the files played
   int beeps = 0;
@@ -78,6 +82,8 @@ class ScriptedUi : public UiServices {
   InstanceLock AcquireInstanceLock(const std::string& lock_path) override;
   Download DownloadToFile(const std::string& url, const std::string& path,
                           unsigned long long max_bytes) override;
+  bool OpenWebAddress(const std::string& address) override;
+  PrintResult PrintPicture(const std::string& picture_path) override;
   void SetClipboardText(const std::string& text) override { clipboard.push_back(text); }
   void PlaySound(const std::string& path) override { sounds.push_back(path); }
   bool PowerOff() override {

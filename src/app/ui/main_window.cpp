@@ -46,6 +46,8 @@
 #include "plot/ui/zoom_frame.h"
 #include "plot/ui/zoom_handler.h"
 #include "publish/ui/profiles_handler.h"
+#include "publish/ui/publish_handler.h"
+#include "publish/ui/tweet_handler.h"
 #include "schedule/dream_interface.h"
 #include "stats/ui/error_analysis_handler.h"
 #include "stats/ui/summary_handler.h"
@@ -183,6 +185,20 @@ void MainWindow::MakeHandlers() {
   // Text comments over the plot.
   p.comments = new CommentsHandler(ctx_, p.plot, p.panel, p.commands, p.sources, p.plot_area,
                                    this, this);
+  // Publishing: the tweets, and where a report is published.
+  p.tweets = new TweetHandler(ctx_, p.panel, p.plot, this);
+  p.publish = new PublishHandler(
+      ctx_, *p.tweets,
+      [&p, this] {
+        // SoDiRa logs are found without one being selected: the first entry stands for them.
+        std::string entry = p.log_list->SelectedEntry();
+        if (entry.empty() && settings_->LogSource() == LogSource::kSoDiRa &&
+            !p.log_list->Entries().empty()) {
+          entry = p.log_list->Entries().front();
+        }
+        return entry;
+      },
+      this);
 }
 
 bool MainWindow::Load() {

@@ -56,6 +56,8 @@ class ZoomFrame;
 class ZoomHandler;
 class SmeterLevelsHandler;
 class G33ddcHandler;
+class PublishHandler;
+class TweetHandler;
 
 struct MainWindowParts {
   explicit MainWindowParts(const AppFolder& folder) : samples(folder) {}
@@ -111,6 +113,8 @@ struct MainWindowParts {
   SmeterLevelsHandler* smeter_levels = nullptr;
   G33ddcHandler* g33ddc = nullptr;
   CommentsHandler* comments = nullptr;
+  TweetHandler* tweets = nullptr;
+  PublishHandler* publish = nullptr;
 };
 
 }  // namespace kestrin

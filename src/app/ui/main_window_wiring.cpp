@@ -41,6 +41,10 @@
 #include "plot/ui/zoom_frame.h"
 #include "plot/ui/zoom_handler.h"
 #include "publish/ui/profiles_handler.h"
+#include "publish/ui/publish_handler.h"
+#include "publish/ui/publish_windows.h"
+#include "publish/ui/tweet_handler.h"
+#include "stats/ui/summary_window.h"
 #include "stats/ui/error_analysis_handler.h"
 #include "stats/ui/summary_handler.h"
 
@@ -234,6 +238,29 @@ void WireSmeterLevels(MainWindowParts& p) {
   QObject::connect(g33ddc, &G33ddcHandler::PlotRequested, p.plot_handler, &PlotHandler::Plot);
   QObject::connect(p.plot_handler, &PlotHandler::Plotted, g33ddc, &G33ddcHandler::AfterPlot);
   QObject::connect(g33ddc, &G33ddcHandler::ScaleShown, p.plot_area, &PlotArea::ShowRfScale);
+}
+
+// Publishing: Publish by the settings' option, the log upload through the summary's tweet
+// picture, the log tweet after it, and the set-up dialog's way to the Twitter address.
+void WirePublishing(MainWindowParts& p) {
+  PublishHandler* publish = p.publish;
+  TweetHandler* tweets = p.tweets;
+  QObject::connect(p.buttons->publish, &QPushButton::clicked, publish,
+                   &PublishHandler::PublishPressed);
+  QObject::connect(publish, &PublishHandler::TwitterUploadRequested, p.summary, [&p] {
+    // The summary may be refused (no summary for the source, an azimuth question declined):
+    // then there is no picture to make.
+    p.summary->Summary();
+    QCoreApplication::processEvents();
+    if (p.summary->window()->isVisible()) p.summary->MakeTweet();
+  });
+  QObject::connect(p.summary, &SummaryHandler::TweetWindowRequested, tweets, [publish, tweets] {
+    publish->HidePublishWindow();
+    tweets->OpenLogTweet();
+  });
+  QObject::connect(tweets, &TweetHandler::SummaryHideRequested, p.summary, &SummaryHandler::Hide);
+  QObject::connect(p.setup, &SetupHandler::TwitterAddressRequested, tweets,
+                   &TweetHandler::OpenTwitterAddress);
 }
 
 }  // namespace
@@ -605,6 +632,7 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
 
   WireScheduledEvent(w, p);
   WireSmeterLevels(p);
+  WirePublishing(p);
 
   // Text comments: Add Text opens their window; every plot places them again (the pass after
   // the traces), also another receiver's; their presence is what Close asks about.

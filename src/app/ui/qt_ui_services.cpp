@@ -7,14 +7,19 @@
 #include <QDBusMessage>
 #include <QDate>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QLocale>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QSoundEffect>
 #include <QStringConverter>
@@ -28,6 +33,7 @@
 #include "app/dialog_filter.h"
 #include "app/ui/x11_windows.h"
 #include "base/file_util.h"
+#include "base/web_address.h"
 
 namespace kestrin {
 
@@ -196,6 +202,39 @@ Download QtUiServices::DownloadToFile(const std::string& url, const std::string&
   }
   reply->deleteLater();
   return result;
+}
+
+bool QtUiServices::OpenWebAddress(const std::string& address) {
+  // Checked once more as the browser will read it: a file or a program never gets through.
+  if (!IsWebAddress(address)) return false;
+  const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+  if (!url.isValid() || url.host().isEmpty() ||
+      (url.scheme() != "https" && url.scheme() != "http")) {
+    return false;
+  }
+  return QDesktopServices::openUrl(url);
+}
+
+bool PrintOnPrinter(const QImage& picture, QPrinter* printer) {
+  printer->setPageOrientation(QPageLayout::Landscape);
+  QPainter painter;
+  if (!painter.begin(printer)) return false;
+  const QRect page = painter.viewport();
+  QSize size = picture.size();
+  size.scale(page.size(), Qt::KeepAspectRatio);
+  const QRect target((page.width() - size.width()) / 2, (page.height() - size.height()) / 2,
+                     size.width(), size.height());
+  painter.drawImage(target, picture);
+  return painter.end();
+}
+
+PrintResult QtUiServices::PrintPicture(const std::string& picture_path) {
+  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  if (info.isNull()) return PrintResult::kNoPrinter;
+  const QImage picture(QString::fromStdString(picture_path));
+  if (picture.isNull()) return PrintResult::kFailed;
+  QPrinter printer(info, QPrinter::HighResolution);
+  return PrintOnPrinter(picture, &printer) ? PrintResult::kPrinted : PrintResult::kFailed;
 }
 
 void QtUiServices::SetClipboardText(const std::string& text) {

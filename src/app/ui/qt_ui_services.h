@@ -8,11 +8,17 @@
 #include "base/ui/display_text.h"
 #include "base/ui_services.h"
 
+class QImage;
 class QLockFile;
+class QPrinter;
 class QSoundEffect;
 class QWidget;
 
 namespace kestrin {
+
+// Paints a picture on a printer's page: landscape, scaled to fit, centred. False when the
+// printer could not be started (the program prints on the default printer, tests into a PDF).
+bool PrintOnPrinter(const QImage& picture, QPrinter* printer);
 
 class QtUiServices : public UiServices {
  public:
@@ -35,6 +41,8 @@ class QtUiServices : public UiServices {
   InstanceLock AcquireInstanceLock(const std::string& lock_path) override;
   Download DownloadToFile(const std::string& url, const std::string& path,
                           unsigned long long max_bytes) override;
+  bool OpenWebAddress(const std::string& address) override;
+  PrintResult PrintPicture(const std::string& picture_path) override;
   void SetClipboardText(const std::string& text) override;
   void PlaySound(const std::string& path) override;
   bool PowerOff() override;

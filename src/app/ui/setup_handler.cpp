@@ -154,9 +154,8 @@ SetupHandler::SetupHandler(const AppContext& ctx, PanelState& panel, const PlotS
   connect(d->ok, &QPushButton::clicked, this, &SetupHandler::OkPressed);
   connect(d->save, &QPushButton::clicked, this, &SetupHandler::Save);
   connect(d->event, &QPushButton::clicked, this, &SetupHandler::EventRequested);
-  // The About and Twitter address windows are not part of the program yet; their buttons stay
-  // greyed until they are.
-  for (QPushButton* later : {d->about, d->tweet}) later->setEnabled(false);
+  connect(d->about, &QPushButton::clicked, this, &SetupHandler::AboutRequested);
+  connect(d->tweet, &QPushButton::clicked, this, &SetupHandler::TwitterAddressRequested);
 }
 
 void SetupHandler::Open() {

@@ -64,6 +64,9 @@ class SetupHandler : public QObject {
   void ProfilesRequested(bool nickname);
   // "Event": the scheduled event's window.
   void EventRequested();
+  // "About" and "Tweet" (the address of the user's Twitter page).
+  void AboutRequested();
+  void TwitterAddressRequested();
   void LocationsRequested();
   void LocationsHideRequested();
   // The receiver position was saved: the main window shows it.

@@ -135,6 +135,7 @@ void SummaryHandler::MakeTweet() {
   if (ctx_.ui.MessageBox("Create a Screen Shot of the Summary?", "  Create Summary",
                          MsgButtons::kYesNo, MsgIcon::kQuestion) == MsgAnswer::kNo) {
     window_->hide();
+    emit TweetWindowRequested();
     return;
   }
   const SummaryFigures& f = state_.summary;
@@ -145,6 +146,7 @@ void SummaryHandler::MakeTweet() {
   if (settings->TwitterAlertsOff() != 1 && FExists(png)) {
     if (ctx_.ui.MessageBox("The same Tweet already exists.\r\n  Do you want to overwrite it?",
                            "  Tweets", MsgButtons::kYesNo, MsgIcon::kWarning) == MsgAnswer::kNo) {
+      emit TweetWindowRequested();
       return;
     }
     RemoveFileIfPresent(png);
@@ -157,14 +159,13 @@ void SummaryHandler::MakeTweet() {
     ctx_.ui.MessageBox("Could not find FreeImage.dll \r\nScreenshot saved as temp.bmp", "  Tweets",
                        MsgButtons::kOk, MsgIcon::kWarning);
     if (!alerts) ctx_.ui.PlaySound(ctx_.folder.Path(fn::kClickSound).string());
-    return;
-  }
-  if (alerts) {
+  } else if (alerts) {
     ctx_.ui.MessageBox("The Capture was saved in \"Tweets\" as:\r\n" + png.string() + " ",
                        "  Tweets", MsgButtons::kOk, MsgIcon::kInformation);
   } else {
     ctx_.ui.PlaySound(ctx_.folder.Path(fn::kClickSound).string());
   }
+  emit TweetWindowRequested();
 }
 
 void SummaryHandler::CloseWindow() {

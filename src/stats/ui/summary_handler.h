@@ -49,6 +49,8 @@ class SummaryHandler : public QObject {
   // The bit-error analysis, quietly: the summary's error counts.
   void BitErrorsRequested();
   void BitErrorWindowHideRequested();
+  // Make Tweet ends with the log tweet, whatever became of the picture.
+  void TweetWindowRequested();
 
  private:
   AppContext ctx_;
