@@ -46,7 +46,10 @@
 #include "plot/ui/zoom_frame.h"
 #include "plot/ui/zoom_handler.h"
 #include "publish/ui/profiles_handler.h"
+#include "publish/ui/help_handler.h"
 #include "publish/ui/publish_handler.h"
+#include "publish/ui/screenshot_manager.h"
+#include "plot/ui/background_handler.h"
 #include "publish/ui/tweet_handler.h"
 #include "schedule/dream_interface.h"
 #include "stats/ui/error_analysis_handler.h"
@@ -198,6 +201,13 @@ void MainWindow::MakeHandlers() {
         }
         return entry;
       },
+      this);
+  p.png_manager = new ScreenshotManager(ctx_, this);
+  p.help = new HelpHandler(ctx_, this);
+  // The field's colour and printing; a print needs a site in the list.
+  p.background = new BackgroundHandler(
+      ctx_, p.panel, p.commands, p.plot_area,
+      [&p] { return p.site_frame->list()->count() > 0; }, [this] { return grab().toImage(); },
       this);
 }
 

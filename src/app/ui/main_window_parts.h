@@ -58,6 +58,9 @@ class SmeterLevelsHandler;
 class G33ddcHandler;
 class PublishHandler;
 class TweetHandler;
+class ScreenshotManager;
+class HelpHandler;
+class BackgroundHandler;
 
 struct MainWindowParts {
   explicit MainWindowParts(const AppFolder& folder) : samples(folder) {}
@@ -115,6 +118,9 @@ struct MainWindowParts {
   CommentsHandler* comments = nullptr;
   TweetHandler* tweets = nullptr;
   PublishHandler* publish = nullptr;
+  ScreenshotManager* png_manager = nullptr;
+  HelpHandler* help = nullptr;
+  BackgroundHandler* background = nullptr;
 };
 
 }  // namespace kestrin

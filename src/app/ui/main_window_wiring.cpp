@@ -2,6 +2,7 @@
 // handler's reports go, and, written once here, the order in which one event runs the others.
 #include <QApplication>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 #include "annotate/ui/comments_handler.h"
@@ -41,7 +42,11 @@
 #include "plot/ui/zoom_frame.h"
 #include "plot/ui/zoom_handler.h"
 #include "publish/ui/profiles_handler.h"
+#include "publish/ui/help_handler.h"
 #include "publish/ui/publish_handler.h"
+#include "publish/ui/screenshot_manager.h"
+#include "publish/ui/screenshot_manager_window.h"
+#include "plot/ui/background_handler.h"
 #include "publish/ui/publish_windows.h"
 #include "publish/ui/tweet_handler.h"
 #include "stats/ui/summary_window.h"
@@ -238,6 +243,42 @@ void WireSmeterLevels(MainWindowParts& p) {
   QObject::connect(g33ddc, &G33ddcHandler::PlotRequested, p.plot_handler, &PlotHandler::Plot);
   QObject::connect(p.plot_handler, &PlotHandler::Plotted, g33ddc, &G33ddcHandler::AfterPlot);
   QObject::connect(g33ddc, &G33ddcHandler::ScaleShown, p.plot_area, &PlotArea::ShowRfScale);
+}
+
+// The screenshot manager with its preview in the help viewer, Help and About, and the field's
+// colour with printing.
+void WireHelpAndPrinting(MainWindow& w, MainWindowParts& p) {
+  ScreenshotManager* manager = p.png_manager;
+  HelpHandler* help = p.help;
+  ButtonStrip* b = p.buttons;
+  QObject::connect(b->edit_png, &QPushButton::clicked, manager, &ScreenshotManager::Open);
+  QObject::connect(b->purge_dumps, &QPushButton::clicked, manager, &ScreenshotManager::Purge);
+  // "&J" is a hidden button: its access key reaches it all the same.
+  auto* purge_key = new QShortcut(QKeySequence("Alt+J"), &w);
+  QObject::connect(purge_key, &QShortcut::activated, manager, &ScreenshotManager::Purge);
+  QObject::connect(manager, &ScreenshotManager::PreviewRequested, help, &HelpHandler::ShowPreview);
+  QObject::connect(manager, &ScreenshotManager::PreviewCloseRequested, help,
+                   &HelpHandler::CloseViewer);
+  QObject::connect(b->help, &QPushButton::clicked, help, &HelpHandler::OpenHelp);
+  QObject::connect(help, &HelpHandler::ManagerHideRequested, manager->window(), &QWidget::hide);
+  QObject::connect(p.setup, &SetupHandler::AboutRequested, help, &HelpHandler::OpenAbout);
+
+  BackgroundHandler* background = p.background;
+  QObject::connect(p.setup, &SetupHandler::BackgroundChosen, background,
+                   &BackgroundHandler::Choose);
+  QObject::connect(b->print_plot, &QPushButton::clicked, background,
+                   &BackgroundHandler::PrintPlot);
+  QObject::connect(background, &BackgroundHandler::RedrawRequested, p.plot_handler,
+                   &PlotHandler::RedrawForSettings);
+  // The S-meter levels over the new field: drawn again when there are some.
+  QObject::connect(background, &BackgroundHandler::SMeterPlotRequested, p.smeter_levels, [&p] {
+    if (p.smeter.readings_present) p.smeter_levels->PlotReadings();
+  });
+  QObject::connect(p.plot_area, &PlotArea::SpotClicked, background,
+                   &BackgroundHandler::SpotClicked);
+  QObject::connect(background, &BackgroundHandler::SMeterReloadRequested, p.smeter_levels, [&p] {
+    if (!p.selection.compare_mode) p.smeter_levels->LogSelected();
+  });
 }
 
 // Publishing: Publish by the settings' option, the log upload through the summary's tweet
@@ -633,6 +674,7 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
   WireScheduledEvent(w, p);
   WireSmeterLevels(p);
   WirePublishing(p);
+  WireHelpAndPrinting(w, p);
 
   // Text comments: Add Text opens their window; every plot places them again (the pass after
   // the traces), also another receiver's; their presence is what Close asks about.

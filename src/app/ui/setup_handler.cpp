@@ -101,16 +101,8 @@ SetupHandler::SetupHandler(const AppContext& ctx, PanelState& panel, const PlotS
   for (int i = 0; i < 6; ++i) {
     on(d->source[i], [this, i] { SourceChosen(static_cast<SourceItem>(i)); });
   }
-  on(d->black, [this] {
-    Write(Settings::kPlotBackground, 20);
-    commands_.Disable(Command::kPrintPlot);
-    emit RedrawRequested();
-  });
-  on(d->white, [this] {
-    Write(Settings::kPlotBackground, 255);
-    commands_.Enable(Command::kPrintPlot);
-    emit RedrawRequested();
-  });
+  on(d->black, [this] { emit BackgroundChosen(20); });
+  on(d->white, [this] { emit BackgroundChosen(255); });
   connect(d->nickname_change, &QPushButton::clicked, this,
           [this] { emit ProfilesRequested(true); });
   connect(d->coordinates_change, &QPushButton::clicked, this, [this] {

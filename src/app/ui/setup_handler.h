@@ -64,6 +64,8 @@ class SetupHandler : public QObject {
   void ProfilesRequested(bool nickname);
   // "Event": the scheduled event's window.
   void EventRequested();
+  // "Black" (20) or "White" (255) for the plot field.
+  void BackgroundChosen(int level);
   // "About" and "Tweet" (the address of the user's Twitter page).
   void AboutRequested();
   void TwitterAddressRequested();

@@ -133,7 +133,16 @@ PlotArea::PlotArea(QWidget* parent) : QWidget(parent) {
     l->hide();
     mode_labels_[i] = l;
   }
-  MakeLabel(this, "Label156", "Changing Background Colour. . .")->hide();
+  background_notice_ = MakeLabel(this, "Label156", "Changing Background Colour. . .");
+  background_notice_->setAlignment(Qt::AlignCenter);
+  background_notice_->setGeometry(ui::PxX(5000), ui::PxY(3400), ui::PxX(3200), ui::PxY(300));
+  ui::SetForeColour(background_notice_, QColor(255, 0, 0));
+  background_notice_->hide();
+  // A transparent spot near the field's top left corner that brings the S-meter levels back.
+  spot_ = MakeLabel(this, "Label155", QString());
+  spot_->setAttribute(Qt::WA_TranslucentBackground);
+  spot_->setGeometry(ui::PxX(420), ui::PxY(1420), ui::Px(150), ui::Px(118));
+  spot_->installEventFilter(this);
   // In the field's bottom right corner, where no trace label stands.
   version_label_ = PlotLabel(this, "Label38", QString::fromStdString("V." + VersionText()),
                              12500, 5650, QColor(153, 153, 153));
@@ -274,6 +283,10 @@ bool PlotArea::eventFilter(QObject* watched, QEvent* event) {
     emit NicknameBarClicked();
     return true;
   }
+  if (watched == spot_ && event->type() == QEvent::MouseButtonRelease) {
+    emit SpotClicked();
+    return true;
+  }
   if (event->type() == QEvent::MouseButtonRelease &&
       std::find(legend_names_.begin(), legend_names_.end(), watched) != legend_names_.end()) {
     emit LegendNameClicked();
@@ -293,9 +306,15 @@ void PlotArea::HideNotices() {
   progress_text_->hide();
 }
 
+void PlotArea::ShowBackgroundNotice(bool shown) {
+  background_notice_->setVisible(shown);
+  if (shown) background_notice_->raise();
+}
+
 void PlotArea::StyleNotices(int plot_background) {
   bool black = plot_background == 20;
   const QColor field = black ? QColor(20, 20, 20) : QColor(255, 255, 255);
+  ui::SetBackColour(background_notice_, field);
   for (QLabel* l : {loading_, progress_text_}) {
     ui::SetBackColour(l, field);
     ui::SetForeColour(l, black ? QColor(204, 204, 204) : QColor(20, 20, 20));

@@ -65,11 +65,15 @@ class PlotArea : public QWidget {
   void NicknameBarClicked();
   // A name of the compare legend (Label174) clicked: the compare audio hidden or shown.
   void LegendNameClicked();
+  // The hidden spot near the field's top left corner (Label155) clicked.
+  void SpotClicked();
 
  public:
   // "Loading file . . ." and the like over the field while a long step runs.
   void ShowNotice(const QString& text);
   void HideNotices();
+  // "Changing Background Colour. . ." (Label156) while the field changes its colour.
+  void ShowBackgroundNotice(bool shown);
   // The notices in the colours of the plot field (20 black, 255 white).
   void StyleNotices(int plot_background);
   void ShowLegend(const CompareLegend& legend);
@@ -99,6 +103,8 @@ class PlotArea : public QWidget {
   std::array<QLabel*, 19> doppler_labels_{};  // Label34(0..18)
   std::array<QLabel*, 18> time_labels_{};     // Label6(0..17)
   QLabel* loading_;                           // Label115
+  QLabel* background_notice_;                 // Label156
+  QLabel* spot_;                              // Label155
   QLabel* progress_text_;                     // Label134
   QLabel* main_legend_;                       // Label25
   QLabel* compare_legend_;                    // Label147
