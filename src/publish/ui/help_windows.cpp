@@ -54,7 +54,11 @@ AboutWindow::AboutWindow(QWidget* main_window) : QDialog(main_window) {
   Image1->setAlignment(Qt::AlignCenter);
   lblTitle = MakeLabel(this, "lblTitle", "Kestrin");
   QFont big = lblTitle->font();
-  big.setPointSizeF(big.pointSizeF() * 1.6);
+  if (big.pointSizeF() > 0) {
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+  } else {
+    big.setPixelSize(big.pixelSize() * 8 / 5);
+  }
   big.setBold(true);
   lblTitle->setFont(big);
   PlaceTw(lblTitle, 240, 3300, 3600, 480);

@@ -120,9 +120,9 @@ void ScreenshotManager::MoveAll() {
 }
 
 void ScreenshotManager::MoveOne() {
-  if (p_ < 0 || target_.empty()) return;
+  if (p_ < 0) return;
   emit PreviewCloseRequested();
-  const FileMoves moved = MoveToHistory(Folder(), {target_});
+  const FileMoves moved = MoveToHistory(Folder(), {listing_.names[static_cast<size_t>(p_)]});
   if (moved.done > 0) {
     ctx_.ui.MessageBox("Moved one file to " + (Folder() / "history").string(), "Kestrin",
                        MsgButtons::kOk, MsgIcon::kNone);
