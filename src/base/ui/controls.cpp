@@ -1,5 +1,8 @@
 #include "base/ui/controls.h"
 
+#include <QScreen>
+#include <algorithm>
+
 #include <QPalette>
 
 namespace kestrin::ui {
@@ -63,8 +66,15 @@ QLineEdit* MakeTextBox(QWidget* parent, const QString& name, int max_length,
 void CentreOver(QWidget* window, const QWidget* over) {
   if (!over) return;
   QRect m = over->frameGeometry();
-  window->move(m.left() + (m.width() - window->width()) / 2,
-               m.top() + (m.height() - window->height()) / 2);
+  int left = m.left() + (m.width() - window->width()) / 2;
+  int top = m.top() + (m.height() - window->height()) / 2;
+  // A window larger than the one it is centred on stays on the screen, its title bar in reach.
+  if (const QScreen* screen = over->screen()) {
+    const QRect room = screen->availableGeometry();
+    left = std::max(room.left(), std::min(left, room.right() - window->width()));
+    top = std::max(room.top(), std::min(top, room.bottom() - window->height()));
+  }
+  window->move(left, top);
 }
 
 void SetForeColour(QWidget* w, QColor c) {
