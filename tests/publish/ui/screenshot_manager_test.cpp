@@ -258,6 +258,8 @@ TEST_F(PrintTest, PrintPlotPrintsOnWhiteAndLeavesTheFieldBlack) {
   const std::string pdf_text = dir.Read("print.pdf");
   EXPECT_EQ(pdf_text.substr(0, 5), "%PDF-");
   EXPECT_NE(pdf_text.find("/Type /Page"), std::string::npos);
+  fs::copy_file(pdf, fs::path(KESTRIN_TEST_OUTPUT) / "print.pdf",
+                fs::copy_options::overwrite_existing);
   EXPECT_EQ(h->settings()->PlotBackground(), 20);
   EXPECT_EQ(h->settings().OnDisk().Value(Settings::kPlotBackground).text, "20");
   EXPECT_EQ(h->parts().plot_area->canvas().ColourAt(6950, 3080), QColor(20, 20, 20));
