@@ -20,7 +20,11 @@ ScreenshotManager::ScreenshotManager(const AppContext& ctx, QWidget* main_window
       main_window_(main_window),
       window_(new ScreenshotManagerWindow(main_window)) {
   ScreenshotManagerWindow* w = window_;
-  connect(w->List1, &QListWidget::currentRowChanged, this, &ScreenshotManager::Selected);
+  // A choice of the user's: the list's current row alone also moves when it takes the focus.
+  connect(w->List1, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> chosen = window_->List1->selectedItems();
+    if (!chosen.isEmpty()) Selected(window_->List1->row(chosen.front()));
+  });
   connect(w->List1, &QListWidget::itemDoubleClicked, this, &ScreenshotManager::Preview);
   connect(w->preview, &QPushButton::clicked, this, &ScreenshotManager::Preview);
   connect(w->move_all, &QPushButton::clicked, this, &ScreenshotManager::MoveAll);
@@ -55,7 +59,7 @@ void ScreenshotManager::Refresh() {
     const QSignalBlocker quiet(w->List1);
     w->List1->clear();
     for (const std::string& n : listing_.names) w->List1->addItem(DisplayText(n));
-    w->List1->setCurrentRow(-1);
+    w->List1->clearSelection();
   }
   w->Label1->setText(DisplayText(ScreenshotCountText(listing_.shots, listing_.dumps)));
   const bool any = listing_.total() > 0;

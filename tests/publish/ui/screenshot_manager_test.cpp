@@ -84,6 +84,10 @@ TEST_F(ManagerTest, PreviewMoveAndDeleteOneFileAtATime) {
   EXPECT_EQ(w().Label1->text(), " 3  Log Screenshots and Screendumps");
   EXPECT_TRUE(w().delete_logs->isEnabled());
   EXPECT_TRUE(w().delete_dumps->isEnabled());
+  // The list taking the focus moves its current row but chooses nothing.
+  w().List1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  EXPECT_FALSE(w().preview->isEnabled());
+  EXPECT_FALSE(w().delete_log->isEnabled());
 
   // A log screenshot: its own Delete One, and a preview in the viewer.
   Select("7440-260301-1800-1900-Nick & Co.png");
