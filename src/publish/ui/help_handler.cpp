@@ -26,7 +26,7 @@ namespace {
 const char kDescription[] =
     "Kestrin plots the reception logs of DRM (Digital Radio Mondiale) receivers: SNR, delay and "
     "Doppler spread and the decoded audio over the time of a run, with the transmitter site, its "
-    "distance and azimuths. It reads the logs of Dream from version 1.x on and of the DR111 and "
+    "distance and azimuths. It reads the logs of Dream 1.10 to 2.2 and of the DR111 and "
     "GR-216 receivers, the detailed logs of SoDiRa, the logs of DRM Software Radio, DRM Calc "
     "data, and the RF levels of the WinRadio G33DDC and RFSPACE SDR-IQ receivers.";
 const char kSystems[] = "Runs on Linux with X11 (Debian 12 and later), on Wayland through XWayland.";

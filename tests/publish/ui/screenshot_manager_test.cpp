@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
 #include <filesystem>
 
@@ -267,6 +268,13 @@ TEST_F(PrintTest, PrintPlotPrintsOnWhiteAndLeavesTheFieldBlack) {
   EXPECT_EQ(h->settings()->PlotBackground(), 20);
   EXPECT_EQ(h->settings().OnDisk().Value(Settings::kPlotBackground).text, "20");
   EXPECT_EQ(h->parts().plot_area->canvas().ColourAt(6950, 3080), QColor(20, 20, 20));
+
+  // The hidden spot over the field offers Print Plot again while the field is white.
+  setup->black->click();
+  EXPECT_FALSE(print->isEnabled());
+  h->settings().SetNumber(Settings::kPlotBackground, 255);
+  QTest::mouseClick(h->Control<QWidget>("Label155"), Qt::LeftButton);
+  EXPECT_TRUE(print->isEnabled());
 
   // No printer: told, nothing lost, and black again.
   ui.printer = nullptr;
