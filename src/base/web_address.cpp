@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "base/ui_services.h"
+
 namespace kestrin {
 
 namespace {
@@ -60,6 +62,15 @@ std::string PercentEncode(std::string_view text) {
     }
   }
   return out;
+}
+
+bool OpenInBrowser(UiServices& ui, const std::string& address, const std::string& title,
+                   const std::string& note) {
+  if (ui.OpenWebAddress(address)) return true;
+  ui.MessageBox("Your web browser could not be started for\r\n" + address +
+                    (note.empty() ? std::string() : "\r\n" + note),
+                title, MsgButtons::kOk, MsgIcon::kWarning);
+  return false;
 }
 
 }  // namespace kestrin

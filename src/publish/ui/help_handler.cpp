@@ -15,6 +15,7 @@
 #include "base/ui/controls.h"
 #include "base/ui/display_text.h"
 #include "base/ui_services.h"
+#include "base/web_address.h"
 #include "publish/ui/help_windows.h"
 
 namespace kestrin {
@@ -107,24 +108,16 @@ void HelpHandler::ShowLocalHelp() {
 
 void HelpHandler::OpenOnlineHelp() {
   const std::string address = OnlineHelpAddress(ctx_.settings->UpdateUrl());
-  if (!ctx_.ui.OpenWebAddress(address)) {
-    ctx_.ui.MessageBox("Your web browser could not be started for\r\n" + address +
-                           (FExists(LocalHelpPath()) ? "\r\nThe guide in Kestrin's folder is "
-                                                       "shown by \"Local Help\"."
-                                                     : std::string()),
-                       "  Kestrin Help", MsgButtons::kOk, MsgIcon::kWarning);
-  }
+  OpenInBrowser(ctx_.ui, address, "  Kestrin Help",
+                FExists(LocalHelpPath()) ? "The guide in Kestrin's folder is shown by \"Local Help\"."
+                                         : std::string());
 }
 
 void HelpHandler::LinkClicked(const QUrl& url) {
   const QString scheme = url.scheme().toLower();
   if (scheme == "http" || scheme == "https") {
     // Pages on the web open in the user's own browser.
-    const std::string address = url.toString().toStdString();
-    if (!ctx_.ui.OpenWebAddress(address)) {
-      ctx_.ui.MessageBox("Your web browser could not be started for\r\n" + address,
-                         "  Kestrin Help", MsgButtons::kOk, MsgIcon::kWarning);
-    }
+    OpenInBrowser(ctx_.ui, url.toString().toStdString(), "  Kestrin Help");
     return;
   }
   // Within the guide: its own pages and anchors, never a file elsewhere.

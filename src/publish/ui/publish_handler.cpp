@@ -6,6 +6,7 @@
 #include "base/ui/controls.h"
 #include "base/ui/display_text.h"
 #include "base/ui_services.h"
+#include "base/web_address.h"
 #include "publish/ui/publish_windows.h"
 #include "publish/ui/tweet_handler.h"
 
@@ -111,11 +112,7 @@ void PublishHandler::HidePublishWindow() { window_->hide(); }
 void PublishHandler::ForumWay() {
   ctx_.ui.SetClipboardText(ForumFrequency(forum_entry_ ? forum_entry_() : std::string()));
   const std::string address = ForumAddress(ctx_.settings->ForumStartPage());
-  if (!ctx_.ui.OpenWebAddress(address)) {
-    ctx_.ui.MessageBox("Your web browser could not be started for\r\n" + address +
-                           "\r\nThe frequency is on the clipboard all the same.",
-                       "  DRM Forum", MsgButtons::kOk, MsgIcon::kWarning);
-  }
+  OpenInBrowser(ctx_.ui, address, "  DRM Forum", "The frequency is on the clipboard all the same.");
 }
 
 void PublishHandler::SearchTwitter(const std::string& hashtag) {
@@ -123,11 +120,7 @@ void PublishHandler::SearchTwitter(const std::string& hashtag) {
                          MsgButtons::kOkCancel, MsgIcon::kQuestion) == MsgAnswer::kCancel) {
     return;
   }
-  const std::string address = TwitterSearchAddress(hashtag);
-  if (!ctx_.ui.OpenWebAddress(address)) {
-    ctx_.ui.MessageBox("Your web browser could not be started for\r\n" + address, "  Twitter",
-                       MsgButtons::kOk, MsgIcon::kWarning);
-  }
+  OpenInBrowser(ctx_.ui, TwitterSearchAddress(hashtag), "  Twitter");
 }
 
 void PublishHandler::LoadHashtags() {

@@ -163,11 +163,7 @@ void TweetHandler::TweetToWeb() {
                          MsgIcon::kQuestion) == MsgAnswer::kNo) {
     return;
   }
-  if (!ctx_.ui.OpenWebAddress(address)) {
-    ctx_.ui.MessageBox("Your web browser could not be started for\r\n" + address +
-                           "\r\nThe text is on the clipboard all the same.",
-                       "  Twitter", MsgButtons::kOk, MsgIcon::kWarning);
-  }
+  OpenInBrowser(ctx_.ui, address, "  Twitter", "The text is on the clipboard all the same.");
 }
 
 void TweetHandler::OpenTwitterAddress() {
