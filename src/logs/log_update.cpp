@@ -1,10 +1,15 @@
 #include "logs/log_update.h"
 
 #include <algorithm>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <system_error>
 #include <vector>
@@ -52,22 +57,102 @@ int LeadingCount(std::string_view t) {
 // A number as the receiver writes it: an optional minus, digits and at most one point, and no
 // more whole digits than a receiver's values have (SNR, counts, spreads: below a million).
 bool IsPlainNumber(std::string_view v) {
+  const char* p = v.data();
+  const char* end = p + v.size();
+  if (p < end && *p == '-') ++p;
+  const char* whole = p;
+  while (p < end && static_cast<unsigned char>(*p - '0') < 10) ++p;
+  const long whole_digits = p - whole;
+  long fraction_digits = 0;
+  if (p < end && *p == '.') {
+    const char* fraction = ++p;
+    while (p < end && static_cast<unsigned char>(*p - '0') < 10) ++p;
+    fraction_digits = p - fraction;
+  }
+  return p == end && whole_digits + fraction_digits > 0 && whole_digits <= 6;
+}
+
+constexpr size_t kNotPlain = static_cast<size_t>(-1);
+
+// SplitFieldLine for the receiver's own rows: the same values for a line without quotes or
+// line ends, its commas and blanks found sixteen bytes at a time. kNotPlain for any other line
+// (a quote, a line end, more commas than a row has, a line longer than a row), which the
+// general reader then takes.
+size_t SplitPlainLine(std::string_view line, std::string_view* values, size_t max_values) {
+  const char* base = line.data();
+  const size_t len = line.size();
+  constexpr size_t kMaxCommas = 31;
+  constexpr size_t kMaxLength = 256;
+  if (len > kMaxLength) return kNotPlain;
+  std::uint32_t commas[kMaxCommas];
+  // One bit a byte: set where the byte is no blank, so a value's ends are found by bit scans.
+  std::uint64_t solid[kMaxLength / 64] = {0, 0, 0, 0};
+  size_t nc = 0;
   size_t i = 0;
-  if (i < v.size() && v[i] == '-') ++i;
-  bool point = false;
-  int digits = 0, whole_digits = 0;
-  for (; i < v.size(); ++i) {
-    char c = v[i];
-    if (c >= '0' && c <= '9') {
-      ++digits;
-      if (!point) ++whole_digits;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      return false;
+#if defined(__SSE2__)
+  const __m128i comma = _mm_set1_epi8(',');
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i space = _mm_set1_epi8(' ');
+  const __m128i tab = _mm_set1_epi8('\t');
+  for (; i + 16 <= len; i += 16) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + i));
+    const __m128i bad = _mm_or_si128(_mm_cmpeq_epi8(c, quote),
+                                     _mm_or_si128(_mm_cmpeq_epi8(c, cr), _mm_cmpeq_epi8(c, lf)));
+    if (_mm_movemask_epi8(bad) != 0) return kNotPlain;
+    const unsigned blank = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(c, space), _mm_cmpeq_epi8(c, tab))));
+    solid[i / 64] |= static_cast<std::uint64_t>(~blank & 0xFFFFu) << (i % 64);
+    unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, comma)));
+    while (m != 0) {
+      if (nc == kMaxCommas) return kNotPlain;
+      commas[nc++] = static_cast<std::uint32_t>(i + static_cast<size_t>(__builtin_ctz(m)));
+      m &= m - 1;
     }
   }
-  return digits > 0 && whole_digits <= 6;
+#endif
+  for (; i < len; ++i) {
+    const char ch = base[i];
+    if (ch == '"' || ch == '\r' || ch == '\n') return kNotPlain;
+    if (ch != ' ' && ch != '\t') solid[i / 64] |= std::uint64_t{1} << (i % 64);
+    if (ch == ',') {
+      if (nc == kMaxCommas) return kNotPlain;
+      commas[nc++] = static_cast<std::uint32_t>(i);
+    }
+  }
+  // The first solid byte at or after `from` and before `stop`; `stop` when there is none.
+  auto first_solid = [&solid](size_t from, size_t stop) {
+    for (size_t w = from / 64; w * 64 < stop; ++w) {
+      std::uint64_t bits = solid[w];
+      if (w == from / 64) bits &= ~std::uint64_t{0} << (from % 64);
+      if (bits != 0) return std::min(stop, w * 64 + static_cast<size_t>(__builtin_ctzll(bits)));
+    }
+    return stop;
+  };
+  // One past the last solid byte before `stop` and at or after `from`; `from` when none.
+  auto end_of_solid = [&solid](size_t from, size_t stop) {
+    for (size_t w = (stop + 63) / 64; w-- > from / 64;) {
+      std::uint64_t bits = solid[w];
+      if (w == stop / 64) bits &= (std::uint64_t{1} << (stop % 64)) - 1;
+      if (bits != 0) {
+        const size_t last = w * 64 + 63 - static_cast<size_t>(__builtin_clzll(bits));
+        return last >= from ? last + 1 : from;
+      }
+    }
+    return from;
+  };
+  size_t from = 0;
+  for (size_t k = 0; k <= nc; ++k) {
+    const size_t stop = k < nc ? commas[k] : len;
+    if (k < max_values) {
+      const size_t first = first_solid(from, stop);
+      const size_t end = first < stop ? end_of_solid(first, stop) : first;
+      values[k] = std::string_view(base + first, end - first);
+    }
+    from = stop + 1;
+  }
+  return nc + 1;
 }
 
 }  // namespace
@@ -231,15 +316,57 @@ void AppendRecord(std::string* out, std::string_view freq_mode, std::string_view
   w.EndRecord();
 }
 
+// AppendRecord for a row whose texts hold no quote or line end and whose eight values are all
+// plain numbers: the same bytes, copied straight into place.
+void AppendPlainRecord(std::string* out, std::string_view freq_mode, std::string_view date,
+                       std::string_view time, const std::string_view* numbers) {
+  size_t need = freq_mode.size() + date.size() + time.size() + 9 + 8 + 2;
+  for (int k = 0; k < 8; ++k) need += numbers[k].size();
+  const size_t at = out->size();
+  out->resize(at + need);
+  char* p = out->data() + at;
+  auto put = [&p](std::string_view t) {
+    std::memcpy(p, t.data(), t.size());
+    p += t.size();
+  };
+  *p++ = '"';
+  put(freq_mode);
+  *p++ = '"';
+  *p++ = ',';
+  *p++ = '"';
+  put(date);
+  *p++ = '"';
+  *p++ = ',';
+  *p++ = '"';
+  put(time);
+  *p++ = '"';
+  for (int k = 0; k < 8; ++k) {
+    *p++ = ',';
+    // A Doppler spread is never negative in the library.
+    if (k == 6 && numbers[k].front() == '-') {
+      *p++ = '0';
+    } else {
+      put(numbers[k]);
+    }
+  }
+  *p++ = '\r';
+  *p++ = '\n';
+  out->resize(static_cast<size_t>(p - out->data()));
+}
+
 }  // namespace
 
-LongLogRows::LongLogRows(LongLogImport* result, LongLogRowsState state)
-    : r_(*result), s_(std::move(state)) {}
+LongLogRows::LongLogRows(LongLogImport* result, LongLogRowsState state, bool general_only)
+    : r_(*result), s_(std::move(state)), general_only_(general_only) {}
 
 bool LongLogRows::Add(std::string_view line, std::string* out) {
-  constexpr size_t kMaxValues = 16;
-  std::string_view v[kMaxValues];
-  size_t n = std::min(SplitFieldLine(line, v, kMaxValues), kMaxValues);
+  std::string_view* v = values_;
+  // A receiver's row holds no quotes: its values are found at its commas and the row is later
+  // written straight through. Anything else takes the general reader.
+  size_t n = general_only_ ? kNotPlain : SplitPlainLine(line, v, kMaxValues);
+  const bool plain = n != kNotPlain;
+  if (!plain) n = SplitFieldLine(line, v, kMaxValues);
+  n = std::min(n, kMaxValues);
   size_t i = 0;
   while (i < n && v[i].empty()) ++i;
   r_.row_counter += static_cast<long long>(i == n ? n : i + 1);
@@ -295,7 +422,12 @@ bool LongLogRows::Add(std::string_view line, std::string* out) {
   // The receiver starts a run with a row logged before it settled: the row directly after a
   // heading row is left out.
   if (!s_.previous_time_was_heading) {
-    AppendRecord(&s_.pending, freq_mode, date, time, v + first_number);
+    if (plain && !heading) {
+      // Every value is a plain number (the row is not unreadable) and no text holds a quote.
+      AppendPlainRecord(&s_.pending, freq_mode, date, time, v + first_number);
+    } else {
+      AppendRecord(&s_.pending, freq_mode, date, time, v + first_number);
+    }
     s_.pending_is_heading = heading;
   }
   s_.previous_time_was_heading = heading || RightTrim(LeftTrim(time)) == "TIME";
@@ -390,7 +522,8 @@ void NoteSource(const fs::path& long_log, LongLogCheckpoint* c) {
 }  // namespace
 
 LongLogImport ImportLongLog(const fs::path& long_log, const fs::path& compress_out,
-                            const ImportProgress& progress, LongLogCheckpoint* checkpoint) {
+                            const ImportProgress& progress, LongLogCheckpoint* checkpoint,
+                            bool general_only) {
   LongLogImport r;
   if (checkpoint) checkpoint->valid = false;
   ChunkedLineReader in(long_log);
@@ -401,7 +534,7 @@ LongLogImport ImportLongLog(const fs::path& long_log, const fs::path& compress_o
     r.write_failed = true;
     return r;
   }
-  LongLogRows rows(&r);
+  LongLogRows rows(&r, {}, general_only);
   ImportLines(in, rows, r, out, progress, checkpoint);
   if (checkpoint) NoteSource(long_log, checkpoint);
   return r;

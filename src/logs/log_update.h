@@ -73,15 +73,22 @@ struct LongLogRowsState {
 // without its files.
 class LongLogRows {
  public:
-  explicit LongLogRows(LongLogImport* result, LongLogRowsState state = {});
+  // `general_only`: every line through the general field-list reader and writer, never the
+  // fast path for plain rows (the two must write the same bytes; tests hold them to it).
+  explicit LongLogRows(LongLogImport* result, LongLogRowsState state = {},
+                       bool general_only = false);
   // Takes one line (without its line end) and appends to `out` what is now known to be
   // written. True when the line was a row of the long log (a heading or a sample).
   bool Add(std::string_view line, std::string* out);
   const LongLogRowsState& state() const { return s_; }
 
  private:
+  static constexpr size_t kMaxValues = 16;
   LongLogImport& r_;
   LongLogRowsState s_;
+  bool general_only_;
+  // The values of the line in hand: kept here, so that a row costs no clearing of them.
+  std::string_view values_[kMaxValues];
 };
 
 // Where an import of a long log stood after the last line the receiver had finished: an auto
@@ -110,10 +117,11 @@ bool LongLogOnlyGrew(const LongLogCheckpoint& c, const std::filesystem::path& lo
 // and the last row of the file are left out (the receiver may still be writing it).
 // With `checkpoint`, it also notes where the import stood after the receiver's last finished
 // line.
+// `general_only`: every line through the general reader (see LongLogRows).
 LongLogImport ImportLongLog(const std::filesystem::path& long_log,
                             const std::filesystem::path& compress_out,
                             const ImportProgress& progress = {},
-                            LongLogCheckpoint* checkpoint = nullptr);
+                            LongLogCheckpoint* checkpoint = nullptr, bool general_only = false);
 
 // The import taken up at `from`: the records that follow `from.rows.written_bytes` of
 // compress.txt are written to `tail_out`, and `next` notes where it stands now. The figures
