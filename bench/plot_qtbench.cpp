@@ -7,6 +7,7 @@
 
 #include "base/app_folder.h"
 #include "log_generator.h"
+#include "logs/log_update.h"
 #include "logs/sample_files.h"
 #include "logs/sample_row.h"
 #include "plot/main_plot.h"
@@ -90,5 +91,37 @@ void BM_PlotPassesOnly(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlotPassesOnly)->Arg(86400)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A day's log as the listener selects it: the newest log of a library whose long log ran for
+// 24 hours, its rows copied into drmplot.txt and kept parsed, then plotted to the finished
+// image.
+void BM_SelectAndPlotDay(benchmark::State& state) {
+  static const fs::path folder = [] {
+    fs::path f = kestrin::bench::BenchFolder() / "dayselect";
+    if (!fs::exists(f / "compress.txt")) {
+      kestrin::bench::GeneratorOptions o;
+      o.runs = 1;
+      o.target_bytes = 86400ull * 102;  // about 102 bytes a row without the extra columns
+      kestrin::bench::GeneratedLogs g = kestrin::bench::GenerateLogs(f, o);
+      kestrin::ImportLongLog(g.long_log, f / "compress.txt");
+    }
+    return f;
+  }();
+  kestrin::AppFolder app(folder);
+  kestrin::SampleFiles samples(app);
+  kestrin::ImageCanvas canvas(989, 566, 1.0, QColor(240, 240, 240));
+  size_t rows = 0;
+  for (auto _ : state) {
+    // The import said where the newest log's heading stands: at the top, the only log.
+    kestrin::RowCopy copy = samples.CopyNewestFromLibrary(kestrin::SampleFile::kMain, 0, 1);
+    kestrin::PlotRequest in;
+    in.rows = samples.Rows(kestrin::SampleFile::kMain);
+    kestrin::PlotResult r = kestrin::PlotDreamLog(canvas, in);
+    benchmark::DoNotOptimize(canvas.image().constBits());
+    rows = static_cast<size_t>(copy.rows);
+  }
+  state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_SelectAndPlotDay)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

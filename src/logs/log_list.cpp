@@ -137,6 +137,7 @@ RowCopy CopyRows(ChunkedLineReader& in, const fs::path& target, int list_positio
   std::string_view line;
   std::string_view values[3];
   std::string last_line;
+  bool last_parsed = false;
   while (in.Next(&line)) {
     // Column-heading rows count the logs down from the top of the file.
     std::string_view lead = line;
@@ -155,18 +156,28 @@ RowCopy CopyRows(ChunkedLineReader& in, const fs::path& target, int list_positio
       r.first_date = std::string(values[1]);
       r.first_time_hhmm = std::string(values[2].substr(0, 5));
     }
-    last_line.assign(line);
     ++r.rows;
     if (rows) {
       if (parsed == rows->size()) rows->emplace_back();
-      if (ParseSampleRow(line, &(*rows)[parsed])) ++parsed;
+      if (ParseSampleRow(line, &(*rows)[parsed])) {
+        ++parsed;
+        last_parsed = true;
+      } else {
+        last_line.assign(line);
+        last_parsed = false;
+      }
+    } else {
+      last_line.assign(line);
     }
     if (buf.size() >= (size_t{1} << 20)) {
       if (std::fwrite(buf.data(), 1, buf.size(), out) != buf.size()) r.write_failed = true;
       buf.clear();
     }
   }
-  if (r.rows > 0 && SplitFieldLine(last_line, values, 3) >= 3) {
+  // The last row's time: from its parsed row when it parsed, else from its line.
+  if (r.rows > 0 && last_parsed) {
+    r.last_time_hhmm = (*rows)[parsed - 1].SampleTime.substr(0, 5);
+  } else if (r.rows > 0 && SplitFieldLine(last_line, values, 3) >= 3) {
     r.last_time_hhmm = std::string(values[2].substr(0, 5));
   }
   if (!buf.empty() && std::fwrite(buf.data(), 1, buf.size(), out) != buf.size()) {
@@ -212,6 +223,12 @@ RowCopy CopyNewestLogRows(const fs::path& compress, std::uint64_t heading_offset
                           std::vector<SampleRow>* rows) {
   ChunkedLineReader in(compress);
   if (!in.IsOpen() || !in.StartAt(heading_offset)) return {};
+  // The rest of the file is this log: room for all of its rows at once, not by doubling.
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(compress, ec);
+  if (rows && !ec && size > heading_offset) {
+    rows->reserve(static_cast<size_t>((size - heading_offset) / 60));
+  }
   // The heading there is the only one left: it counts down to the newest log's position.
   return CopyRows(in, target, 1, 2, progress, rows);
 }

@@ -1,28 +1,83 @@
 #include "logs/sample_row.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "base/field_list.h"
 #include "base/line_reader.h"
 
 namespace kestrin {
 
-bool ParseSampleRow(std::string_view line, SampleRow* row) {
+namespace {
+
+bool TakeNumbers(const std::string_view* v, SampleRow* row) {
+  double* numbers[] = {&row->SNR,         &row->SyncOK,  &row->FacOK,   &row->MscOK,
+                       &row->AudioFrames, &row->AudioOK, &row->Doppler, &row->Delay};
+  for (size_t i = 0; i < 8; ++i) {
+    if (!ParseNumber(v[i], numbers[i])) return false;
+    // A value no receiver writes (1e300, an overflowing count) is no number of a row either:
+    // the plot computes with these.
+    if (!(std::fabs(*numbers[i]) <= kMaxSampleValue)) return false;
+  }
+  return true;
+}
+
+// The row as the program writes it, "7440/A0010","2026-03-01","18:00:05.0",15,1,1,1,25,24,0.3,0.9
+// with nothing between the values: its parts found in one pass. False when the line has any
+// other shape (blanks or quotes around values, a line end inside), which the general reader
+// then takes.
+bool SplitWrittenRow(std::string_view line, std::string_view* v) {
+  const char* p = line.data();
+  const char* end = p + line.size();
+  for (size_t k = 0; k < 3; ++k) {
+    if (p >= end || *p != '"') return false;
+    const char* start = ++p;
+    while (p < end && *p != '"') {
+      if (*p == '\r' || *p == '\n') return false;
+      ++p;
+    }
+    if (p + 1 >= end || p[1] != ',') return false;
+    v[k] = std::string_view(start, static_cast<size_t>(p - start));
+    p += 2;
+  }
+  for (size_t k = 3; k < kSampleRowValues; ++k) {
+    const char* start = p;
+    while (p < end && *p != ',') {
+      const char c = *p;
+      if (c == ' ' || c == '\t' || c == '"' || c == '\r' || c == '\n') return false;
+      ++p;
+    }
+    if (p == start) return false;
+    v[k] = std::string_view(start, static_cast<size_t>(p - start));
+    if (p == end) return k + 1 == kSampleRowValues;
+    ++p;
+  }
+  // Values past the eleventh are not read; a line end among them would still split the line.
+  for (; p < end; ++p) {
+    if (*p == '\r' || *p == '\n') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ParseSampleRowByFields(std::string_view line, SampleRow* row) {
   std::string_view v[kSampleRowValues];
   size_t n = SplitFieldLine(line, v, kSampleRowValues);
   if (n < kSampleRowValues) return false;
   row->FreqMode.assign(v[0]);
   row->SampleDate.assign(v[1]);
   row->SampleTime.assign(v[2]);
-  double* numbers[] = {&row->SNR,         &row->SyncOK,  &row->FacOK,   &row->MscOK,
-                       &row->AudioFrames, &row->AudioOK, &row->Doppler, &row->Delay};
-  for (size_t i = 0; i < 8; ++i) {
-    if (!ParseNumber(v[3 + i], numbers[i])) return false;
-    // A value no receiver writes (1e300, an overflowing count) is no number of a row either:
-    // the plot computes with these.
-    if (!(std::fabs(*numbers[i]) <= kMaxSampleValue)) return false;
-  }
-  return true;
+  return TakeNumbers(v + 3, row);
+}
+
+bool ParseSampleRow(std::string_view line, SampleRow* row) {
+  std::string_view v[kSampleRowValues];
+  if (!SplitWrittenRow(line, v)) return ParseSampleRowByFields(line, row);
+  row->FreqMode.assign(v[0]);
+  row->SampleDate.assign(v[1]);
+  row->SampleTime.assign(v[2]);
+  return TakeNumbers(v + 3, row);
 }
 
 void AppendSampleRow(std::string* out, const SampleRow& row) {

@@ -34,6 +34,9 @@ inline constexpr double kMaxSampleValue = 999999;
 // eleven values, a number that is not one, or one beyond kMaxSampleValue; the row is then left
 // in an unspecified state.
 bool ParseSampleRow(std::string_view line, SampleRow* row);
+// The same through the general field-list reader alone. ParseSampleRow takes the program's own
+// written rows a faster way and must come to the same row; tests hold it to this one.
+bool ParseSampleRowByFields(std::string_view line, SampleRow* row);
 
 // Appends one record with its CR LF.
 void AppendSampleRow(std::string* out, const SampleRow& row);

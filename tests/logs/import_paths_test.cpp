@@ -3,14 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
 
 #include "../bench/log_generator.h"
 #include "base/file_util.h"
+#include "base/field_list.h"
 #include "logs/log_update.h"
+#include "logs/sample_row.h"
 #include "support/temp_folder.h"
 
 namespace kestrin {
@@ -101,6 +105,81 @@ TEST(ImportPaths, AReceiverShapedLogOf100MbIsWrittenTheSame) {
   const bench::GeneratedLogs logs = bench::GenerateLogs(dir.path(), o);
   ASSERT_GT(logs.long_log_bytes, 90u << 20);
   ExpectSameImport(logs.long_log, dir.path());
+}
+
+// The plain decimals a row holds take a faster way than from_chars; every one must come out as
+// the very same double.
+TEST(ImportPaths, PlainDecimalsParseToTheSameDoubleAsFromChars) {
+  std::mt19937_64 rng(7);
+  const char* fixed[] = {"0", "-0", "-0.0", "5.", ".5", "0.1", "0.3", "-0.30", "1500", "999999",
+                         "123456789012345", "1234567890123456", "0.000000000000001",
+                         "9007199254740993", "24.999999999999999", "+1", "1e5", ".", "-",
+                         "1.2.3", " 7.5 ", "0x10", "00000000000000000001"};
+  auto check = [](const std::string& t) {
+    double fast = -1, slow = -2;
+    const bool ok = ParseNumber(t, &fast);
+    std::string_view trimmed = t;
+    while (!trimmed.empty() && trimmed.front() == ' ') trimmed.remove_prefix(1);
+    while (!trimmed.empty() && trimmed.back() == ' ') trimmed.remove_suffix(1);
+    if (!trimmed.empty() && trimmed.front() == '+') trimmed.remove_prefix(1);
+    auto [ptr, ec] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), slow,
+                                     std::chars_format::fixed);
+    const bool slow_ok = !trimmed.empty() && ec == std::errc() &&
+                         ptr == trimmed.data() + trimmed.size();
+    ASSERT_EQ(ok, slow_ok) << t;
+    if (ok) {
+      EXPECT_EQ(std::memcmp(&fast, &slow, sizeof fast), 0) << t << ": " << fast << " " << slow;
+    }
+  };
+  for (const char* t : fixed) check(t);
+  for (int i = 0; i < 200000; ++i) {
+    std::string t = (rng() % 4 == 0) ? "-" : "";
+    const int whole = static_cast<int>(rng() % 9), frac = static_cast<int>(rng() % 9);
+    for (int k = 0; k < whole; ++k) t += static_cast<char>('0' + rng() % 10);
+    if (frac > 0 || rng() % 2) t += '.';
+    for (int k = 0; k < frac; ++k) t += static_cast<char>('0' + rng() % 10);
+    check(t);
+  }
+}
+
+// The rows of drmplot.txt as the program writes them take a faster way than the general reader;
+// every line, written or damaged, must give the same row or be refused the same.
+TEST(ImportPaths, SampleRowsParseTheSameEitherWay) {
+  std::mt19937 rng(11);
+  std::vector<std::string> lines = {
+      "\"7440/A0010\",\"2026-03-01\",\"18:00:05.0\",15.5,1,1,1,25,24,0.3,0.9",
+      "\"7440/A0010\",\"2026-03-01\",\"18:00:05.0\",15.5,1,1,1,25,24,0.3,0.9,extra,-95",
+      " \"7440/A0010\", \"2026-03-01\",\"18:00:05.0\", 15.5,1,1,1,25,24,0.3,0.9 ",
+      "\"7440/A0010\"x,\"2026-03-01\",\"18:00:05.0\",15.5,1,1,1,25,24,0.3,0.9",
+      "\"7440/A0010\",\"2026-03-01\",\"18:00:05.0\",15.5,1,1,1,25,24,0.3",
+      "\"7440/A0010\",\"2026-03-01\",\"18:00:05.0\",15.5,,1,1,25,24,0.3,0.9",
+      "\"7440/A0010\",\"2026-03-01\",\"18:00:05.0\",\"15.5\",1,1,1,25,24,0.3,0.9",
+      "\"7440/A0010\",\"2026-03-01\",\"18:00:05.0\",15.5\t,1,1,1,25,24,0.3,0.9",
+      "\"7440/A0010\",\"2026-03-01\",\"18:00:05.0\",1e300,1,1,1,25,24,0.3,0.9",
+      "\"7440/A0010\",\"2026-03-01\",\"18:00\r05.0\",15.5,1,1,1,25,24,0.3,0.9",
+      "\"7440/A0010\",\"2026-03-01\",\"18:00:05.0\",15.5,1,1,1,25,24,0.3,0.9,",
+      "7440/A0010,2026-03-01,18:00:05.0,15.5,1,1,1,25,24,0.3,0.9",
+      "\"7440/A0010\",\"2026-03-01\",\"18:00:05.0\",15.5,1,1,1,25,24,0.3,0.9\r",
+      "\"7440/A0010\",\"2026-03-01\",\"18:00:05.0\",15.5,1,1,1,25,24,0.3,0.9,x\ny",
+      "",
+      "\"\"",
+      "\"a\",\"b\",\"c\""};
+  const char* numbers[] = {"15.5", "-3", "0", "1500", ".5", "5.", "x", "", " 2", "2 ", "1.2.3"};
+  for (int i = 0; i < 20000; ++i) {
+    std::string l = "\"7440/A" + std::to_string(rng() % 100) + "\",\"2026-03-01\",\"18:00:0" +
+                    std::to_string(rng() % 10) + ".0\"";
+    for (int k = 0; k < 8; ++k) l += "," + std::string(numbers[rng() % 11]);
+    lines.push_back(l);
+  }
+  for (const std::string& l : lines) {
+    SampleRow fast, general;
+    const bool a = ParseSampleRow(l, &fast);
+    const bool b = ParseSampleRowByFields(l, &general);
+    ASSERT_EQ(a, b) << l;
+    if (a) {
+      EXPECT_EQ(fast, general) << l;
+    }
+  }
 }
 
 }  // namespace
