@@ -1,7 +1,7 @@
 #include "logs/sample_row.h"
 
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 
 #include "base/field_list.h"
 #include "base/line_reader.h"
@@ -22,41 +22,73 @@ bool TakeNumbers(const std::string_view* v, SampleRow* row) {
   return true;
 }
 
+// Exact powers of ten: every one up to 1e15 is a double without rounding.
+constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+enum class Written { kRow, kNoRow, kOtherShape };
+
 // The row as the program writes it, "7440/A0010","2026-03-01","18:00:05.0",15,1,1,1,25,24,0.3,0.9
-// with nothing between the values: its parts found in one pass. False when the line has any
-// other shape (blanks or quotes around values, a line end inside), which the general reader
-// then takes.
-bool SplitWrittenRow(std::string_view line, std::string_view* v) {
+// with nothing between the values, read in one pass: the texts found by their quotes, the
+// plain decimals summed up digit by digit as they are passed (at most 15 digits: the digits
+// and the power of ten are exact doubles, and their quotient is the value from_chars gives).
+// kOtherShape for anything else (blanks or quotes around values, a sign, an exponent, a line
+// end inside), which the general reader then takes.
+Written ParseWrittenRow(std::string_view line, SampleRow* row) {
   const char* p = line.data();
   const char* end = p + line.size();
+  std::string_view text[3];
   for (size_t k = 0; k < 3; ++k) {
-    if (p >= end || *p != '"') return false;
+    if (p >= end || *p != '"') return Written::kOtherShape;
     const char* start = ++p;
     while (p < end && *p != '"') {
-      if (*p == '\r' || *p == '\n') return false;
+      if (*p == '\r' || *p == '\n') return Written::kOtherShape;
       ++p;
     }
-    if (p + 1 >= end || p[1] != ',') return false;
-    v[k] = std::string_view(start, static_cast<size_t>(p - start));
+    if (p + 1 >= end || p[1] != ',') return Written::kOtherShape;
+    text[k] = std::string_view(start, static_cast<size_t>(p - start));
     p += 2;
   }
-  for (size_t k = 3; k < kSampleRowValues; ++k) {
-    const char* start = p;
-    while (p < end && *p != ',') {
-      const char c = *p;
-      if (c == ' ' || c == '\t' || c == '"' || c == '\r' || c == '\n') return false;
+  double* numbers[] = {&row->SNR,         &row->SyncOK,  &row->FacOK,   &row->MscOK,
+                       &row->AudioFrames, &row->AudioOK, &row->Doppler, &row->Delay};
+  bool in_range = true;
+  for (size_t k = 0; k < 8; ++k) {
+    const bool negative = p < end && *p == '-';
+    if (negative) ++p;
+    std::uint64_t digits = 0;
+    int count = 0, fraction = 0;
+    bool point = false;
+    for (; p < end && *p != ','; ++p) {
+      const unsigned d = static_cast<unsigned char>(*p) - '0';
+      if (d < 10) {
+        digits = digits * 10 + d;
+        ++count;
+        fraction += point ? 1 : 0;
+      } else if (*p == '.' && !point) {
+        point = true;
+      } else {
+        return Written::kOtherShape;
+      }
+    }
+    if (count == 0 || count > 15) return Written::kOtherShape;
+    const double v = static_cast<double>(digits) / kPow10[fraction];
+    *numbers[k] = negative ? -v : v;
+    // A value no receiver writes is no number of a row (as in the general reader).
+    in_range = in_range && v <= kMaxSampleValue;
+    if (p == end) {
+      if (k != 7) return Written::kOtherShape;
+    } else {
       ++p;
     }
-    if (p == start) return false;
-    v[k] = std::string_view(start, static_cast<size_t>(p - start));
-    if (p == end) return k + 1 == kSampleRowValues;
-    ++p;
   }
   // Values past the eleventh are not read; a line end among them would still split the line.
   for (; p < end; ++p) {
-    if (*p == '\r' || *p == '\n') return false;
+    if (*p == '\r' || *p == '\n') return Written::kOtherShape;
   }
-  return true;
+  row->FreqMode.assign(text[0]);
+  row->SampleDate.assign(text[1]);
+  row->SampleTime.assign(text[2]);
+  return in_range ? Written::kRow : Written::kNoRow;
 }
 
 }  // namespace
@@ -72,12 +104,15 @@ bool ParseSampleRowByFields(std::string_view line, SampleRow* row) {
 }
 
 bool ParseSampleRow(std::string_view line, SampleRow* row) {
-  std::string_view v[kSampleRowValues];
-  if (!SplitWrittenRow(line, v)) return ParseSampleRowByFields(line, row);
-  row->FreqMode.assign(v[0]);
-  row->SampleDate.assign(v[1]);
-  row->SampleTime.assign(v[2]);
-  return TakeNumbers(v + 3, row);
+  switch (ParseWrittenRow(line, row)) {
+    case Written::kRow:
+      return true;
+    case Written::kNoRow:
+      return false;
+    case Written::kOtherShape:
+      break;
+  }
+  return ParseSampleRowByFields(line, row);
 }
 
 void AppendSampleRow(std::string* out, const SampleRow& row) {
