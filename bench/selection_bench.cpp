@@ -3,7 +3,9 @@
 // Run: build/bench/selection_bench
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "base/app_folder.h"
 #include "log_generator.h"
@@ -20,6 +22,27 @@ struct Library {
   int logs = 0;
   std::uint64_t bytes = 0;
 };
+
+Library MakeLibrary(const char* name, std::uint64_t long_log_bytes) {
+  fs::path folder = kestrin::bench::BenchFolder() / name;
+  fs::path long_log = folder / "DreamLogLong.csv";
+  kestrin::bench::GeneratorOptions o;
+  o.runs = 12;
+  o.target_bytes = long_log_bytes;
+  if (!fs::exists(long_log)) kestrin::bench::GenerateLogs(folder, o);
+  Library l;
+  l.compress = folder / "compress.txt";
+  kestrin::LongLogImport r = kestrin::ImportLongLog(long_log, l.compress);
+  l.logs = r.logs_found;
+  l.bytes = fs::file_size(l.compress);
+  return l;
+}
+
+// A library of a listener who has logged for months: about 500 MB of compress.txt.
+const Library& LargeLibrary() {
+  static const Library lib = MakeLibrary("selection-large", std::uint64_t{720} << 20);
+  return lib;
+}
 
 const Library& TheLibrary() {
   static const Library lib = [] {
@@ -50,6 +73,29 @@ void BM_SelectNewestLog(benchmark::State& state) {
   state.counters["compress_mb"] = static_cast<double>(lib.bytes) / 1e6;
 }
 BENCHMARK(BM_SelectNewestLog)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same on the large library, beside `wc -l` on its compress.txt.
+void BM_SelectNewestLogOf500Mb(benchmark::State& state) {
+  const Library& lib = LargeLibrary();
+  fs::path target = kestrin::bench::BenchFolder() / "selection-large" / "drmplot.txt";
+  for (auto _ : state) {
+    kestrin::RowCopy r = kestrin::CopyLogRows(lib.compress, target, 1, lib.logs);
+    benchmark::DoNotOptimize(r.rows);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(lib.bytes));
+  state.counters["compress_mb"] = static_cast<double>(lib.bytes) / 1e6;
+}
+BENCHMARK(BM_SelectNewestLogOf500Mb)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_WcLinesOf500Mb(benchmark::State& state) {
+  const Library& lib = LargeLibrary();
+  const std::string command = "wc -l < '" + lib.compress.string() + "' > /dev/null";
+  for (auto _ : state) {
+    if (std::system(command.c_str()) != 0) state.SkipWithError("wc failed");
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(lib.bytes));
+}
+BENCHMARK(BM_WcLinesOf500Mb)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The oldest log stands first: the copy stops at the next heading row.
 void BM_SelectOldestLog(benchmark::State& state) {

@@ -63,6 +63,38 @@ bool ChunkedLineReader::Next(std::string_view* line) {
   }
 }
 
+bool ChunkedLineReader::SkipToLineContaining(std::string_view needle) {
+  if (!file_ || needle.empty()) return false;
+  auto line_start = [](const char* from, const char* at) {
+    while (at > from && at[-1] != '\n' && at[-1] != '\r') --at;
+    return at;
+  };
+  for (;;) {
+    const char* from = buf_.data() + pos_;
+    const char* end = buf_.data() + end_;
+    // Its first byte by memchr, the rest compared there: quicker than a general search when
+    // that byte is rare in the file, as "F" is in a library's rows.
+    const char* hit = nullptr;
+    for (const char* at = from; at < end;) {
+      at = static_cast<const char*>(std::memchr(at, needle.front(), static_cast<size_t>(end - at)));
+      if (!at) break;
+      if (static_cast<size_t>(end - at) < needle.size()) break;
+      if (std::memcmp(at, needle.data(), needle.size()) == 0) {
+        hit = at;
+        break;
+      }
+      ++at;
+    }
+    if (hit) {
+      Skip(static_cast<size_t>(line_start(from, hit) - from));
+      return true;
+    }
+    // None in the buffer: only its last line, which may go on in the next chunk, is kept.
+    Skip(static_cast<size_t>(line_start(from, end) - from));
+    if (!Refill()) return false;
+  }
+}
+
 bool ChunkedLineReader::StartAt(unsigned long long offset) {
   if (!file_ || consumed_ != 0 || end_ != 0) return false;
   if (fseeko(file_, static_cast<off_t>(offset), SEEK_SET) != 0) return false;

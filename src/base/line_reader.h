@@ -31,6 +31,12 @@ class ChunkedLineReader {
   // line is read. False when the file is shorter or cannot be positioned.
   bool StartAt(unsigned long long offset);
 
+  // Passes over whole lines until the first line that holds `needle`, which Next then reads;
+  // the lines passed over are consumed unread, and found by a search of the buffer rather than
+  // line by line. False when no line to the end of the file holds it (the read position is then
+  // at the file's last line). A CR LF that the pass splits may read as an empty line.
+  bool SkipToLineContaining(std::string_view needle);
+
   // Whether the line read last was the file's end without a line end that settles it (none,
   // or a CR whose LF may still come): a writer may still be adding to it.
   bool LastLineOpen() const { return last_open_; }
@@ -43,6 +49,10 @@ class ChunkedLineReader {
   // The answer is kept until the read position passes it or the buffer is refilled, so a file
   // that uses only one of LF and CR is not searched to its end for the other at every line.
   size_t NextOf(char c, size_t* known);
+  void Skip(size_t bytes) {
+    pos_ += bytes;
+    consumed_ += bytes;
+  }
 
   static constexpr size_t kUnknown = static_cast<size_t>(-1);
 

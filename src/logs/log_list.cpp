@@ -138,7 +138,11 @@ RowCopy CopyRows(ChunkedLineReader& in, const fs::path& target, int list_positio
   std::string_view values[3];
   std::string last_line;
   bool last_parsed = false;
-  while (in.Next(&line)) {
+  for (;;) {
+    // Before the chosen log only heading rows matter: the rows between them are passed over
+    // by a search for the next heading, not read line by line.
+    if (counter != list_position && !in.SkipToLineContaining("FREQ")) break;
+    if (!in.Next(&line)) break;
     // Column-heading rows count the logs down from the top of the file.
     std::string_view lead = line;
     while (!lead.empty() && (lead.front() == ' ' || lead.front() == ',')) lead.remove_prefix(1);
