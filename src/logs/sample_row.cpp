@@ -71,7 +71,9 @@ Written ParseWrittenRow(std::string_view line, SampleRow* row) {
       }
     }
     if (count == 0 || count > 15) return Written::kOtherShape;
-    const double v = static_cast<double>(digits) / kPow10[fraction];
+    // Whole numbers (flags, frame counts) need no division.
+    const double v = fraction == 0 ? static_cast<double>(digits)
+                                   : static_cast<double>(digits) / kPow10[fraction];
     *numbers[k] = negative ? -v : v;
     // A value no receiver writes is no number of a row (as in the general reader).
     in_range = in_range && v <= kMaxSampleValue;
