@@ -45,19 +45,7 @@ const Library& LargeLibrary() {
 }
 
 const Library& TheLibrary() {
-  static const Library lib = [] {
-    fs::path folder = kestrin::bench::BenchFolder() / "selection";
-    fs::path long_log = folder / "DreamLogLong.csv";
-    kestrin::bench::GeneratorOptions o;
-    o.runs = 12;
-    if (!fs::exists(long_log)) kestrin::bench::GenerateLogs(folder, o);
-    Library l;
-    l.compress = folder / "compress.txt";
-    kestrin::LongLogImport r = kestrin::ImportLongLog(long_log, l.compress);
-    l.logs = r.logs_found;
-    l.bytes = fs::file_size(l.compress);
-    return l;
-  }();
+  static const Library lib = MakeLibrary("selection", std::uint64_t{100} << 20);
   return lib;
 }
 

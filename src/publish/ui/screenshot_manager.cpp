@@ -155,35 +155,31 @@ void ScreenshotManager::DeleteAllLogs() {
           : "This action will permanently remove all unsaved Log Plots.\r\n          Do you want "
             "to delete these " +
                 SignText(listing_.shots) + "  PNG files now?";
-  if (ctx_.ui.MessageBox(first, "  DELETE ALL FILES", MsgButtons::kYesNo, MsgIcon::kQuestion) !=
-          MsgAnswer::kYes ||
-      ctx_.ui.MessageBox("Are you sure?  This will erase all PNG\r\nScreen Dumps from the "
-                         "Screenshots!",
-                         "  DELETE ALL BMP AND PNG FILES", MsgButtons::kYesNo,
-                         MsgIcon::kWarning) != MsgAnswer::kYes) {
-    return;
-  }
-  emit PreviewCloseRequested();
-  TellFailures(DeleteScreenshots(Folder(), &IsPicture), "deleted");
-  Refresh();
-  window_->hide();
+  DeleteAllAfterAsking(first, "Are you sure?  This will erase all PNG\r\nScreen Dumps from the "
+                              "Screenshots!",
+                       &IsPicture);
 }
 
 void ScreenshotManager::DeleteAllDumps() {
   const std::string n = SignText(listing_.dumps);
-  if (ctx_.ui.MessageBox("This will remove the " + n +
-                             "  Screen Dumps made by AutoPlot.\r\n      Do you want to erase the "
-                             "old PNG files now?",
-                         "  DELETE ALL FILES", MsgButtons::kYesNo,
-                         MsgIcon::kQuestion) != MsgAnswer::kYes ||
-      ctx_.ui.MessageBox("Are you sure?  This will erase the\r\n" + n +
-                             "  Screen Dumps from the list!",
-                         "  DELETE ALL BMP AND PNG FILES", MsgButtons::kYesNo,
+  DeleteAllAfterAsking("This will remove the " + n +
+                           "  Screen Dumps made by AutoPlot.\r\n      Do you want to erase the "
+                           "old PNG files now?",
+                       "Are you sure?  This will erase the\r\n" + n +
+                           "  Screen Dumps from the list!",
+                       &IsDreamDumpPng);
+}
+
+void ScreenshotManager::DeleteAllAfterAsking(const std::string& first, const std::string& sure,
+                                             bool (*match)(std::string_view name)) {
+  if (ctx_.ui.MessageBox(first, "  DELETE ALL FILES", MsgButtons::kYesNo, MsgIcon::kQuestion) !=
+          MsgAnswer::kYes ||
+      ctx_.ui.MessageBox(sure, "  DELETE ALL BMP AND PNG FILES", MsgButtons::kYesNo,
                          MsgIcon::kWarning) != MsgAnswer::kYes) {
     return;
   }
   emit PreviewCloseRequested();
-  TellFailures(DeleteScreenshots(Folder(), &IsDreamDumpPng), "deleted");
+  TellFailures(DeleteScreenshots(Folder(), match), "deleted");
   Refresh();
   window_->hide();
 }

@@ -41,6 +41,9 @@ class ScreenshotManager : public QObject {
   void DeleteOne();
   void DeleteAllLogs();
   void DeleteAllDumps();
+  // The two questions of a Delete All; both answered Yes, the files `match` takes go.
+  void DeleteAllAfterAsking(const std::string& first, const std::string& sure,
+                            bool (*match)(std::string_view name));
   void Close();
   // Files that could not be moved or deleted are named; they stay where they were.
   void TellFailures(const FileMoves& result, const std::string& what);
