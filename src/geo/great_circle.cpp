@@ -25,8 +25,6 @@ double Sign(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
 
 long long Nearest(double x) { return static_cast<long long>(std::nearbyint(x)); }
 
-std::string SignText(long long n) { return (n < 0 ? "" : " ") + std::to_string(n); }
-
 float Acos(float x) {
   if (x > 1) x = 1;
   if (x == 0) return static_cast<float>(kPiBy2);

@@ -9,15 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "base/sign_text.h"
+
 namespace kestrin {
 
 inline constexpr double kKmPerMile = 1.609343;
 
 // Rounds half to even, the rounding every whole-number figure of the program uses.
 long long Nearest(double x);
-
-// A number as text with one blank before it when it is not negative ("-" otherwise).
-std::string SignText(long long n);
 
 // The arc cosine in single precision, from the arctangent (x above 1 counts as 1).
 float Acos(float x);

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "geo/great_circle.h"
+#include "base/sign_text.h"
 
 namespace kestrin {
 

@@ -6,7 +6,7 @@
 #include "base/ui/controls.h"
 #include "base/ui/display_text.h"
 #include "base/ui_services.h"
-#include "geo/great_circle.h"
+#include "base/sign_text.h"
 #include "publish/ui/screenshot_manager_window.h"
 
 namespace kestrin {
