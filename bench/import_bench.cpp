@@ -81,4 +81,45 @@ void BM_ImportLongLog(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportLongLog)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A long log of about 1 GB (a listener who never started a fresh one), beside `wc -l` on it.
+const kestrin::bench::GeneratedLogs& LargeLog() {
+  static const kestrin::bench::GeneratedLogs logs = [] {
+    kestrin::bench::GeneratorOptions o;
+    o.signal_level = true;
+    o.position = true;
+    o.target_bytes = std::uint64_t{1} << 30;
+    fs::path folder = kestrin::bench::BenchFolder() / "import-1gb";
+    if (fs::exists(folder / "DreamLogLong.csv")) {
+      kestrin::bench::GeneratedLogs g;
+      g.long_log = folder / "DreamLogLong.csv";
+      g.long_log_bytes = fs::file_size(g.long_log);
+      return g;
+    }
+    return kestrin::bench::GenerateLogs(folder, o);
+  }();
+  return logs;
+}
+
+void BM_WcLines1Gb(benchmark::State& state) {
+  const auto& logs = LargeLog();
+  std::string cmd = "wc -l < '" + logs.long_log.string() + "' > /dev/null";
+  for (auto _ : state) {
+    if (std::system(cmd.c_str()) != 0) state.SkipWithError("wc failed");
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(logs.long_log_bytes));
+}
+BENCHMARK(BM_WcLines1Gb)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_ImportLongLog1Gb(benchmark::State& state) {
+  const auto& logs = LargeLog();
+  fs::path out = kestrin::bench::BenchFolder() / "import-1gb" / "compress.txt";
+  for (auto _ : state) {
+    kestrin::LongLogImport r = kestrin::ImportLongLog(logs.long_log, out);
+    if (!r.opened || r.write_failed) state.SkipWithError("import failed");
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(logs.long_log_bytes));
+  state.counters["peak_rss_mb"] = PeakResidentMb();
+}
+BENCHMARK(BM_ImportLongLog1Gb)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
 }  // namespace
