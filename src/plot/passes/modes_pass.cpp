@@ -1,5 +1,7 @@
 #include "plot/passes/modes_pass.h"
 
+#include <string_view>
+
 #include "plot/passes/pass_helpers.h"
 
 namespace kestrin {
@@ -10,15 +12,22 @@ void ModesPass(PlotFrame& f) {
   const std::vector<SampleRow>& plotted = in.compare_mode ? in.CompareRows() : in.Rows();
   // A mode counts once three fully decoded rows have shown it.
   std::string first_mode = "NoMode";
+  bool first_mode_set = false;
   std::vector<std::string> entries;
   int seen = 0;
+  // Looked at for every row of a day's log: views into the rows, no strings made.
   for (const SampleRow& row : plotted) {
-    std::string code(ModeCodeOf(row.FreqMode));
-    int s = static_cast<int>(row.SyncOK + row.FacOK + row.MscOK);
-    if (s == 2 && first_mode == "NoMode") first_mode = code;
-    std::string previous = entries.empty() ? std::string() : entries.back().substr(0, 5);
+    const std::string_view code = ModeCodeOf(row.FreqMode);
+    const int s = static_cast<int>(row.SyncOK + row.FacOK + row.MscOK);
+    if (s == 2 && !first_mode_set) {
+      first_mode = std::string(code);
+      // A mode code that reads "NoMode" would leave it open, as the text compare did.
+      first_mode_set = first_mode != "NoMode";
+    }
+    const std::string_view previous =
+        entries.empty() ? std::string_view() : std::string_view(entries.back()).substr(0, 5);
     if (!code.empty() && code[0] != 'X' && code != previous && s == 3 && ++seen == 3) {
-      entries.push_back(code + " from " + passes::Hhmm(row.SampleTime));
+      entries.push_back(std::string(code) + " from " + passes::Hhmm(row.SampleTime));
       seen = 0;
     }
   }
