@@ -86,7 +86,8 @@ size_t SplitPlainLine(std::string_view line, std::string_view* values, size_t ma
   if (len > kMaxLength) return kNotPlain;
   std::uint32_t commas[kMaxCommas];
   // One bit a byte: set where the byte is no blank, so a value's ends are found by bit scans.
-  std::uint64_t solid[kMaxLength / 64] = {0, 0, 0, 0};
+  // One word more than the line needs: a value's window may reach into it.
+  std::uint64_t solid[kMaxLength / 64 + 1] = {0, 0, 0, 0, 0};
   size_t nc = 0;
   size_t i = 0;
 #if defined(__SSE2__)
@@ -121,34 +122,25 @@ size_t SplitPlainLine(std::string_view line, std::string_view* values, size_t ma
       commas[nc++] = static_cast<std::uint32_t>(i);
     }
   }
-  // The first solid byte at or after `from` and before `stop`; `stop` when there is none.
-  auto first_solid = [&solid](size_t from, size_t stop) {
-    for (size_t w = from / 64; w * 64 < stop; ++w) {
-      std::uint64_t bits = solid[w];
-      if (w == from / 64) bits &= ~std::uint64_t{0} << (from % 64);
-      if (bits != 0) return std::min(stop, w * 64 + static_cast<size_t>(__builtin_ctzll(bits)));
-    }
-    return stop;
-  };
-  // One past the last solid byte before `stop` and at or after `from`; `from` when none.
-  auto end_of_solid = [&solid](size_t from, size_t stop) {
-    for (size_t w = (stop + 63) / 64; w-- > from / 64;) {
-      std::uint64_t bits = solid[w];
-      if (w == stop / 64) bits &= (std::uint64_t{1} << (stop % 64)) - 1;
-      if (bits != 0) {
-        const size_t last = w * 64 + 63 - static_cast<size_t>(__builtin_clzll(bits));
-        return last >= from ? last + 1 : from;
-      }
-    }
-    return from;
-  };
+  // A value's solid bytes as a window of the bitmap from its first byte: receivers' values are
+  // short, so one 64-bit window holds the whole value and its ends are two bit scans.
   size_t from = 0;
   for (size_t k = 0; k <= nc; ++k) {
     const size_t stop = k < nc ? commas[k] : len;
+    const size_t span = stop - from;
+    if (span >= 64) return kNotPlain;
     if (k < max_values) {
-      const size_t first = first_solid(from, stop);
-      const size_t end = first < stop ? end_of_solid(first, stop) : first;
-      values[k] = std::string_view(base + first, end - first);
+      const size_t word = from / 64, shift = from % 64;
+      std::uint64_t bits = solid[word] >> shift;
+      if (shift != 0) bits |= solid[word + 1] << (64 - shift);
+      bits &= (std::uint64_t{1} << span) - 1;
+      if (bits == 0) {
+        values[k] = std::string_view(base + from, 0);
+      } else {
+        const size_t first = static_cast<size_t>(__builtin_ctzll(bits));
+        const size_t last = 63 - static_cast<size_t>(__builtin_clzll(bits));
+        values[k] = std::string_view(base + from + first, last + 1 - first);
+      }
     }
     from = stop + 1;
   }
