@@ -106,44 +106,6 @@ std::string_view TrimBlanks(std::string_view t) {
 }
 }  // namespace
 
-namespace {
-
-// Exact powers of ten: every one up to 1e22 is a double without rounding.
-constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// A plain decimal as receivers write it ("-12.50"): its digits as a whole number divided by a
-// power of ten. Both are exact doubles (at most 15 digits), so the one division rounds
-// correctly and gives the very value from_chars gives. False for anything else.
-inline bool ParsePlainDecimal(std::string_view text, double* value) {
-  const char* p = text.data();
-  const char* end = p + text.size();
-  const bool negative = p < end && *p == '-';
-  if (negative) ++p;
-  std::uint64_t digits = 0;
-  int count = 0, fraction = 0;
-  bool point = false;
-  for (; p < end; ++p) {
-    const unsigned d = static_cast<unsigned char>(*p) - '0';
-    if (d < 10) {
-      digits = digits * 10 + d;
-      ++count;
-      if (point) ++fraction;
-    } else if (*p == '.' && !point) {
-      point = true;
-    } else {
-      return false;
-    }
-  }
-  if (count == 0 || count > 15) return false;
-  double v = static_cast<double>(digits) / kPow10[fraction];
-  *value = negative ? -v : v;
-  return true;
-}
-
-}  // namespace
-
 bool ParseNumber(std::string_view text, double* value) {
   text = TrimBlanks(text);
   if (text.empty()) return false;

@@ -8,6 +8,7 @@
 // of every import, selection and plot.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,45 @@ size_t SplitFieldLine(std::string_view line, std::string_view* values, size_t ma
 // Parses a number written bare or in quotes, in plain decimal notation ("12", "-0.5", ".91").
 // Blanks around it are allowed; anything else is not a number.
 bool ParseNumber(std::string_view text, double* value);
+// A receiver's plain decimal ("-12.50": an optional minus, at most 15 digits, at most one
+// point, nothing else) read from `p` up to the first comma or `end`, to the very value
+// ParseNumber gives: the digits and the power of ten are exact doubles, so the one division
+// rounds correctly as from_chars does. Returns where the reading stopped, nullptr when the
+// text there is no plain decimal. Inline: it reads every number of every row a selection
+// copies, and a row's reader reads its numbers with it as it passes them.
+inline const char* ReadPlainDecimal(const char* p, const char* end, double* value) {
+  static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const bool negative = p < end && *p == '-';
+  if (negative) ++p;
+  std::uint64_t digits = 0;
+  int count = 0, fraction = 0;
+  bool point = false;
+  for (; p < end && *p != ','; ++p) {
+    const unsigned d = static_cast<unsigned char>(*p) - '0';
+    if (d < 10) {
+      digits = digits * 10 + d;
+      ++count;
+      if (point) ++fraction;
+    } else if (*p == '.' && !point) {
+      point = true;
+    } else {
+      return nullptr;
+    }
+  }
+  if (count == 0 || count > 15) return nullptr;
+  // Whole numbers (flags, frame counts) need no division.
+  const double v =
+      fraction == 0 ? static_cast<double>(digits) : static_cast<double>(digits) / kPow10[fraction];
+  *value = negative ? -v : v;
+  return p;
+}
+
+// The whole text as one plain decimal (no blanks, no comma).
+inline bool ParsePlainDecimal(std::string_view text, double* value) {
+  const char* end = text.data() + text.size();
+  return ReadPlainDecimal(text.data(), end, value) == end;
+}
 bool ParseInteger(std::string_view text, long long* value);
 
 // Builds field-list text record by record.

@@ -1,7 +1,6 @@
 #include "logs/sample_row.h"
 
 #include <cmath>
-#include <cstdint>
 
 #include "base/field_list.h"
 #include "base/line_reader.h"
@@ -22,17 +21,11 @@ bool TakeNumbers(const std::string_view* v, SampleRow* row) {
   return true;
 }
 
-// Exact powers of ten: every one up to 1e15 is a double without rounding.
-constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
 enum class Written { kRow, kNoRow, kOtherShape };
 
 // The row as the program writes it, "7440/A0010","2026-03-01","18:00:05.0",15,1,1,1,25,24,0.3,0.9
-// with nothing between the values, read in one pass: the texts found by their quotes, the
-// plain decimals summed up digit by digit as they are passed (at most 15 digits: the digits
-// and the power of ten are exact doubles, and their quotient is the value from_chars gives).
-// kOtherShape for anything else (blanks or quotes around values, a sign, an exponent, a line
+// with nothing between the values: the texts found by their quotes, the numbers read as the
+// receivers' plain decimals. kOtherShape for anything else (blanks or quotes around values, a sign, an exponent, a line
 // end inside), which the general reader then takes.
 Written ParseWrittenRow(std::string_view line, SampleRow* row) {
   const char* p = line.data();
@@ -53,30 +46,11 @@ Written ParseWrittenRow(std::string_view line, SampleRow* row) {
                        &row->AudioFrames, &row->AudioOK, &row->Doppler, &row->Delay};
   bool in_range = true;
   for (size_t k = 0; k < 8; ++k) {
-    const bool negative = p < end && *p == '-';
-    if (negative) ++p;
-    std::uint64_t digits = 0;
-    int count = 0, fraction = 0;
-    bool point = false;
-    for (; p < end && *p != ','; ++p) {
-      const unsigned d = static_cast<unsigned char>(*p) - '0';
-      if (d < 10) {
-        digits = digits * 10 + d;
-        ++count;
-        fraction += point ? 1 : 0;
-      } else if (*p == '.' && !point) {
-        point = true;
-      } else {
-        return Written::kOtherShape;
-      }
-    }
-    if (count == 0 || count > 15) return Written::kOtherShape;
-    // Whole numbers (flags, frame counts) need no division.
-    const double v = fraction == 0 ? static_cast<double>(digits)
-                                   : static_cast<double>(digits) / kPow10[fraction];
-    *numbers[k] = negative ? -v : v;
+    p = ReadPlainDecimal(p, end, numbers[k]);
+    // Blanks, quotes, a sign or an exponent: the general reader's to read.
+    if (!p) return Written::kOtherShape;
     // A value no receiver writes is no number of a row (as in the general reader).
-    in_range = in_range && v <= kMaxSampleValue;
+    in_range = in_range && std::fabs(*numbers[k]) <= kMaxSampleValue;
     if (p == end) {
       if (k != 7) return Written::kOtherShape;
     } else {
