@@ -50,9 +50,8 @@ const Library& TheLibrary() {
 }
 
 // The newest log stands last in compress.txt: the whole file is read to reach it.
-void BM_SelectNewestLog(benchmark::State& state) {
-  const Library& lib = TheLibrary();
-  fs::path target = kestrin::bench::BenchFolder() / "selection" / "drmplot.txt";
+void SelectNewestLog(benchmark::State& state, const Library& lib) {
+  fs::path target = lib.compress.parent_path() / "drmplot.txt";
   for (auto _ : state) {
     kestrin::RowCopy r = kestrin::CopyLogRows(lib.compress, target, 1, lib.logs);
     benchmark::DoNotOptimize(r.rows);
@@ -60,19 +59,12 @@ void BM_SelectNewestLog(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(lib.bytes));
   state.counters["compress_mb"] = static_cast<double>(lib.bytes) / 1e6;
 }
+
+void BM_SelectNewestLog(benchmark::State& state) { SelectNewestLog(state, TheLibrary()); }
 BENCHMARK(BM_SelectNewestLog)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same on the large library, beside `wc -l` on its compress.txt.
-void BM_SelectNewestLogOf500Mb(benchmark::State& state) {
-  const Library& lib = LargeLibrary();
-  fs::path target = kestrin::bench::BenchFolder() / "selection-large" / "drmplot.txt";
-  for (auto _ : state) {
-    kestrin::RowCopy r = kestrin::CopyLogRows(lib.compress, target, 1, lib.logs);
-    benchmark::DoNotOptimize(r.rows);
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(lib.bytes));
-  state.counters["compress_mb"] = static_cast<double>(lib.bytes) / 1e6;
-}
+void BM_SelectNewestLogOf500Mb(benchmark::State& state) { SelectNewestLog(state, LargeLibrary()); }
 BENCHMARK(BM_SelectNewestLogOf500Mb)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_WcLinesOf500Mb(benchmark::State& state) {
