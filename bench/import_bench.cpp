@@ -71,6 +71,10 @@ void BM_ImportLongLog(benchmark::State& state) {
   fs::path out = kestrin::bench::BenchFolder() / "import" / "compress.txt";
   std::uint64_t rows = 0;
   for (auto _ : state) {
+    // An import writes a new file (compress.txt.new), never over one of its own size.
+    state.PauseTiming();
+    fs::remove(out);
+    state.ResumeTiming();
     kestrin::LongLogImport r = kestrin::ImportLongLog(logs.long_log, out);
     if (!r.opened || r.write_failed) state.SkipWithError("import failed");
     rows = r.rows_written;
@@ -114,6 +118,9 @@ void BM_ImportLongLog1Gb(benchmark::State& state) {
   const auto& logs = LargeLog();
   fs::path out = kestrin::bench::BenchFolder() / "import-1gb" / "compress.txt";
   for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove(out);
+    state.ResumeTiming();
     kestrin::LongLogImport r = kestrin::ImportLongLog(logs.long_log, out);
     if (!r.opened || r.write_failed) state.SkipWithError("import failed");
   }
