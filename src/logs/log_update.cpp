@@ -261,6 +261,7 @@ class BlockWriter {
     buf_.reserve(kBlock + 4096);
   }
   ~BlockWriter() {
+    sync_.Finish();  // no flush may be left running on a closed file
     if (f_) std::fclose(f_);
   }
   bool ok() const { return f_ && !failed_; }
@@ -271,12 +272,19 @@ class BlockWriter {
   void Flush() {
     if (!f_ || buf_.empty()) return;
     if (std::fwrite(buf_.data(), 1, buf_.size(), f_) != buf_.size()) failed_ = true;
+    unsynced_ += buf_.size();
     buf_.clear();
+    // A library of hundreds of megabytes goes to the disk as it is written, not all at the end.
+    if (unsynced_ >= kSyncEvery && std::fflush(f_) == 0) {
+      sync_.Take();
+      unsynced_ = 0;
+    }
   }
   bool Close() {
     Flush();
     if (!f_) return false;
-    bool good = SyncFile(f_) && !failed_;
+    const bool synced_along = std::fflush(f_) == 0 && sync_.Finish();
+    bool good = SyncFile(f_) && !failed_ && synced_along;
     good = (std::fclose(f_) == 0) && good;
     f_ = nullptr;
     return good;
@@ -284,9 +292,12 @@ class BlockWriter {
 
  private:
   static constexpr size_t kBlock = size_t{1} << 20;
+  static constexpr size_t kSyncEvery = size_t{8} << 20;
   std::FILE* f_;
   std::string buf_;
   bool failed_ = false;
+  size_t unsynced_ = 0;
+  SyncAlongside sync_{f_};
 };
 
 void AppendRecord(std::string* out, std::string_view freq_mode, std::string_view date,
