@@ -97,20 +97,32 @@ size_t SplitPlainLine(std::string_view line, std::string_view* values, size_t ma
   const __m128i lf = _mm_set1_epi8('\n');
   const __m128i space = _mm_set1_epi8(' ');
   const __m128i tab = _mm_set1_epi8('\t');
-  for (; i + 16 <= len; i += 16) {
-    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + i));
+  // Sixteen bytes from `at`, of which the bytes from `from` on are the line's still to look at.
+  auto take = [&](size_t at, size_t from) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + at));
+    const unsigned fresh = (0xFFFFu << (from - at)) & 0xFFFFu;
     const __m128i bad = _mm_or_si128(_mm_cmpeq_epi8(c, quote),
                                      _mm_or_si128(_mm_cmpeq_epi8(c, cr), _mm_cmpeq_epi8(c, lf)));
-    if (_mm_movemask_epi8(bad) != 0) return kNotPlain;
+    if ((static_cast<unsigned>(_mm_movemask_epi8(bad)) & fresh) != 0) return false;
     const unsigned blank = static_cast<unsigned>(
         _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(c, space), _mm_cmpeq_epi8(c, tab))));
-    solid[i / 64] |= static_cast<std::uint64_t>(~blank & 0xFFFFu) << (i % 64);
-    unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, comma)));
+    // Into the bitmap from `from`, a multiple of 16, so the bits never straddle two words.
+    solid[from / 64] |= static_cast<std::uint64_t>((~blank & fresh) >> (from - at)) << (from % 64);
+    unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, comma))) & fresh;
     while (m != 0) {
-      if (nc == kMaxCommas) return kNotPlain;
-      commas[nc++] = static_cast<std::uint32_t>(i + static_cast<size_t>(__builtin_ctz(m)));
+      if (nc == kMaxCommas) return false;
+      commas[nc++] = static_cast<std::uint32_t>(at + static_cast<size_t>(__builtin_ctz(m)));
       m &= m - 1;
     }
+    return true;
+  };
+  for (; i + 16 <= len; i += 16) {
+    if (!take(i, i)) return kNotPlain;
+  }
+  // The last few bytes: the line's last sixteen, of which the ones already seen are left out.
+  if (i < len && len >= 16) {
+    if (!take(len - 16, i)) return kNotPlain;
+    i = len;
   }
 #endif
   for (; i < len; ++i) {
@@ -328,9 +340,29 @@ void AppendPlainRecord(std::string* out, std::string_view freq_mode, std::string
   const size_t at = out->size();
   out->resize(at + need);
   char* p = out->data() + at;
+  // A receiver's values are a few bytes long: two overlapping word copies take any length up
+  // to sixteen without a call, and neither reads nor writes past the value.
   auto put = [&p](std::string_view t) {
-    std::memcpy(p, t.data(), t.size());
-    p += t.size();
+    const char* s = t.data();
+    const size_t n = t.size();
+    if (n >= 8 && n <= 16) {
+      std::uint64_t a, b;
+      std::memcpy(&a, s, 8);
+      std::memcpy(&b, s + n - 8, 8);
+      std::memcpy(p, &a, 8);
+      std::memcpy(p + n - 8, &b, 8);
+    } else if (n >= 4 && n < 8) {
+      std::uint32_t a, b;
+      std::memcpy(&a, s, 4);
+      std::memcpy(&b, s + n - 4, 4);
+      std::memcpy(p, &a, 4);
+      std::memcpy(p + n - 4, &b, 4);
+    } else if (n < 4) {
+      for (size_t k = 0; k < n; ++k) p[k] = s[k];
+    } else {
+      std::memcpy(p, s, n);
+    }
+    p += n;
   };
   *p++ = '"';
   put(freq_mode);
