@@ -35,6 +35,30 @@ bool WriteFileAtomic(const std::filesystem::path& target, std::string_view conte
 bool WriteRunFile(const std::filesystem::path& target, std::string_view content,
                   const std::filesystem::path& scratch);
 
+// Writes a file that lives for one run (a sample file, made again at every selection) over
+// what it held rather than emptying it first: the system then reuses the pages of the last
+// content instead of freeing them and taking new ones, which cost more than the writing of a
+// day's rows itself. Close cuts the file to what was written. A failed write leaves the file
+// empty, never the rows of two logs in one file.
+class RunFileRewriter {
+ public:
+  explicit RunFileRewriter(const std::filesystem::path& path);
+  ~RunFileRewriter() { Close(); }
+  RunFileRewriter(const RunFileRewriter&) = delete;
+  RunFileRewriter& operator=(const RunFileRewriter&) = delete;
+
+  bool ok() const { return fd_ >= 0 && !failed_; }
+  void Write(std::string_view bytes);
+  // False when the file could not be opened or any write failed.
+  bool Close();
+
+ private:
+  int fd_ = -1;
+  bool opened_ = false;
+  bool failed_ = false;
+  unsigned long long written_ = 0;
+};
+
 // Writes `content` to `path` and flushes it to the disk (no rename: for files that are put in
 // place later). A failed write removes the partial file.
 bool WriteFileDurably(const std::filesystem::path& path, std::string_view content);

@@ -128,8 +128,8 @@ RowCopy CopyRows(ChunkedLineReader& in, const fs::path& target, int list_positio
                  std::vector<SampleRow>* rows) {
   RowCopy r;
   size_t parsed = 0;
-  std::FILE* out = std::fopen(target.c_str(), "wb");
-  if (!out) return r;
+  RunFileRewriter out(target);
+  if (!out.ok()) return r;
   r.opened = true;
   std::string buf;
   buf.reserve((size_t{1} << 20) + 4096);
@@ -174,7 +174,7 @@ RowCopy CopyRows(ChunkedLineReader& in, const fs::path& target, int list_positio
       last_line.assign(line);
     }
     if (buf.size() >= (size_t{1} << 20)) {
-      if (std::fwrite(buf.data(), 1, buf.size(), out) != buf.size()) r.write_failed = true;
+      out.Write(buf);
       buf.clear();
     }
   }
@@ -184,10 +184,8 @@ RowCopy CopyRows(ChunkedLineReader& in, const fs::path& target, int list_positio
   } else if (r.rows > 0 && SplitFieldLine(last_line, values, 3) >= 3) {
     r.last_time_hhmm = std::string(values[2].substr(0, 5));
   }
-  if (!buf.empty() && std::fwrite(buf.data(), 1, buf.size(), out) != buf.size()) {
-    r.write_failed = true;
-  }
-  if (std::fclose(out) != 0) r.write_failed = true;
+  out.Write(buf);
+  if (!out.Close()) r.write_failed = true;
   if (rows) rows->resize(parsed);
   return r;
 }
