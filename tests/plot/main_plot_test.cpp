@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "plot/number_format.h"
+#include "plot/passes/pass_helpers.h"
 #include "support/recording_canvas.h"
 
 namespace kestrin {
@@ -216,6 +219,21 @@ TEST(NumberFormat, TwoDecimalsRoundHalvesAwayFromZero) {
                {9.999, "10.00"}, {0, "0.00"},     {-2.675, "-2.68"}, {100, "100.00"},
                {0.004, "0.00"},  {-0.004, "0.00"}};
   for (const Case& k : cases) EXPECT_EQ(FormatTwoDecimals(k.v), k.text) << k.v;
+}
+
+// The running SNR sum is rounded at every row without the maths library's call: the same
+// value as std::nearbyint everywhere, ties to even and a zero's sign included.
+TEST(PassHelpers, NearbyIntIsTheLibrarysRounding) {
+  const double big = 4503599627370496.0;  // 2^52
+  for (double v : {0.0, -0.0, 0.3, -0.3, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 17.12, -17.5,
+                   123456.4999999, 999999.5, big - 0.5, big + 1, -big - 1, 1e300, -1e300,
+                   std::numeric_limits<double>::infinity(), 4.9e-324}) {
+    const double want = std::nearbyint(v);
+    const double got = passes::NearbyInt(v);
+    EXPECT_EQ(got, want) << v;
+    EXPECT_EQ(std::signbit(got), std::signbit(want)) << v;
+  }
+  EXPECT_TRUE(std::isnan(passes::NearbyInt(std::numeric_limits<double>::quiet_NaN())));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ void DelayPass(PlotFrame& f) {
   const std::vector<SampleRow>& rows = in.Rows();
   const bool drawn = !in.compare_mode && in.delay_trace;
   double delay_sum = 0, fac_sum = 0, delay_min = 100, delay_max = 0;
-  std::string delay_min_time, delay_max_time;
+  size_t delay_min_row = passes::kNoRow, delay_max_row = passes::kNoRow;
   const double period = f.minutes / 8.0;
   int rc = 0;
   for (long long i = 0; i < f.n; ++i) {
@@ -26,11 +26,11 @@ void DelayPass(PlotFrame& f) {
     if (row.MscOK == 0) ++r.DeadMscCount;
     if (row.Delay > 0 && row.Delay <= delay_min) {
       delay_min = row.Delay;
-      delay_min_time = passes::Hhmmss(row.SampleTime);
+      delay_min_row = static_cast<size_t>(i);
     }
     if (row.Delay >= delay_max) {
       delay_max = row.Delay;
-      delay_max_time = passes::Hhmmss(row.SampleTime);
+      delay_max_row = static_cast<size_t>(i);
     }
     if (!drawn) continue;
     double x = passes::RowX(i, f.x_step);
@@ -41,6 +41,8 @@ void DelayPass(PlotFrame& f) {
     if (rc > period) rc = 0;
   }
   if (drawn) c.DrawLineTo(13200, InField(5900 - 100 * rows.back().Delay), colours::kDelayBrown);
+  const std::string delay_min_time = passes::HhmmssOfRow(rows, delay_min_row);
+  const std::string delay_max_time = passes::HhmmssOfRow(rows, delay_max_row);
   const double n = static_cast<double>(f.n);
   r.delay_avg.value = FormatTwoDecimals(delay_sum / n);
   r.fac_percent = FormatTwoDecimals(100 * fac_sum / n) + " %";

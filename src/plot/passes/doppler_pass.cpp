@@ -18,7 +18,7 @@ void DopplerPass(PlotFrame& f) {
   const bool drawn = !in.compare_mode && in.doppler_trace;
   const double period = f.minutes / 5.0;
   double doppler_sum = 0, doppler_min = 100, doppler_max = 0;
-  std::string doppler_min_time, doppler_max_time;
+  size_t doppler_min_row = passes::kNoRow, doppler_max_row = passes::kNoRow;
   Rgb last_colour = colours::kDopplerGreen;
   // A row without a Doppler keeps the height of the row drawn before it.
   int rc = 0;
@@ -29,11 +29,11 @@ void DopplerPass(PlotFrame& f) {
     doppler_sum += d;
     if (d > 0 && d <= doppler_min) {
       doppler_min = d;
-      doppler_min_time = passes::Hhmmss(row.SampleTime);
+      doppler_min_row = static_cast<size_t>(i);
     }
     if (d >= doppler_max) {
       doppler_max = d;
-      doppler_max_time = passes::Hhmmss(row.SampleTime);
+      doppler_max_row = static_cast<size_t>(i);
     }
     if (!drawn) continue;
     bool dead = passes::Dead(row);
@@ -60,6 +60,8 @@ void DopplerPass(PlotFrame& f) {
   }
   c.SetPenStyle(PenStyle::kDash);
   c.DrawSegment(400, 5900, 13200, 5900, colours::kGridGreen);
+  const std::string doppler_min_time = passes::HhmmssOfRow(rows, doppler_min_row);
+  const std::string doppler_max_time = passes::HhmmssOfRow(rows, doppler_max_row);
   r.extreme_times[4] = doppler_max_time;
   r.extreme_times[5] = doppler_min_time;
   r.doppler_max = {FormatTwoDecimals(doppler_max), "Logged at " + passes::Hhmm(doppler_max_time)};

@@ -14,23 +14,26 @@ void SnrFiguresPass(PlotFrame& f) {
   // Dream 1.13 and 1.14 logged a row after each delay of 0 that does not count.
   const bool skip_after_zero_delay = in.Version == "1.14" || in.Version == "1.13";
   double snr_sum = 0, snr_min = 100;
-  std::string snr_min_time, snr_max_time;
+  size_t snr_min_row = passes::kNoRow, snr_max_row = passes::kNoRow;
   r.MainSnrMax = 0;
   double previous_delay = 0;
-  for (const SampleRow& row : rows) {
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const SampleRow& row = rows[i];
     if (!(skip_after_zero_delay && previous_delay == 0)) {
-      snr_sum = std::nearbyint(snr_sum + row.SNR);
+      snr_sum = passes::NearbyInt(snr_sum + row.SNR);
       if (row.SNR > 0 && row.SNR <= snr_min) {
         snr_min = row.SNR;
-        snr_min_time = passes::Hhmmss(row.SampleTime);
+        snr_min_row = i;
       }
       if (in.panel_shows_main && row.SNR >= r.MainSnrMax) {
         r.MainSnrMax = row.SNR;
-        snr_max_time = passes::Hhmmss(row.SampleTime);
+        snr_max_row = i;
       }
     }
     previous_delay = row.Delay;
   }
+  const std::string snr_min_time = passes::HhmmssOfRow(rows, snr_min_row);
+  const std::string snr_max_time = passes::HhmmssOfRow(rows, snr_max_row);
   r.snr_minimum = snr_min;
   f.snr_sum = snr_sum;
   f.snr_min = snr_min;
