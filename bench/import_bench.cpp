@@ -85,6 +85,23 @@ void BM_ImportLongLog(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportLongLog)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same import read on one thread, line by line.
+void BM_ImportLongLogOneThread(benchmark::State& state) {
+  const auto& logs = Logs();
+  fs::path out = kestrin::bench::BenchFolder() / "import" / "compress.txt";
+  kestrin::ImportWays one_thread;
+  one_thread.half_window = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove(out);
+    state.ResumeTiming();
+    kestrin::LongLogImport r = kestrin::ImportLongLog(logs.long_log, out, {}, nullptr, one_thread);
+    if (!r.opened || r.write_failed) state.SkipWithError("import failed");
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(logs.long_log_bytes));
+}
+BENCHMARK(BM_ImportLongLogOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // A long log of about 1 GB (a listener who never started a fresh one), beside `wc -l` on it.
 const kestrin::bench::GeneratedLogs& LargeLog() {
   static const kestrin::bench::GeneratedLogs logs = [] {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/field_list.h"
+#include "base/line_reader.h"
 #include "logs/log_update.h"
 #include "logs/sample_row.h"
 
@@ -26,6 +27,51 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       result.row_counter != general_result.row_counter ||
       result.rows_unreadable != general_result.rows_unreadable) {
     __builtin_trap();
+  }
+  // The lines taken in two pieces, the later from a fresh start, and joined: the same records,
+  // figures and state as taken in one (the import's two threads do this).
+  {
+    std::string_view first_part = text, later_part;
+    if (!text.empty()) {
+      const size_t cut = text.find('\n', static_cast<size_t>(data[0]) * text.size() / 256);
+      if (cut != std::string_view::npos) {
+        first_part = text.substr(0, cut + 1);
+        later_part = text.substr(cut + 1);
+      }
+    }
+    kestrin::LongLogImport joined_result, later_result;
+    kestrin::LongLogRows joined(&joined_result), later(&later_result);
+    std::string joined_library, later_library;
+    kestrin::LineSplitter first_lines(first_part), later_lines(later_part);
+    while (first_lines.Next(&line)) joined.Add(line, &joined_library);
+    while (later_lines.Next(&line)) later.Add(line, &later_library);
+    if (joined.CanJoin()) {
+      joined.Join(later, &joined_library);
+      joined_library += later_library;
+    } else {
+      kestrin::LineSplitter again(later_part);
+      while (again.Next(&line)) joined.Add(line, &joined_library);
+    }
+    kestrin::LongLogImport whole_result;
+    kestrin::LongLogRows whole(&whole_result);
+    std::string whole_library;
+    kestrin::LineSplitter all(text);
+    while (all.Next(&line)) whole.Add(line, &whole_library);
+    if (joined_library != whole_library || joined_result.rows_written != whole_result.rows_written ||
+        joined_result.row_counter != whole_result.row_counter ||
+        joined_result.rows_skipped != whole_result.rows_skipped ||
+        joined_result.rows_unreadable != whole_result.rows_unreadable ||
+        joined_result.heading_rows != whole_result.heading_rows ||
+        joined_result.logs_found != whole_result.logs_found ||
+        joined_result.AutoPlotItem != whole_result.AutoPlotItem ||
+        joined.state().pending != whole.state().pending ||
+        joined.state().pending_is_heading != whole.state().pending_is_heading ||
+        joined.state().previous_time_was_heading != whole.state().previous_time_was_heading ||
+        joined.state().written_bytes != whole.state().written_bytes ||
+        joined.state().newest_log_offset != whole.state().newest_log_offset ||
+        joined.state().any_heading_written != whole.state().any_heading_written) {
+      __builtin_trap();
+    }
   }
   kestrin::FieldListReader records(library);
   kestrin::SampleRow row, general_row;

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace kestrin {
@@ -118,6 +119,24 @@ void ChunkedLineReader::Take(size_t len, size_t line_end, std::string_view* line
   *line = std::string_view(buf_.data() + pos_, len);
   pos_ += len + line_end;
   consumed_ += len + line_end;
+}
+
+size_t LineSplitter::NextOf(char c, size_t* known) {
+  if (*known != kUnknown && *known >= pos_) return *known;
+  const void* at = std::memchr(text_.data() + pos_, c, text_.size() - pos_);
+  *known = at ? static_cast<size_t>(static_cast<const char*>(at) - text_.data()) : text_.size();
+  return *known;
+}
+
+bool LineSplitter::Next(std::string_view* line) {
+  const size_t end = text_.size();
+  if (pos_ >= end) return false;
+  const size_t lf = NextOf('\n', &next_lf_);
+  const size_t cr = NextOf('\r', &next_cr_);
+  const size_t stop = std::min(lf, cr);
+  *line = text_.substr(pos_, stop - pos_);
+  pos_ = stop + (cr < lf && cr + 1 < end && text_[cr + 1] == '\n' ? 2 : 1);
+  return true;
 }
 
 }  // namespace kestrin

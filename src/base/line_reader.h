@@ -9,6 +9,24 @@
 
 namespace kestrin {
 
+// The lines of a text held whole in memory, split by the same rule as ChunkedLineReader's:
+// LF, CR LF or a lone CR ends a line, and a last line without a line end reads the same.
+class LineSplitter {
+ public:
+  explicit LineSplitter(std::string_view text) : text_(text) {}
+  // The next line without its line end; false at the end of the text.
+  bool Next(std::string_view* line);
+
+ private:
+  static constexpr size_t kUnknown = static_cast<size_t>(-1);
+  size_t NextOf(char c, size_t* known);
+
+  std::string_view text_;
+  size_t pos_ = 0;
+  size_t next_lf_ = kUnknown;
+  size_t next_cr_ = kUnknown;
+};
+
 class ChunkedLineReader {
  public:
   static constexpr size_t kDefaultChunk = size_t{1} << 20;

@@ -5,16 +5,20 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <system_error>
 #include <vector>
 
 #include "base/field_list.h"
+#include "base/helper_thread.h"
 #include "base/file_util.h"
 #include "base/line_reader.h"
 #include "base/text_util.h"
@@ -282,10 +286,14 @@ class BlockWriter {
     if (buf_.size() >= kBlock) Flush();
   }
   void Flush() {
-    if (!f_ || buf_.empty()) return;
-    if (std::fwrite(buf_.data(), 1, buf_.size(), f_) != buf_.size()) failed_ = true;
-    unsynced_ += buf_.size();
+    Write(buf_);
     buf_.clear();
+  }
+  // Bytes written as they stand, after what the buffer held (which the caller flushed).
+  void Write(std::string_view bytes) {
+    if (!f_ || bytes.empty()) return;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), f_) != bytes.size()) failed_ = true;
+    unsynced_ += bytes.size();
     // A library of hundreds of megabytes goes to the disk as it is written, not all at the end.
     if (unsynced_ >= kSyncEvery && std::fflush(f_) == 0) {
       sync_.Take();
@@ -429,18 +437,9 @@ bool LongLogRows::Add(std::string_view line, std::string* out) {
     unreadable = !IsPlainNumber(v[first_number + k]);  // no number a receiver writes
   }
   if (heading) ++r_.heading_rows;
+  ++rows_seen_;
   // Any further row means the one waiting was not the file's last.
-  if (!s_.pending.empty()) {
-    if (s_.pending_is_heading) {
-      ++r_.logs_found;
-      s_.newest_log_offset = s_.written_bytes;
-      s_.any_heading_written = true;
-    }
-    *out += s_.pending;
-    s_.written_bytes += s_.pending.size();
-    ++r_.rows_written;
-    s_.pending.clear();
-  }
+  WritePending(out);
   if (unreadable) {
     // Left out, but still a row of the run: the row after a heading is the unsettled one
     // whatever it holds, and the row before is not the file's last.
@@ -467,6 +466,48 @@ bool LongLogRows::Add(std::string_view line, std::string* out) {
   }
   s_.previous_time_was_heading = heading || RightTrim(LeftTrim(time)) == "TIME";
   return true;
+}
+
+void LongLogRows::WritePending(std::string* out) {
+  if (s_.pending.empty()) return;
+  if (s_.pending_is_heading) {
+    ++r_.logs_found;
+    s_.newest_log_offset = s_.written_bytes;
+    s_.any_heading_written = true;
+  }
+  *out += s_.pending;
+  s_.written_bytes += s_.pending.size();
+  ++r_.rows_written;
+  s_.pending.clear();
+}
+
+void LongLogRows::Join(const LongLogRows& later, std::string* out) {
+  const LongLogImport& l = later.r_;
+  const LongLogRowsState& ls = later.s_;
+  // From a fresh start `later` had nothing to write at its first row; this one's held-back row
+  // goes first.
+  if (later.rows_seen_ > 0) WritePending(out);
+  if (ls.any_heading_written) {
+    s_.newest_log_offset = s_.written_bytes + ls.newest_log_offset;
+    s_.any_heading_written = true;
+  }
+  s_.written_bytes += ls.written_bytes;
+  if (later.rows_seen_ > 0) {
+    s_.pending = ls.pending;
+    s_.pending_is_heading = ls.pending_is_heading;
+  }
+  s_.previous_time_was_heading = ls.previous_time_was_heading;
+  rows_seen_ += later.rows_seen_;
+  // A fresh import's row counter starts at -1.
+  r_.row_counter += l.row_counter + 1;
+  r_.logs_found += l.logs_found;
+  r_.heading_rows += l.heading_rows;
+  r_.rows_written += l.rows_written;
+  r_.rows_skipped += l.rows_skipped;
+  r_.rows_unreadable += l.rows_unreadable;
+  // The item is the first row after the last heading: `later`'s when it met a heading, else
+  // this one's unless it has none yet.
+  if (l.heading_rows > 0 || r_.AutoPlotItem.empty()) r_.AutoPlotItem = l.AutoPlotItem;
 }
 
 namespace {
@@ -500,11 +541,11 @@ std::optional<std::string> ReadBlock(const fs::path& path, std::uint64_t offset,
 // The import's loop from wherever `in` stands. With `checkpoint`, where it stood before the
 // line the receiver may still be writing (or at the end, when every line is finished).
 void ImportLines(ChunkedLineReader& in, LongLogRows& rows, LongLogImport& r, BlockWriter& out,
-                 const ImportProgress& progress, LongLogCheckpoint* checkpoint) {
-  std::uint64_t rows_read = 0;
+                 const ImportProgress& progress, LongLogCheckpoint* checkpoint,
+                 std::uint64_t rows_read = 0) {
   std::string_view line;
   bool noted = false;
-  for (;;) {
+  while (!r.cancelled) {
     const std::uint64_t line_start = in.BytesConsumed();
     if (!in.Next(&line)) break;
     if (checkpoint && in.LastLineOpen()) {
@@ -538,6 +579,121 @@ void ImportLines(ChunkedLineReader& in, LongLogRows& rows, LongLogImport& r, Blo
   checkpoint->valid = rows.state().any_heading_written;
 }
 
+// Reads `size` bytes at `offset`; false when the file holds fewer there or cannot be read.
+bool ReadFully(int fd, char* into, size_t size, std::uint64_t offset) {
+  while (size > 0) {
+    const ssize_t n = ::pread(fd, into, size, static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    into += n;
+    size -= static_cast<size_t>(n);
+    offset += static_cast<std::uint64_t>(n);
+  }
+  return true;
+}
+
+// Takes whole lines of text: how many were rows of the long log.
+std::uint64_t AddLines(std::string_view text, LongLogRows& rows, std::string* out) {
+  LineSplitter lines(text);
+  std::string_view line;
+  std::uint64_t n = 0;
+  while (lines.Next(&line)) n += rows.Add(line, out) ? 1 : 0;
+  return n;
+}
+
+// The second half of a window, taken on the other thread from a fresh start: its whole lines
+// from its first LF on to its last.
+struct SecondHalf {
+  std::string bytes, out;
+  LongLogImport result;
+  std::optional<LongLogRows> rows;
+  std::string_view head;  // the end of the line the first half ends in
+  std::string_view body;  // the lines after it
+  std::uint64_t rows_read = 0;
+  bool taken = false;
+};
+
+void TakeSecondHalf(int fd, std::uint64_t offset, bool general_only, SecondHalf& h) {
+  h.result = LongLogImport{};
+  h.rows.emplace(&h.result, LongLogRowsState{}, general_only);
+  h.out.clear();
+  h.rows_read = 0;
+  h.taken = false;
+  if (!ReadFully(fd, h.bytes.data(), h.bytes.size(), offset)) return;
+  const size_t lf = h.bytes.find('\n');
+  if (lf == std::string::npos) return;
+  const size_t last_lf = h.bytes.rfind('\n');
+  h.head = std::string_view(h.bytes).substr(0, lf + 1);
+  h.body = std::string_view(h.bytes).substr(lf + 1, last_lf - lf);
+  h.rows_read = AddLines(h.body, *h.rows, &h.out);
+  h.taken = true;
+}
+
+// The import's loop over whole windows of the file while a full one lies ahead. Each window's
+// first half is taken here and its second on another thread, from a fresh start, and the two
+// are joined; a half is cut after an LF, so no line and no CR LF is split between the threads.
+// The other thread starts on the next window's second half while this one joins the last.
+// Returns where the line-by-line reading goes on: after the last line taken, which ended in LF.
+std::uint64_t ImportWindows(const fs::path& long_log, size_t half, LongLogRows& rows,
+                            LongLogImport& r, BlockWriter& out, const ImportProgress& progress,
+                            std::uint64_t* rows_read) {
+  const int fd = ::open(long_log.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  std::string first(half, '\0'), across;
+  SecondHalf halves[2];
+  for (SecondHalf& h : halves) h.bytes.resize(half);
+  const bool general_only = rows.general_only();
+  HelperThread helper;
+  auto start_second = [&](SecondHalf& h, std::uint64_t window) {
+    helper.Start([fd, window, half, general_only, &h] {
+      TakeSecondHalf(fd, window + half, general_only, h);
+    });
+  };
+  std::uint64_t at = 0;
+  int now = 0;
+  start_second(halves[now], at);
+  for (;;) {
+    const bool first_read = ReadFully(fd, first.data(), half, at);
+    const size_t last_lf = first_read ? first.rfind('\n') : std::string::npos;
+    const size_t whole = last_lf == std::string::npos ? 0 : last_lf + 1;
+    const std::uint64_t before = *rows_read;
+    *rows_read += AddLines(std::string_view(first).substr(0, whole), rows, &out.buffer());
+    helper.Wait();
+    SecondHalf& h = halves[now];
+    if (!first_read || !h.taken) {
+      at += whole;
+      break;
+    }
+    const std::uint64_t next = at + half + h.head.size() + h.body.size();
+    now ^= 1;
+    start_second(halves[now], next);
+    across.assign(first, whole, std::string::npos);
+    across.append(h.head);
+    *rows_read += AddLines(across, rows, &out.buffer());
+    if (rows.CanJoin()) {
+      rows.Join(*h.rows, &out.buffer());
+      out.Flush();
+      out.Write(h.out);
+      *rows_read += h.rows_read;
+    } else {
+      *rows_read += AddLines(h.body, rows, &out.buffer());
+    }
+    out.MaybeFlush();
+    at = next;
+    for (std::uint64_t k = before / 101 + 1; progress && k * 101 <= *rows_read; ++k) {
+      if (!progress(k * 101, at)) {
+        r.cancelled = true;
+        break;
+      }
+    }
+    if (r.cancelled || !out.ok()) break;
+  }
+  // The other thread may be reading ahead still: it is done with the file before it closes.
+  helper.Wait();
+  ::close(fd);
+  return at;
+}
+
 // The identity and last block of the long log as the checkpoint took it in.
 void NoteSource(const fs::path& long_log, LongLogCheckpoint* c) {
   if (!c->valid) return;
@@ -558,7 +714,7 @@ void NoteSource(const fs::path& long_log, LongLogCheckpoint* c) {
 
 LongLogImport ImportLongLog(const fs::path& long_log, const fs::path& compress_out,
                             const ImportProgress& progress, LongLogCheckpoint* checkpoint,
-                            bool general_only) {
+                            const ImportWays& ways) {
   LongLogImport r;
   if (checkpoint) checkpoint->valid = false;
   ChunkedLineReader in(long_log);
@@ -569,8 +725,18 @@ LongLogImport ImportLongLog(const fs::path& long_log, const fs::path& compress_o
     r.write_failed = true;
     return r;
   }
-  LongLogRows rows(&r, {}, general_only);
-  ImportLines(in, rows, r, out, progress, checkpoint);
+  LongLogRows rows(&r, {}, ways.general_only);
+  std::uint64_t rows_read = 0;
+  if (ways.half_window > 0) {
+    const std::uint64_t from =
+        ImportWindows(long_log, ways.half_window, rows, r, out, progress, &rows_read);
+    // A file cut shorter meanwhile: no reading on from somewhere else.
+    if (!in.StartAt(from)) {
+      r.read_failed = true;
+      return r;
+    }
+  }
+  ImportLines(in, rows, r, out, progress, checkpoint, rows_read);
   if (checkpoint) NoteSource(long_log, checkpoint);
   return r;
 }

@@ -81,12 +81,27 @@ class LongLogRows {
   // written. True when the line was a row of the long log (a heading or a sample).
   bool Add(std::string_view line, std::string* out);
   const LongLogRowsState& state() const { return s_; }
+  bool general_only() const { return general_only_; }
+
+  // Lines can be taken in two pieces at once: `later` takes the lines that follow this one's
+  // last, from a fresh start (its own LongLogImport, a default state), while this one takes
+  // the lines before. Join then makes this one what it would be had it taken `later`'s lines
+  // itself: it appends to `out` what it would have written before `later`'s first record, and
+  // the caller writes `later`'s records after it. The two starts differ only when this one's
+  // last line leaves the row after a heading still to come: CanJoin is false then, and the
+  // caller has this one take the later lines itself.
+  bool CanJoin() const { return !s_.previous_time_was_heading; }
+  void Join(const LongLogRows& later, std::string* out);
 
  private:
   static constexpr size_t kMaxValues = 16;
+  // Writes the row held back: a later row shows it was not the file's last.
+  void WritePending(std::string* out);
+
   LongLogImport& r_;
   LongLogRowsState s_;
   bool general_only_;
+  std::uint64_t rows_seen_ = 0;  // lines that were rows of the long log (not too short)
   // The values of the line in hand: kept here, so that a row costs no clearing of them.
   std::string_view values_[kMaxValues];
 };
@@ -117,11 +132,17 @@ bool LongLogOnlyGrew(const LongLogCheckpoint& c, const std::filesystem::path& lo
 // and the last row of the file are left out (the receiver may still be writing it).
 // With `checkpoint`, it also notes where the import stood after the receiver's last finished
 // line.
-// `general_only`: every line through the general reader (see LongLogRows).
+// How the lines are read; every way writes the same bytes (tests hold them to it).
+struct ImportWays {
+  bool general_only = false;  // every line through the general reader (see LongLogRows)
+  // The file is read in windows whose two halves two threads take at once (see
+  // LongLogRows::Join); the last window's worth is read line by line. 0: all line by line.
+  size_t half_window = size_t{1} << 19;
+};
 LongLogImport ImportLongLog(const std::filesystem::path& long_log,
                             const std::filesystem::path& compress_out,
                             const ImportProgress& progress = {},
-                            LongLogCheckpoint* checkpoint = nullptr, bool general_only = false);
+                            LongLogCheckpoint* checkpoint = nullptr, const ImportWays& ways = {});
 
 // The import taken up at `from`: the records that follow `from.rows.written_bytes` of
 // compress.txt are written to `tail_out`, and `next` notes where it stands now. The figures

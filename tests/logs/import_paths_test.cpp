@@ -23,27 +23,46 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempFolder;
 
-void ExpectSameImport(const fs::path& long_log, const fs::path& folder) {
-  const LongLogImport fast = ImportLongLog(long_log, folder / "fast.txt");
-  const LongLogImport general = ImportLongLog(long_log, folder / "general.txt", {}, nullptr, true);
-  ASSERT_TRUE(fast.opened);
-  EXPECT_EQ(fast.row_counter, general.row_counter);
-  EXPECT_EQ(fast.rows_written, general.rows_written);
-  EXPECT_EQ(fast.rows_skipped, general.rows_skipped);
-  EXPECT_EQ(fast.rows_unreadable, general.rows_unreadable);
-  EXPECT_EQ(fast.heading_rows, general.heading_rows);
-  EXPECT_EQ(fast.logs_found, general.logs_found);
-  EXPECT_EQ(fast.AutoPlotItem, general.AutoPlotItem);
-  EXPECT_EQ(fast.newest_log_offset, general.newest_log_offset);
-  EXPECT_EQ(fast.library_bytes, general.library_bytes);
-  const std::string a = *ReadWholeFile(folder / "fast.txt");
+// Every way of reading `long_log` writes what the general reader writes on one thread, line by
+// line: every figure of the import and every byte of compress.txt.
+void ExpectSameImport(const fs::path& long_log, const fs::path& folder,
+                      std::initializer_list<ImportWays> ways) {
+  const LongLogImport general =
+      ImportLongLog(long_log, folder / "general.txt", {}, nullptr, ImportWays{true, 0});
+  ASSERT_TRUE(general.opened);
   const std::string b = *ReadWholeFile(folder / "general.txt");
-  ASSERT_EQ(a.size(), b.size());
-  // The first differing byte, not a dump of two large files.
-  const auto diff = std::mismatch(a.begin(), a.end(), b.begin());
-  EXPECT_TRUE(diff.first == a.end()) << "first difference at byte " << (diff.first - a.begin())
-                                     << ": ..." << std::string(diff.first, std::min(diff.first + 60, a.end()));
+  for (const ImportWays& way : ways) {
+    SCOPED_TRACE(::testing::Message() << "general only " << way.general_only << ", half window "
+                                    << way.half_window);
+    const LongLogImport fast = ImportLongLog(long_log, folder / "fast.txt", {}, nullptr, way);
+    ASSERT_TRUE(fast.opened);
+    EXPECT_EQ(fast.row_counter, general.row_counter);
+    EXPECT_EQ(fast.rows_written, general.rows_written);
+    EXPECT_EQ(fast.rows_skipped, general.rows_skipped);
+    EXPECT_EQ(fast.rows_unreadable, general.rows_unreadable);
+    EXPECT_EQ(fast.heading_rows, general.heading_rows);
+    EXPECT_EQ(fast.logs_found, general.logs_found);
+    EXPECT_EQ(fast.AutoPlotItem, general.AutoPlotItem);
+    EXPECT_EQ(fast.newest_log_offset, general.newest_log_offset);
+    EXPECT_EQ(fast.library_bytes, general.library_bytes);
+    EXPECT_EQ(fast.bytes, general.bytes);
+    const std::string a = *ReadWholeFile(folder / "fast.txt");
+    ASSERT_EQ(a.size(), b.size());
+    // The first differing byte, not a dump of two large files.
+    const auto diff = std::mismatch(a.begin(), a.end(), b.begin());
+    EXPECT_TRUE(diff.first == a.end())
+        << "first difference at byte " << (diff.first - a.begin()) << ": ..."
+        << std::string(diff.first, std::min(diff.first + 60, a.end()));
+  }
 }
+
+// The ways the mixed lines are read: the fast path on one thread and on two (in windows of
+// the program's size and in windows so small that lines, CR LF pairs and the rows after
+// headings fall on every kind of edge), and the general reader on two.
+constexpr ImportWays kOneThread{false, 0};
+constexpr ImportWays kProgramsWindows{};
+const std::initializer_list<ImportWays> kEveryWay = {
+    kOneThread, kProgramsWindows, {false, 16}, {false, 61}, {false, 1000}, {true, 333}};
 
 // Lines of every kind a long log or a damaged one may hold, in random order: plain rows padded
 // with blanks and tabs, headings, values no receiver writes, quotes, empty values and lines,
@@ -84,7 +103,8 @@ std::string MixedLines(unsigned seed, int count) {
       }
       if (pick(4) == 0) line += ",  -95.5,  46.95, 7.43";  // signal level and position
     }
-    out += line + (pick(3) == 0 ? "\n" : "\r\n");
+    const char* ends[] = {"\r\n", "\r\n", "\n", "\r"};  // a lone CR as older Mac writers end lines
+    out += line + ends[pick(4)];
   }
   return out;
 }
@@ -93,7 +113,34 @@ TEST(ImportPaths, EveryKindOfLineIsWrittenAsTheGeneralReaderWritesIt) {
   TempFolder dir;
   for (unsigned seed : {1u, 2u, 3u, 4u}) {
     dir.Write("DreamLogLong.csv", MixedLines(seed, 20000));
-    ExpectSameImport(dir / "DreamLogLong.csv", dir.path());
+    ExpectSameImport(dir / "DreamLogLong.csv", dir.path(), kEveryWay);
+  }
+}
+
+// An auto plot's first import notes where a refresh takes it up: the same place, rows and
+// figures whichever way the file was read, also with a last line the receiver is still writing.
+TEST(ImportPaths, TheCheckpointIsTheSameEitherWay) {
+  TempFolder dir;
+  for (const char* open_end : {"", " 7440/A0010, 2026-03-01, 18:59:59.0,  15.00,  1"}) {
+    dir.Write("DreamLogLong.csv", MixedLines(5, 5000) + open_end);
+    LongLogCheckpoint one, two;
+    const LongLogImport a =
+        ImportLongLog(dir / "DreamLogLong.csv", dir / "a.txt", {}, &one, kOneThread);
+    const LongLogImport b =
+        ImportLongLog(dir / "DreamLogLong.csv", dir / "b.txt", {}, &two, ImportWays{false, 61});
+    EXPECT_EQ(a.rows_written, b.rows_written);
+    EXPECT_EQ(one.valid, two.valid);
+    EXPECT_EQ(one.offset, two.offset);
+    EXPECT_EQ(one.last_block, two.last_block);
+    EXPECT_EQ(one.import.rows_written, two.import.rows_written);
+    EXPECT_EQ(one.import.row_counter, two.import.row_counter);
+    EXPECT_EQ(one.import.AutoPlotItem, two.import.AutoPlotItem);
+    EXPECT_EQ(one.rows.pending, two.rows.pending);
+    EXPECT_EQ(one.rows.previous_time_was_heading, two.rows.previous_time_was_heading);
+    EXPECT_EQ(one.rows.written_bytes, two.rows.written_bytes);
+    EXPECT_EQ(one.library_bytes, two.library_bytes);
+    EXPECT_EQ(one.newest_log_offset, two.newest_log_offset);
+    EXPECT_EQ(*ReadWholeFile(dir / "a.txt"), *ReadWholeFile(dir / "b.txt"));
   }
 }
 
@@ -104,7 +151,7 @@ TEST(ImportPaths, AReceiverShapedLogOf100MbIsWrittenTheSame) {
   o.position = true;
   const bench::GeneratedLogs logs = bench::GenerateLogs(dir.path(), o);
   ASSERT_GT(logs.long_log_bytes, 90u << 20);
-  ExpectSameImport(logs.long_log, dir.path());
+  ExpectSameImport(logs.long_log, dir.path(), {kOneThread, kProgramsWindows});
 }
 
 // The plain decimals a row holds take a faster way than from_chars; every one must come out as

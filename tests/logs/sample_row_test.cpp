@@ -98,6 +98,14 @@ TEST(ChunkedLineReader, LinesSpanningChunksReadWhole) {
     EXPECT_EQ(got, expected) << "chunk " << chunk;
     EXPECT_EQ(r.BytesConsumed(), text.size());
   }
+  // The same text held in memory splits the same way, also with a lone CR at its very end.
+  for (const std::string& whole : {text, text + "\r"}) {
+    LineSplitter s(whole);
+    std::vector<std::string> got;
+    std::string_view line;
+    while (s.Next(&line)) got.emplace_back(line);
+    EXPECT_EQ(got, expected);
+  }
 }
 
 }  // namespace
