@@ -479,6 +479,7 @@ void LongLogRows::WritePending(std::string* out) {
   s_.written_bytes += s_.pending.size();
   ++r_.rows_written;
   s_.pending.clear();
+  s_.pending_is_heading = false;  // nothing waits, so the state reads the same however it came
 }
 
 void LongLogRows::Join(const LongLogRows& later, std::string* out) {
