@@ -136,6 +136,7 @@ TEST(ImportPaths, TheCheckpointIsTheSameEitherWay) {
     EXPECT_EQ(one.import.row_counter, two.import.row_counter);
     EXPECT_EQ(one.import.AutoPlotItem, two.import.AutoPlotItem);
     EXPECT_EQ(one.rows.pending, two.rows.pending);
+    EXPECT_EQ(one.rows.pending_is_heading, two.rows.pending_is_heading);
     EXPECT_EQ(one.rows.previous_time_was_heading, two.rows.previous_time_was_heading);
     EXPECT_EQ(one.rows.written_bytes, two.rows.written_bytes);
     EXPECT_EQ(one.library_bytes, two.library_bytes);
