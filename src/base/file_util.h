@@ -2,14 +2,11 @@
 // Small file helpers shared by every subsystem. Text is bytes: nothing here converts
 // encodings or line ends.
 
-#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
 namespace kestrin {
 
@@ -35,64 +32,12 @@ bool WriteFileAtomic(const std::filesystem::path& target, std::string_view conte
 bool WriteRunFile(const std::filesystem::path& target, std::string_view content,
                   const std::filesystem::path& scratch);
 
-// Writes a file that lives for one run (a sample file, made again at every selection) over
-// what it held rather than emptying it first: the system then reuses the pages of the last
-// content instead of freeing them and taking new ones, which cost more than the writing of a
-// day's rows itself. Close cuts the file to what was written. A failed write leaves the file
-// empty, never the rows of two logs in one file.
-class RunFileRewriter {
- public:
-  explicit RunFileRewriter(const std::filesystem::path& path);
-  ~RunFileRewriter() { Close(); }
-  RunFileRewriter(const RunFileRewriter&) = delete;
-  RunFileRewriter& operator=(const RunFileRewriter&) = delete;
-
-  bool ok() const { return fd_ >= 0 && !failed_; }
-  void Write(std::string_view bytes);
-  // False when the file could not be opened or any write failed.
-  bool Close();
-
- private:
-  int fd_ = -1;
-  bool opened_ = false;
-  bool failed_ = false;
-  unsigned long long written_ = 0;
-};
-
 // Writes `content` to `path` and flushes it to the disk (no rename: for files that are put in
 // place later). A failed write removes the partial file.
 bool WriteFileDurably(const std::filesystem::path& path, std::string_view content);
 
 // Flushes an open file's data to the disk.
 bool SyncFile(std::FILE* file);
-// Lets the disk take a large file's data while the file is still being written: each Take()
-// has a thread of its own flush the data handed to the system so far (after the caller's
-// fflush), and a Take() while a flush runs is covered by one more when it ends. The writer's
-// SyncFile at the end then waits only for what came since. A failed flush is remembered: the
-// file is not safely on the disk then, whatever a later sync of it says.
-class SyncAlongside {
- public:
-  explicit SyncAlongside(std::FILE* file);
-  ~SyncAlongside() { Finish(); }
-  SyncAlongside(const SyncAlongside&) = delete;
-  SyncAlongside& operator=(const SyncAlongside&) = delete;
-
-  void Take();
-  // Waits for the flush that runs; false when any of them failed.
-  bool Finish();
-
- private:
-  void Run();
-
-  int fd_ = -1;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  bool wanted_ = false;
-  bool stop_ = false;
-  bool failed_ = false;
-  std::thread thread_;
-};
-
 // Flushes a folder's entries (the renames and removals in it) to the disk.
 bool SyncFolder(const std::filesystem::path& folder);
 

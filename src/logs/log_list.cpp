@@ -5,6 +5,7 @@
 #include "base/field_list.h"
 #include "base/file_util.h"
 #include "base/line_reader.h"
+#include "base/run_file_rewriter.h"
 #include "base/text_util.h"
 #include "logs/log_record.h"
 

@@ -18,8 +18,9 @@
 #include <vector>
 
 #include "base/field_list.h"
-#include "base/helper_thread.h"
 #include "base/file_util.h"
+#include "base/helper_thread.h"
+#include "base/sync_alongside.h"
 #include "base/line_reader.h"
 #include "base/text_util.h"
 #include "logs/log_record.h"

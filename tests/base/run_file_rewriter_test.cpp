@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/file_util.h"
+#include "base/run_file_rewriter.h"
 #include "support/temp_folder.h"
 
 namespace kestrin {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/file_util.h"
+#include "base/sync_alongside.h"
 #include "support/temp_folder.h"
 
 namespace kestrin {
