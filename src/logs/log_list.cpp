@@ -1,9 +1,12 @@
 #include "logs/log_list.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "base/field_list.h"
 #include "base/file_util.h"
+#include "base/helper_thread.h"
 #include "base/line_reader.h"
 #include "base/run_file_rewriter.h"
 #include "base/text_util.h"
@@ -122,23 +125,135 @@ long long RadlineCount(std::string_view radline_text) {
 
 namespace {
 
+// The parse of a copy's rows, a block of lines at a time, into `rows` in file order. A block
+// big enough is shared with another thread: it parses most of the block's lines, the later
+// ones, into the slots after this thread's, while this one parses the earlier ones, writes the
+// block out and reads the next. A day's rows take longer to parse than to read and write.
+class BlockParser {
+ public:
+  BlockParser(std::vector<SampleRow>* rows, size_t split_bytes)
+      : rows_(rows), split_bytes_(split_bytes) {}
+  ~BlockParser() { Settle(); }
+  BlockParser(const BlockParser&) = delete;
+  BlockParser& operator=(const BlockParser&) = delete;
+
+  void Add(size_t offset, size_t length) { spans_.push_back({offset, length}); }
+
+  // Parses the lines added since the last call, all in `block`, and calls `write` to write the
+  // block out. The other thread may go on parsing after the return: `block` stays as it is
+  // until the next call or Settle.
+  template <class Write>
+  void Parse(const std::string& block, Write&& write) {
+    Settle();
+    std::swap(spans_, block_spans_);
+    spans_.clear();
+    const size_t n = block_spans_.size();
+    if (rows_->size() < parsed_ + n) rows_->resize(parsed_ + n);
+    const size_t mine = block.size() >= split_bytes_ && n >= 2 ? n * 3 / 10 : n;
+    block_ = &block;
+    first_ = {0, mine, parsed_};
+    second_ = {mine, n, parsed_ + mine};
+    if (mine < n) {
+      if (!helper_) helper_.emplace();
+      helper_->Start([this] { ParsePart(&second_); });
+    }
+    ParsePart(&first_);
+    write();
+  }
+
+  // Waits for the other thread and takes in the last block's rows.
+  void Settle() {
+    if (!block_) return;
+    const size_t n = block_spans_.size();
+    if (first_.to < n) helper_->Wait();
+    // Lines that were no sample rows leave gaps: the other thread's rows close up behind.
+    if (first_.good < first_.to && second_.good > 0) {
+      std::move(rows_->begin() + static_cast<std::ptrdiff_t>(second_.slot),
+                rows_->begin() + static_cast<std::ptrdiff_t>(second_.slot + second_.good),
+                rows_->begin() + static_cast<std::ptrdiff_t>(first_.slot + first_.good));
+    }
+    parsed_ += first_.good + second_.good;
+    if (n > 0) {
+      last_parsed_ = (first_.to < n ? second_ : first_).last_good;
+      const Span& last = block_spans_.back();
+      if (!last_parsed_) last_line_.assign(*block_, last.offset, last.length);
+    }
+    block_ = nullptr;
+  }
+
+  size_t parsed() const { return parsed_; }
+  // Whether the last line added was a sample row; when not, its text.
+  bool last_parsed() const { return last_parsed_; }
+  const std::string& last_line() const { return last_line_; }
+
+ private:
+  struct Span {
+    size_t offset, length;
+  };
+  // Lines [from, to) of the block into the slots from `slot` on, the rows that parsed packed.
+  struct Part {
+    size_t from = 0, to = 0, slot = 0;
+    size_t good = 0;
+    bool last_good = false;
+  };
+
+  // Counts in locals, stored once: the two threads' parts lie side by side in memory, and a
+  // count stored at every row would pass their cache line back and forth between the cores.
+  void ParsePart(Part* part) const {
+    SampleRow* slot = rows_->data() + part->slot;
+    const std::string_view block(*block_);
+    size_t good = 0;
+    bool last_good = false;
+    for (size_t i = part->from; i < part->to; ++i) {
+      const Span& s = block_spans_[i];
+      last_good = ParseSampleRow(block.substr(s.offset, s.length), slot + good);
+      good += last_good;
+    }
+    part->good = good;
+    part->last_good = last_good;
+  }
+
+  std::vector<SampleRow>* rows_;
+  size_t split_bytes_;
+  std::vector<Span> spans_;        // the lines of the block being read
+  std::vector<Span> block_spans_;  // the lines of the block being parsed
+  const std::string* block_ = nullptr;
+  Part first_, second_;
+  size_t parsed_ = 0;
+  bool last_parsed_ = false;
+  std::string last_line_;
+  std::optional<HelperThread> helper_;
+};
+
 // The copy's loop from wherever `in` stands: `counter` counts the headings down to the chosen
 // log's.
 RowCopy CopyRows(ChunkedLineReader& in, const fs::path& target, int list_position, int counter,
                  const std::function<void(std::uint64_t)>& progress,
-                 std::vector<SampleRow>* rows) {
+                 std::vector<SampleRow>* rows, size_t block_bytes) {
   RowCopy r;
-  size_t parsed = 0;
   RunFileRewriter out(target);
   if (!out.ok()) return r;
   r.opened = true;
-  std::string buf;
-  buf.reserve((size_t{1} << 20) + 4096);
+  // Two blocks: the other thread may still parse the last while this one reads the next.
+  std::string blocks[2];
+  std::string* buf = &blocks[0];
+  for (std::string& b : blocks) b.reserve(block_bytes + 4096);
   std::uint64_t read = 0;
   std::string_view line;
   std::string_view values[3];
   std::string last_line;
-  bool last_parsed = false;
+  // A block of half the size or more is parsed on two threads; a small log's on this one.
+  std::optional<BlockParser> parser;
+  if (rows) parser.emplace(rows, block_bytes / 2);
+  auto write_block = [&] {
+    if (parser) {
+      parser->Parse(*buf, [&] { out.Write(*buf); });
+      buf = buf == &blocks[0] ? &blocks[1] : &blocks[0];
+    } else {
+      out.Write(*buf);
+    }
+    buf->clear();
+  };
   for (;;) {
     // Before the chosen log only heading rows matter: the rows between them are passed over
     // by a search for the next heading, not read line by line.
@@ -155,39 +270,33 @@ RowCopy CopyRows(ChunkedLineReader& in, const fs::path& target, int list_positio
     }
     if (++read % 4096 == 0 && progress) progress(read);
     if (counter != list_position) continue;
-    buf.append(line);
-    buf.append("\r\n");
+    if (parser) {
+      parser->Add(buf->size(), line.size());
+    } else {
+      last_line.assign(line);
+    }
+    buf->append(line);
+    buf->append("\r\n");
     if (r.rows == 0 && SplitFieldLine(line, values, 3) >= 3) {
       r.first_date = std::string(values[1]);
       r.first_time_hhmm = std::string(values[2].substr(0, 5));
     }
     ++r.rows;
-    if (rows) {
-      if (parsed == rows->size()) rows->emplace_back();
-      if (ParseSampleRow(line, &(*rows)[parsed])) {
-        ++parsed;
-        last_parsed = true;
-      } else {
-        last_line.assign(line);
-        last_parsed = false;
-      }
-    } else {
-      last_line.assign(line);
-    }
-    if (buf.size() >= (size_t{1} << 20)) {
-      out.Write(buf);
-      buf.clear();
-    }
+    if (buf->size() >= block_bytes) write_block();
   }
+  write_block();
   // The last row's time: from its parsed row when it parsed, else from its line.
-  if (r.rows > 0 && last_parsed) {
-    r.last_time_hhmm = (*rows)[parsed - 1].SampleTime.substr(0, 5);
+  if (parser) {
+    parser->Settle();
+    rows->resize(parser->parsed());
+    if (!parser->last_parsed()) last_line = parser->last_line();
+  }
+  if (r.rows > 0 && parser && parser->last_parsed()) {
+    r.last_time_hhmm = rows->back().SampleTime.substr(0, 5);
   } else if (r.rows > 0 && SplitFieldLine(last_line, values, 3) >= 3) {
     r.last_time_hhmm = std::string(values[2].substr(0, 5));
   }
-  out.Write(buf);
   if (!out.Close()) r.write_failed = true;
-  if (rows) rows->resize(parsed);
   return r;
 }
 
@@ -195,10 +304,10 @@ RowCopy CopyRows(ChunkedLineReader& in, const fs::path& target, int list_positio
 
 RowCopy CopyLogRows(const fs::path& compress, const fs::path& target, int list_position,
                     int all_logs, const std::function<void(std::uint64_t)>& progress,
-                    std::vector<SampleRow>* rows) {
+                    std::vector<SampleRow>* rows, size_t block_bytes) {
   ChunkedLineReader in(compress);
   if (!in.IsOpen()) return {};
-  return CopyRows(in, target, list_position, all_logs + 1, progress, rows);
+  return CopyRows(in, target, list_position, all_logs + 1, progress, rows, block_bytes);
 }
 
 bool StartsNewestLog(const fs::path& compress, std::uint64_t heading_offset) {
@@ -223,7 +332,7 @@ bool StartsNewestLog(const fs::path& compress, std::uint64_t heading_offset) {
 RowCopy CopyNewestLogRows(const fs::path& compress, std::uint64_t heading_offset,
                           const fs::path& target,
                           const std::function<void(std::uint64_t)>& progress,
-                          std::vector<SampleRow>* rows) {
+                          std::vector<SampleRow>* rows, size_t block_bytes) {
   ChunkedLineReader in(compress);
   if (!in.IsOpen() || !in.StartAt(heading_offset)) return {};
   // The rest of the file is this log: room for all of its rows at once, not by doubling.
@@ -233,7 +342,7 @@ RowCopy CopyNewestLogRows(const fs::path& compress, std::uint64_t heading_offset
     rows->reserve(static_cast<size_t>((size - heading_offset) / 60));
   }
   // The heading there is the only one left: it counts down to the newest log's position.
-  return CopyRows(in, target, 1, 2, progress, rows);
+  return CopyRows(in, target, 1, 2, progress, rows, block_bytes);
 }
 
 std::string CountWord(int n) {

@@ -47,6 +47,11 @@ struct RowCopy {
   std::string last_time_hhmm;
 };
 
+// The copy writes its rows out a block of this many bytes at a time. With rows to parse, a block
+// of half that size or more is parsed on two threads. Tests copy in smaller blocks to hold every
+// size to the same result.
+inline constexpr size_t kRowCopyBlock = size_t{1} << 20;
+
 // Copies the data rows of the log at list position `list_position` (1 = newest of `all_logs`)
 // from compress.txt to `target`, unchanged, in one pass over compress.txt. `progress` is called
 // every few thousand rows with the rows read so far. With `rows`, the copied rows that are
@@ -54,7 +59,7 @@ struct RowCopy {
 RowCopy CopyLogRows(const std::filesystem::path& compress, const std::filesystem::path& target,
                     int list_position, int all_logs,
                     const std::function<void(std::uint64_t rows_read)>& progress = {},
-                    std::vector<SampleRow>* rows = nullptr);
+                    std::vector<SampleRow>* rows = nullptr, size_t block_bytes = kRowCopyBlock);
 
 // Whether a heading row of the library begins at `heading_offset` of compress.txt: where the
 // import said the newest log begins.
@@ -66,7 +71,8 @@ bool StartsNewestLog(const std::filesystem::path& compress, std::uint64_t headin
 RowCopy CopyNewestLogRows(const std::filesystem::path& compress, std::uint64_t heading_offset,
                           const std::filesystem::path& target,
                           const std::function<void(std::uint64_t rows_read)>& progress = {},
-                          std::vector<SampleRow>* rows = nullptr);
+                          std::vector<SampleRow>* rows = nullptr,
+                          size_t block_bytes = kRowCopyBlock);
 
 // "two" to "six", or the digits.
 std::string CountWord(int n);

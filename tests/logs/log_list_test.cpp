@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "base/field_list.h"
 #include "logs/log_update.h"
 #include "logs/sample_row.h"
@@ -96,6 +98,59 @@ TEST(LogList, CopiesExactlyTheChosenLogsRows) {
   }
   EXPECT_EQ(CopyLogRows(dir / "compress.txt", dir / "none.txt", 4, 3).rows, 0u);
   EXPECT_FALSE(CopyLogRows(dir / "missing.txt", dir / "x.txt", 1, 3).opened);
+}
+
+// A library whose logs hold rows that are no sample rows (a word for a number, a value past
+// the largest, a short row) here and there and as their last line, so that the rows a copy
+// parses leave gaps wherever its blocks are cut.
+std::string LibraryWithStrayRows() {
+  std::string text;
+  for (int log = 0; log < 2; ++log) {
+    text += "\"FREQ/MODE\",\"DATE\",\"TIME\",\"SNR\",\"SYNC\",\"FAC\",\"MSC\",\"AF\",\"AOK\","
+            "\"DOPPLER\",\"DELAY\"\r\n";
+    for (int i = 0; i < 300; ++i) {
+      char time[16];
+      std::snprintf(time, sizeof time, "%02d:%02d:%02d", 18 + log, i / 60, i % 60);
+      const std::string lead = "\"7440/A0010\",\"2026-03-01\",\"" + std::string(time) + "\",";
+      const std::string delay = i % 53 == 7 ? "1e300" : i % 3 == 0 ? "1.25" : "2";
+      std::string row = lead + std::to_string(i % 31) + ".5,1,1," + std::to_string(i % 2) +
+                        ",25,24,0." + std::to_string(i % 10) + "," + delay;
+      if (i % 37 == 5 || i % 41 == 0) row = lead + "x,1";
+      if (i == 299) row = lead + "stray";
+      text += row + "\r\n";
+    }
+  }
+  return text;
+}
+
+TEST(LogList, EveryBlockSizeCopiesAndParsesTheSameRows) {
+  TempFolder dir;
+  dir.Write("compress.txt", LibraryWithStrayRows());
+  for (int position : {1, 2}) {
+    // One block on one thread is the measure; small blocks are shared between two threads.
+    std::vector<SampleRow> expected;
+    const RowCopy one = CopyLogRows(dir / "compress.txt", dir / "one.txt", position, 2, {},
+                                    &expected, size_t{1} << 30);
+    ASSERT_TRUE(one.opened);
+    EXPECT_EQ(one.rows, 300u);
+    EXPECT_EQ(one.last_time_hhmm, position == 1 ? "19:04" : "18:04");
+    std::vector<SampleRow> read_back;
+    ASSERT_TRUE(ReadSampleFile(dir / "one.txt", &read_back));
+    EXPECT_EQ(expected, read_back);
+    EXPECT_LT(expected.size(), 290u);
+    for (size_t block : {size_t{64}, size_t{100}, size_t{333}, size_t{4096}, kRowCopyBlock}) {
+      // Rows left from a longer log are parsed into again and cut to length.
+      std::vector<SampleRow> rows(400);
+      rows[3].FreqMode = "left over";
+      const RowCopy r =
+          CopyLogRows(dir / "compress.txt", dir / "blocks.txt", position, 2, {}, &rows, block);
+      EXPECT_EQ(dir.Read("blocks.txt"), dir.Read("one.txt")) << block;
+      EXPECT_EQ(rows, expected) << block;
+      EXPECT_EQ(r.rows, one.rows);
+      EXPECT_EQ(r.first_time_hhmm, one.first_time_hhmm);
+      EXPECT_EQ(r.last_time_hhmm, one.last_time_hhmm) << block;
+    }
+  }
 }
 
 TEST(LogList, TheNewestLogReadFromItsHeadingIsTheSameCopy) {
