@@ -1,16 +1,15 @@
 #include "logs/log_list.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <optional>
 
 #include "base/field_list.h"
 #include "base/file_util.h"
-#include "base/helper_thread.h"
 #include "base/line_reader.h"
 #include "base/run_file_rewriter.h"
 #include "base/text_util.h"
 #include "logs/log_record.h"
+#include "logs/row_block_parser.h"
 
 namespace kestrin {
 
@@ -125,111 +124,11 @@ long long RadlineCount(std::string_view radline_text) {
 
 namespace {
 
-// The parse of a copy's rows, a block of lines at a time, into `rows` in file order. A block
-// big enough is shared with another thread: it parses most of the block's lines, the later
-// ones, into the slots after this thread's, while this one parses the earlier ones, writes the
-// block out and reads the next. A day's rows take longer to parse than to read and write.
-class BlockParser {
- public:
-  BlockParser(std::vector<SampleRow>* rows, size_t split_bytes)
-      : rows_(rows), split_bytes_(split_bytes) {}
-  ~BlockParser() { Settle(); }
-  BlockParser(const BlockParser&) = delete;
-  BlockParser& operator=(const BlockParser&) = delete;
-
-  void Add(size_t offset, size_t length) { spans_.push_back({offset, length}); }
-
-  // Parses the lines added since the last call, all in `block`, and calls `write` to write the
-  // block out. The other thread may go on parsing after the return: `block` stays as it is
-  // until the next call or Settle.
-  template <class Write>
-  void Parse(const std::string& block, Write&& write) {
-    Settle();
-    std::swap(spans_, block_spans_);
-    spans_.clear();
-    const size_t n = block_spans_.size();
-    if (rows_->size() < parsed_ + n) rows_->resize(parsed_ + n);
-    const size_t mine = block.size() >= split_bytes_ && n >= 2 ? n * 3 / 10 : n;
-    block_ = &block;
-    first_ = {0, mine, parsed_};
-    second_ = {mine, n, parsed_ + mine};
-    if (mine < n) {
-      if (!helper_) helper_.emplace();
-      helper_->Start([this] { ParsePart(&second_); });
-    }
-    ParsePart(&first_);
-    write();
-  }
-
-  // Waits for the other thread and takes in the last block's rows.
-  void Settle() {
-    if (!block_) return;
-    const size_t n = block_spans_.size();
-    if (first_.to < n) helper_->Wait();
-    // Lines that were no sample rows leave gaps: the other thread's rows close up behind.
-    if (first_.good < first_.to && second_.good > 0) {
-      std::move(rows_->begin() + static_cast<std::ptrdiff_t>(second_.slot),
-                rows_->begin() + static_cast<std::ptrdiff_t>(second_.slot + second_.good),
-                rows_->begin() + static_cast<std::ptrdiff_t>(first_.slot + first_.good));
-    }
-    parsed_ += first_.good + second_.good;
-    if (n > 0) {
-      last_parsed_ = (first_.to < n ? second_ : first_).last_good;
-      const Span& last = block_spans_.back();
-      if (!last_parsed_) last_line_.assign(*block_, last.offset, last.length);
-    }
-    block_ = nullptr;
-  }
-
-  size_t parsed() const { return parsed_; }
-  // Whether the last line added was a sample row; when not, its text.
-  bool last_parsed() const { return last_parsed_; }
-  const std::string& last_line() const { return last_line_; }
-
- private:
-  struct Span {
-    size_t offset, length;
-  };
-  // Lines [from, to) of the block into the slots from `slot` on, the rows that parsed packed.
-  struct Part {
-    size_t from = 0, to = 0, slot = 0;
-    size_t good = 0;
-    bool last_good = false;
-  };
-
-  // Counts in locals, stored once: the two threads' parts lie side by side in memory, and a
-  // count stored at every row would pass their cache line back and forth between the cores.
-  void ParsePart(Part* part) const {
-    SampleRow* slot = rows_->data() + part->slot;
-    const std::string_view block(*block_);
-    size_t good = 0;
-    bool last_good = false;
-    for (size_t i = part->from; i < part->to; ++i) {
-      const Span& s = block_spans_[i];
-      last_good = ParseSampleRow(block.substr(s.offset, s.length), slot + good);
-      good += last_good;
-    }
-    part->good = good;
-    part->last_good = last_good;
-  }
-
-  std::vector<SampleRow>* rows_;
-  size_t split_bytes_;
-  std::vector<Span> spans_;        // the lines of the block being read
-  std::vector<Span> block_spans_;  // the lines of the block being parsed
-  const std::string* block_ = nullptr;
-  Part first_, second_;
-  size_t parsed_ = 0;
-  bool last_parsed_ = false;
-  std::string last_line_;
-  std::optional<HelperThread> helper_;
-};
-
 // The copy's loop from wherever `in` stands: `counter` counts the headings down to the chosen
 // log's.
 RowCopy CopyRows(ChunkedLineReader& in, const fs::path& target, int list_position, int counter,
-                 const std::function<void(std::uint64_t)>& progress,
-                 std::vector<SampleRow>* rows, size_t block_bytes) {
+                 const std::function<void(std::uint64_t)>& progress, std::vector<SampleRow>* rows,
+                 size_t block_bytes) {
   RowCopy r;
   RunFileRewriter out(target);
   if (!out.ok()) return r;
@@ -242,9 +141,11 @@ RowCopy CopyRows(ChunkedLineReader& in, const fs::path& target, int list_positio
   std::string_view line;
   std::string_view values[3];
   std::string last_line;
-  // A block of half the size or more is parsed on two threads; a small log's on this one.
-  std::optional<BlockParser> parser;
-  if (rows) parser.emplace(rows, block_bytes / 2);
+  // A block of half the size or more is parsed on two threads; a small log's on this one. The
+  // threads take a full block's lines about 256 at a time (a block of 1 MB holds some 10,000):
+  // enough that taking them costs nothing beside their parse.
+  std::optional<RowBlockParser> parser;
+  if (rows) parser.emplace(rows, block_bytes / 2, block_bytes / 4096);
   auto write_block = [&] {
     if (parser) {
       parser->Parse(*buf, [&] { out.Write(*buf); });
@@ -317,8 +218,8 @@ bool StartsNewestLog(const fs::path& compress, std::uint64_t heading_offset) {
   if (!f) return false;
   char head[8] = {};
   const size_t want = heading_offset > 0 ? 7 : 6;
-  bool good = fseeko(f, static_cast<off_t>(from), SEEK_SET) == 0 &&
-              std::fread(head, 1, want, f) == want;
+  bool good =
+      fseeko(f, static_cast<off_t>(from), SEEK_SET) == 0 && std::fread(head, 1, want, f) == want;
   std::fclose(f);
   if (!good) return false;
   std::string_view text(head, want);

@@ -106,8 +106,9 @@ TEST(LogList, CopiesExactlyTheChosenLogsRows) {
 std::string LibraryWithStrayRows() {
   std::string text;
   for (int log = 0; log < 2; ++log) {
-    text += "\"FREQ/MODE\",\"DATE\",\"TIME\",\"SNR\",\"SYNC\",\"FAC\",\"MSC\",\"AF\",\"AOK\","
-            "\"DOPPLER\",\"DELAY\"\r\n";
+    text +=
+        "\"FREQ/MODE\",\"DATE\",\"TIME\",\"SNR\",\"SYNC\",\"FAC\",\"MSC\",\"AF\",\"AOK\","
+        "\"DOPPLER\",\"DELAY\"\r\n";
     for (int i = 0; i < 300; ++i) {
       char time[16];
       std::snprintf(time, sizeof time, "%02d:%02d:%02d", 18 + log, i / 60, i % 60);
@@ -116,7 +117,9 @@ std::string LibraryWithStrayRows() {
       std::string row = lead + std::to_string(i % 31) + ".5,1,1," + std::to_string(i % 2) +
                         ",25,24,0." + std::to_string(i % 10) + "," + delay;
       if (i % 37 == 5 || i % 41 == 0) row = lead + "x,1";
-      if (i == 299) row = lead + "stray";
+      // The last line no row: the copy's last time comes from its text, not the last row's.
+      if (i == 299)
+        row = "\"7440/A0010\",\"2026-03-01\",\"" + std::to_string(18 + log) + ":59:59\",stray";
       text += row + "\r\n";
     }
   }
@@ -133,7 +136,7 @@ TEST(LogList, EveryBlockSizeCopiesAndParsesTheSameRows) {
                                     &expected, size_t{1} << 30);
     ASSERT_TRUE(one.opened);
     EXPECT_EQ(one.rows, 300u);
-    EXPECT_EQ(one.last_time_hhmm, position == 1 ? "19:04" : "18:04");
+    EXPECT_EQ(one.last_time_hhmm, position == 1 ? "19:59" : "18:59");
     std::vector<SampleRow> read_back;
     ASSERT_TRUE(ReadSampleFile(dir / "one.txt", &read_back));
     EXPECT_EQ(expected, read_back);
@@ -161,8 +164,8 @@ TEST(LogList, TheNewestLogReadFromItsHeadingIsTheSameCopy) {
   ASSERT_TRUE(StartsNewestLog(compress, imported.newest_log_offset));
   std::vector<SampleRow> from_top, from_heading;
   RowCopy a = CopyLogRows(compress, dir / "a.txt", 1, 3, {}, &from_top);
-  RowCopy b = CopyNewestLogRows(compress, imported.newest_log_offset, dir / "b.txt", {},
-                                &from_heading);
+  RowCopy b =
+      CopyNewestLogRows(compress, imported.newest_log_offset, dir / "b.txt", {}, &from_heading);
   EXPECT_EQ(dir.Read("b.txt"), dir.Read("a.txt"));
   EXPECT_EQ(b.rows, a.rows);
   EXPECT_EQ(b.first_date, a.first_date);
