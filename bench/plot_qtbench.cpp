@@ -3,7 +3,9 @@
 // Run: build/bench/plot_qtbench
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "base/app_folder.h"
 #include "log_generator.h"
@@ -92,10 +94,8 @@ void BM_PlotPassesOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_PlotPassesOnly)->Arg(86400)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A day's log as the listener selects it: the newest log of a library whose long log ran for
-// 24 hours, its rows copied into drmplot.txt and kept parsed, then plotted to the finished
-// image.
-void BM_SelectAndPlotDay(benchmark::State& state) {
+// A library whose long log ran for 24 hours: one log of 86,400 rows.
+const fs::path& DayFolder() {
   static const fs::path folder = [] {
     fs::path f = kestrin::bench::BenchFolder() / "dayselect";
     if (!fs::exists(f / "compress.txt")) {
@@ -107,6 +107,13 @@ void BM_SelectAndPlotDay(benchmark::State& state) {
     }
     return f;
   }();
+  return folder;
+}
+
+// A day's log as the listener selects it: the newest log of the day's library, its rows
+// copied into drmplot.txt and kept parsed, then plotted to the finished image.
+void BM_SelectAndPlotDay(benchmark::State& state) {
+  const fs::path& folder = DayFolder();
   kestrin::AppFolder app(folder);
   kestrin::SampleFiles samples(app);
   kestrin::ImageCanvas canvas(989, 566, 1.0, QColor(240, 240, 240));
@@ -123,5 +130,16 @@ void BM_SelectAndPlotDay(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_SelectAndPlotDay)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// `wc -l` on the day's compress.txt, the measure beside the selection and plot.
+void BM_WcLinesOfDay(benchmark::State& state) {
+  const fs::path compress = DayFolder() / "compress.txt";
+  const std::string command = "wc -l < '" + compress.string() + "' > /dev/null";
+  for (auto _ : state) {
+    if (std::system(command.c_str()) != 0) state.SkipWithError("wc failed");
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(compress)));
+}
+BENCHMARK(BM_WcLinesOfDay)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
