@@ -4,6 +4,7 @@
 
 #include "base/field_list.h"
 #include "base/line_reader.h"
+#include "logs/row_block_parser.h"
 
 namespace kestrin {
 
@@ -25,8 +26,8 @@ enum class Written { kRow, kNoRow, kOtherShape };
 
 // The row as the program writes it, "7440/A0010","2026-03-01","18:00:05.0",15,1,1,1,25,24,0.3,0.9
 // with nothing between the values: the texts found by their quotes, the numbers read as the
-// receivers' plain decimals. kOtherShape for anything else (blanks or quotes around values, a sign, an exponent, a line
-// end inside), which the general reader then takes.
+// receivers' plain decimals. kOtherShape for anything else (blanks or quotes around values, a sign,
+// an exponent, a line end inside), which the general reader then takes.
 Written ParseWrittenRow(std::string_view line, SampleRow* row) {
   const char* p = line.data();
   const char* end = p + line.size();
@@ -132,18 +133,32 @@ bool ReadSampleFile(const std::filesystem::path& path, std::vector<SampleRow>* r
   std::error_code ec;
   auto bytes = std::filesystem::file_size(path, ec);
   if (!ec && rows->capacity() < bytes / 60) rows->reserve(bytes / 60);
-  size_t n = 0, bad = 0;
-  std::string_view line;
-  while (reader.Next(&line)) {
-    if (n == rows->size()) rows->emplace_back();
-    if (ParseSampleRow(line, &(*rows)[n])) {
-      ++n;
-    } else {
-      ++bad;
+  // The lines go into blocks that two threads parse (as a selection's copy does); two blocks,
+  // as the other thread may still parse the last while this one reads the next.
+  constexpr size_t kBlock = size_t{1} << 20;
+  std::string blocks[2];
+  std::string* block = &blocks[0];
+  for (std::string& b : blocks) b.reserve(kBlock + 4096);
+  size_t lines = 0;
+  {
+    RowBlockParser parser(rows, kBlock / 2, kBlock / 4096);
+    auto parse = [&] {
+      parser.Parse(*block, [] {});
+      block = block == &blocks[0] ? &blocks[1] : &blocks[0];
+      block->clear();
+    };
+    std::string_view line;
+    while (reader.Next(&line)) {
+      parser.Add(block->size(), line.size());
+      block->append(line);
+      ++lines;
+      if (block->size() >= kBlock) parse();
     }
+    parse();
+    parser.Settle();
+    rows->resize(parser.parsed());
   }
-  rows->resize(n);
-  if (skipped) *skipped = bad;
+  if (skipped) *skipped = lines - rows->size();
   return !reader.Failed();
 }
 

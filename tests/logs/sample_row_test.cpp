@@ -77,6 +77,38 @@ TEST(SampleFile, LineEndsDoNotMatterAndEveryRowIsRead) {
   EXPECT_FALSE(ForEachSampleRow(dir / "missing.txt", [](const SampleRow&) { return true; }));
 }
 
+TEST(SampleFile, AFileOfManyBlocksReadsAsLineByLine) {
+  // Some 3 MB: blocks that two threads share, stray lines (no rows) among and after the rows,
+  // and rows left from a longer file that are parsed into again and cut off.
+  testing::TempFolder dir;
+  std::string text;
+  for (int i = 0; i < 45000; ++i) {
+    const std::string time = std::to_string(10 + i / 3600) + ":" + std::to_string(i % 60);
+    if (i % 997 == 3 || i % 1009 == 0) {
+      text += "\"7440/A0010\",\"2026-03-01\",\"" + time + "\",stray\r\n";
+    } else {
+      AppendSampleRow(&text, Row(time.c_str(), i % 40 + 0.25));
+    }
+  }
+  text += "\r\nthe end\r\n";
+  dir.Write("drmplot.txt", text);
+  std::vector<SampleRow> line_by_line;
+  size_t skipped_one = 0;
+  ASSERT_TRUE(ForEachSampleRow(
+      dir / "drmplot.txt",
+      [&](const SampleRow& r) {
+        line_by_line.push_back(r);
+        return true;
+      },
+      &skipped_one));
+  std::vector<SampleRow> rows(50000, Row("left over", 99));
+  size_t skipped = 0;
+  ASSERT_TRUE(ReadSampleFile(dir / "drmplot.txt", &rows, &skipped));
+  EXPECT_EQ(skipped, skipped_one);
+  EXPECT_EQ(skipped, 2u + 46 + 45);
+  EXPECT_TRUE(rows == line_by_line);
+}
+
 TEST(ChunkedLineReader, LinesSpanningChunksReadWhole) {
   testing::TempFolder dir;
   // LF then CR is two line ends; CR CR LF an empty line between two.
