@@ -33,10 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     std::string_view first_part = text, later_part;
     if (!text.empty()) {
-      const size_t cut = text.find('\n', static_cast<size_t>(data[0]) * text.size() / 256);
-      if (cut != std::string_view::npos) {
-        first_part = text.substr(0, cut + 1);
-        later_part = text.substr(cut + 1);
+      // Cut as the import cuts a window: after the first sure line end from a point on.
+      const size_t from = static_cast<size_t>(data[0]) * text.size() / 256;
+      const size_t after = kestrin::AfterFirstLineEnd(text.substr(from));
+      if (after != std::string_view::npos) {
+        first_part = text.substr(0, from + after);
+        later_part = text.substr(from + after);
       }
     }
     kestrin::LongLogImport joined_result, later_result;

@@ -121,6 +121,45 @@ void ChunkedLineReader::Take(size_t len, size_t line_end, std::string_view* line
   consumed_ += len + line_end;
 }
 
+// Both look at the text a few kilobytes at a time: a line end lies near, and a search for the
+// kind of line end a file never holds would otherwise pass over the whole piece.
+constexpr size_t kLineEndLook = 4096;
+
+size_t AfterFirstLineEnd(std::string_view text) {
+  const char* d = text.data();
+  for (size_t from = 0; from < text.size(); from += kLineEndLook) {
+    const size_t len = std::min(kLineEndLook, text.size() - from);
+    const void* lf = std::memchr(d + from, '\n', len);
+    const size_t lf_len = lf ? static_cast<size_t>(static_cast<const char*>(lf) - (d + from)) : len;
+    const void* cr = std::memchr(d + from, '\r', lf_len);
+    if (cr) {
+      const size_t p = static_cast<size_t>(static_cast<const char*>(cr) - d);
+      if (p + 1 == text.size()) return std::string_view::npos;
+      return text[p + 1] == '\n' ? p + 2 : p + 1;
+    }
+    if (lf) return static_cast<size_t>(static_cast<const char*>(lf) - d) + 1;
+  }
+  return std::string_view::npos;
+}
+
+size_t AfterLastLineEnd(std::string_view text) {
+  const char* d = text.data();
+  for (size_t end = text.size(); end > 0;) {
+    const size_t from = end > kLineEndLook ? end - kLineEndLook : 0;
+    const void* lf = memrchr(d + from, '\n', end - from);
+    const size_t after_lf = lf ? static_cast<size_t>(static_cast<const char*>(lf) - d) + 1 : from;
+    // A CR after the last LF ends a line unless it ends the text (no LF after it here, or the
+    // LF would be the last).
+    size_t cr_end = end;
+    if (cr_end == text.size() && cr_end > after_lf && text[cr_end - 1] == '\r') --cr_end;
+    const void* cr = cr_end > after_lf ? memrchr(d + after_lf, '\r', cr_end - after_lf) : nullptr;
+    if (cr) return static_cast<size_t>(static_cast<const char*>(cr) - d) + 1;
+    if (lf) return after_lf;
+    end = from;
+  }
+  return std::string_view::npos;
+}
+
 size_t LineSplitter::NextOf(char c, size_t* known) {
   if (*known != kUnknown && *known >= pos_) return *known;
   const void* at = std::memchr(text_.data() + pos_, c, text_.size() - pos_);

@@ -9,6 +9,13 @@
 
 namespace kestrin {
 
+// Where a line surely begins after the first, or the last, line end of `text` (a piece of a
+// larger text): after an LF, or after a CR that no LF follows. A CR that ends the piece ends no
+// line for certain, as an LF may follow beyond it. npos when the piece holds no such line end.
+// A text cut there is never cut inside a line or between a CR and its LF.
+size_t AfterFirstLineEnd(std::string_view text);
+size_t AfterLastLineEnd(std::string_view text);
+
 // The lines of a text held whole in memory, split by the same rule as ChunkedLineReader's:
 // LF, CR LF or a lone CR ends a line, and a last line without a line end reads the same.
 class LineSplitter {

@@ -604,7 +604,7 @@ std::uint64_t AddLines(std::string_view text, LongLogRows& rows, std::string* ou
 }
 
 // The second half of a window, taken on the other thread from a fresh start: its whole lines
-// from its first LF on to its last.
+// from its first sure line end on to its last (see AfterFirstLineEnd).
 struct SecondHalf {
   std::string bytes, out;
   LongLogImport result;
@@ -622,20 +622,22 @@ void TakeSecondHalf(int fd, std::uint64_t offset, bool general_only, SecondHalf&
   h.rows_read = 0;
   h.taken = false;
   if (!ReadFully(fd, h.bytes.data(), h.bytes.size(), offset)) return;
-  const size_t lf = h.bytes.find('\n');
-  if (lf == std::string::npos) return;
-  const size_t last_lf = h.bytes.rfind('\n');
-  h.head = std::string_view(h.bytes).substr(0, lf + 1);
-  h.body = std::string_view(h.bytes).substr(lf + 1, last_lf - lf);
+  const std::string_view bytes(h.bytes);
+  const size_t start = AfterFirstLineEnd(bytes);
+  if (start == std::string_view::npos) return;
+  const size_t end = AfterLastLineEnd(bytes);
+  h.head = bytes.substr(0, start);
+  h.body = bytes.substr(start, end - start);
   h.rows_read = AddLines(h.body, *h.rows, &h.out);
   h.taken = true;
 }
 
 // The import's loop over whole windows of the file while a full one lies ahead. Each window's
 // first half is taken here and its second on another thread, from a fresh start, and the two
-// are joined; a half is cut after an LF, so no line and no CR LF is split between the threads.
-// The other thread starts on the next window's second half while this one joins the last.
-// Returns where the line-by-line reading goes on: after the last line taken, which ended in LF.
+// are joined; a half is cut after a sure line end (an LF, or a CR no LF follows), so no line
+// and no CR LF is split between the threads. The other thread starts on the next window's
+// second half while this one joins the last. Returns where the line-by-line reading goes on:
+// after the last line taken.
 std::uint64_t ImportWindows(const fs::path& long_log, size_t half, LongLogRows& rows,
                             LongLogImport& r, BlockWriter& out, const ImportProgress& progress,
                             std::uint64_t* rows_read) {
@@ -656,8 +658,8 @@ std::uint64_t ImportWindows(const fs::path& long_log, size_t half, LongLogRows& 
   start_second(halves[now], at);
   for (;;) {
     const bool first_read = ReadFully(fd, first.data(), half, at);
-    const size_t last_lf = first_read ? first.rfind('\n') : std::string::npos;
-    const size_t whole = last_lf == std::string::npos ? 0 : last_lf + 1;
+    const size_t last_end = first_read ? AfterLastLineEnd(first) : std::string::npos;
+    const size_t whole = last_end == std::string::npos ? 0 : last_end;
     const std::uint64_t before = *rows_read;
     *rows_read += AddLines(std::string_view(first).substr(0, whole), rows, &out.buffer());
     helper.Wait();

@@ -115,6 +115,17 @@ TEST(ImportPaths, EveryKindOfLineIsWrittenAsTheGeneralReaderWritesIt) {
     dir.Write("DreamLogLong.csv", MixedLines(seed, 20000));
     ExpectSameImport(dir / "DreamLogLong.csv", dir.path(), kEveryWay);
   }
+  // A file whose every line ends in a lone CR is read in windows as well.
+  std::string cr_only;
+  for (char c : MixedLines(6, 20000)) {
+    if (c != '\n') {
+      cr_only += c;
+    } else if (cr_only.empty() || cr_only.back() != '\r') {
+      cr_only += '\r';
+    }
+  }
+  dir.Write("DreamLogLong.csv", cr_only);
+  ExpectSameImport(dir / "DreamLogLong.csv", dir.path(), kEveryWay);
 }
 
 // An auto plot's first import notes where a refresh takes it up: the same place, rows and

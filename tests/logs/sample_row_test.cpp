@@ -140,5 +140,41 @@ TEST(ChunkedLineReader, LinesSpanningChunksReadWhole) {
   }
 }
 
+// A text cut at a piece's first or last sure line end is cut where the whole text's splitter
+// starts a line, and at the nearest such place the piece shows for certain.
+TEST(LineEnds, PiecesAreCutOnlyWhereALineSurelyStarts) {
+  for (const std::string& text :
+       {std::string("a\n\rb\r\r\nc\nd\r\ne\r"), std::string("\r\n\r\rxy\n\n\r"),
+        std::string("only\rcr\rends\r") + std::string(5000, 'z') + "\rlast",
+        std::string(9000, 'q') + "\n" + std::string(4100, 'w') + "\r\n" + std::string(4100, 'e')}) {
+    // Where the whole text's lines start, after the first: known from the splitter alone.
+    std::vector<size_t> starts;
+    LineSplitter s(text);
+    std::string_view line;
+    bool first = true;
+    size_t end = 0;
+    while (s.Next(&line)) {
+      if (!first) starts.push_back(static_cast<size_t>(line.data() - text.data()));
+      first = false;
+      end = static_cast<size_t>(line.data() - text.data()) + line.size();
+    }
+    if (end < text.size()) starts.push_back(text.size());
+    // A start after a CR is sure only where the byte after that CR is in the piece.
+    auto sure_in = [&](size_t from, size_t to, size_t st) {
+      return st > from && st <= to && (text[st - 1] == '\n' || st < to);
+    };
+    for (size_t k = 0; k <= text.size(); ++k) {
+      size_t last = std::string_view::npos, next = std::string_view::npos;
+      for (size_t st : starts) {
+        if (sure_in(0, k, st)) last = st;
+        if (next == std::string_view::npos && sure_in(k, text.size(), st)) next = st - k;
+      }
+      const std::string_view t(text);
+      EXPECT_EQ(AfterLastLineEnd(t.substr(0, k)), last) << "piece up to " << k;
+      EXPECT_EQ(AfterFirstLineEnd(t.substr(k)), next) << "piece from " << k;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kestrin
