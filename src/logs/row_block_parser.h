@@ -12,8 +12,8 @@
 
 namespace kestrin {
 
-// The parse of a selection's copied rows, a block of lines at a time, into `rows` in file
-// order. A block big enough is shared with another thread: the two take its lines a few hundred
+// The parse of sample rows (a selection's copy, a sample file read afresh), a block of lines
+// at a time, into `rows` in file order. A block big enough is shared with another thread: the two take its lines a few hundred
 // at a time, each into the slots of its lines, while this one also writes the block out. Taken
 // by turns rather than halved, the lines go to whichever thread is free, and a thread the
 // system holds back leaves its share to the other instead of keeping it waiting. The rows come
