@@ -13,12 +13,12 @@
 namespace kestrin {
 
 // The parse of sample rows (a selection's copy, a sample file read afresh), a block of lines
-// at a time, into `rows` in file order. A block big enough is shared with another thread: the two take its lines a few hundred
-// at a time, each into the slots of its lines, while this one also writes the block out. Taken
-// by turns rather than halved, the lines go to whichever thread is free, and a thread the
-// system holds back leaves its share to the other instead of keeping it waiting. The rows come
-// out as one thread parsing line after line would leave them: the sample rows packed in order,
-// the storage `rows` held before parsed into again.
+// at a time, into `rows` in file order. A block big enough is shared with another thread: the
+// two take its lines a few hundred at a time, each into the slots of its lines, while this one
+// also writes the block out. Taken by turns rather than halved, the lines go to whichever
+// thread is free, and a thread the system holds back leaves its share to the other instead of
+// keeping it waiting. The rows come out as one thread parsing line after line would leave them:
+// the sample rows packed in order, the storage `rows` held before parsed into again.
 class RowBlockParser {
  public:
   // Blocks of `split_bytes` or more are shared with the other thread, `part_lines` lines at a
