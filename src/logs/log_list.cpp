@@ -1,7 +1,6 @@
 #include "logs/log_list.h"
 
 #include <cstdio>
-#include <optional>
 
 #include "base/field_list.h"
 #include "base/file_util.h"
@@ -133,28 +132,13 @@ RowCopy CopyRows(ChunkedLineReader& in, const fs::path& target, int list_positio
   RunFileRewriter out(target);
   if (!out.ok()) return r;
   r.opened = true;
-  // Two blocks: the other thread may still parse the last while this one reads the next.
-  std::string blocks[2];
-  std::string* buf = &blocks[0];
-  for (std::string& b : blocks) b.reserve(block_bytes + 4096);
   std::uint64_t read = 0;
   std::string_view line;
   std::string_view values[3];
-  std::string last_line;
-  // A block of half the size or more is parsed on two threads; a small log's on this one. The
-  // threads take a full block's lines about 256 at a time (a block of 1 MB holds some 10,000):
-  // enough that taking them costs nothing beside their parse.
-  std::optional<RowBlockParser> parser;
-  if (rows) parser.emplace(rows, block_bytes / 2, block_bytes / 4096);
-  auto write_block = [&] {
-    if (parser) {
-      parser->Parse(*buf, [&] { out.Write(*buf); });
-      buf = buf == &blocks[0] ? &blocks[1] : &blocks[0];
-    } else {
-      out.Write(*buf);
-    }
-    buf->clear();
-  };
+  // The rows go out a block at a time; with `rows`, parsed on the way (on two threads for a
+  // block of 512 KB or more).
+  RowBlockParser blocks(rows, block_bytes);
+  auto write = [&out](const std::string& block) { out.Write(block); };
   for (;;) {
     // Before the chosen log only heading rows matter: the rows between them are passed over
     // by a search for the next heading, not read line by line.
@@ -171,30 +155,20 @@ RowCopy CopyRows(ChunkedLineReader& in, const fs::path& target, int list_positio
     }
     if (++read % 4096 == 0 && progress) progress(read);
     if (counter != list_position) continue;
-    if (parser) {
-      parser->Add(buf->size(), line.size());
-    } else {
-      last_line.assign(line);
-    }
-    buf->append(line);
-    buf->append("\r\n");
     if (r.rows == 0 && SplitFieldLine(line, values, 3) >= 3) {
       r.first_date = std::string(values[1]);
       r.first_time_hhmm = std::string(values[2].substr(0, 5));
     }
     ++r.rows;
-    if (buf->size() >= block_bytes) write_block();
+    if (blocks.Add(line, "\r\n")) blocks.Parse(write);
   }
-  write_block();
+  blocks.Parse(write);
+  blocks.Settle();
+  if (rows) rows->resize(blocks.parsed());
   // The last row's time: from its parsed row when it parsed, else from its line.
-  if (parser) {
-    parser->Settle();
-    rows->resize(parser->parsed());
-    if (!parser->last_parsed()) last_line = parser->last_line();
-  }
-  if (r.rows > 0 && parser && parser->last_parsed()) {
+  if (r.rows > 0 && blocks.last_parsed()) {
     r.last_time_hhmm = rows->back().SampleTime.substr(0, 5);
-  } else if (r.rows > 0 && SplitFieldLine(last_line, values, 3) >= 3) {
+  } else if (r.rows > 0 && SplitFieldLine(blocks.last_line(), values, 3) >= 3) {
     r.last_time_hhmm = std::string(values[2].substr(0, 5));
   }
   if (!out.Close()) r.write_failed = true;

@@ -5,21 +5,41 @@
 
 namespace kestrin {
 
-void RowBlockParser::Start(const std::string& block) {
+// The threads take a full block's lines about 256 at a time (a block of 1 MB holds some 10,000):
+// enough that taking them costs nothing beside their parse.
+RowBlockParser::RowBlockParser(std::vector<SampleRow>* rows, size_t block_bytes)
+    : rows_(rows), block_bytes_(block_bytes), part_lines_(std::max<size_t>(1, block_bytes / 4096)) {
+  for (std::string& b : blocks_) b.reserve(block_bytes + 4096);
+}
+
+bool RowBlockParser::Add(std::string_view line, std::string_view end) {
+  std::string& block = blocks_[gathering_];
+  spans_.push_back({block.size(), line.size()});
+  block.append(line);
+  block.append(end);
+  return block.size() >= block_bytes_;
+}
+
+const std::string& RowBlockParser::Start() {
   Settle();
+  const std::string& block = blocks_[gathering_];
+  gathering_ ^= 1;
+  // The block gathered next was parsed two calls ago and is settled.
+  blocks_[gathering_].clear();
   std::swap(spans_, block_spans_);
   spans_.clear();
   const size_t n = block_spans_.size();
-  if (rows_->size() < parsed_ + n) rows_->resize(parsed_ + n);
   block_ = &block;
   slot_ = parsed_;
-  parts_.assign((n + part_lines_ - 1) / part_lines_, Part{});
+  parts_.assign(rows_ ? (n + part_lines_ - 1) / part_lines_ : 0, Part{});
+  if (rows_ && rows_->size() < parsed_ + n) rows_->resize(parsed_ + n);
   next_part_.store(0, std::memory_order_relaxed);
-  shared_ = block.size() >= split_bytes_ && parts_.size() >= 2;
+  shared_ = block.size() >= block_bytes_ / 2 && parts_.size() >= 2;
   if (shared_) {
     if (!helper_) helper_.emplace();
     helper_->Start([this] { TakeParts(); });
   }
+  return block;
 }
 
 void RowBlockParser::TakeParts() {
@@ -37,6 +57,8 @@ void RowBlockParser::TakeParts() {
       last_good = ParseSampleRow(block.substr(s.offset, s.length), slot + good);
       good += last_good;
     }
+    // Counts in locals, stored once: the two threads' parts lie side by side, and a count
+    // stored at every row passed their cache lines back and forth between the cores.
     parts_[k] = {good, last_good};
   }
 }
@@ -56,8 +78,8 @@ void RowBlockParser::Settle() {
     packed += parts_[k].good;
   }
   parsed_ = packed;
-  if (!parts_.empty()) {
-    last_parsed_ = parts_.back().last_good;
+  if (!block_spans_.empty()) {
+    last_parsed_ = !parts_.empty() && parts_.back().last_good;
     const Span& last = block_spans_.back();
     if (!last_parsed_) last_line_.assign(*block_, last.offset, last.length);
   }

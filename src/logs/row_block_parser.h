@@ -12,33 +12,33 @@
 
 namespace kestrin {
 
-// The parse of sample rows (a selection's copy, a sample file read afresh), a block of lines
-// at a time, into `rows` in file order. A block big enough is shared with another thread: the
+// Gathers lines in blocks and parses them as sample rows into `rows` in file order (a
+// selection's copy, a sample file read afresh). A full block is shared with another thread: the
 // two take its lines a few hundred at a time, each into the slots of its lines, while this one
 // also writes the block out. Taken by turns rather than halved, the lines go to whichever
 // thread is free, and a thread the system holds back leaves its share to the other instead of
 // keeping it waiting. The rows come out as one thread parsing line after line would leave them:
-// the sample rows packed in order, the storage `rows` held before parsed into again.
+// the sample rows packed in order, the storage `rows` held before parsed into again. Without
+// `rows` the lines are only gathered and written.
 class RowBlockParser {
  public:
-  // Blocks of `split_bytes` or more are shared with the other thread, `part_lines` lines at a
-  // time (at least one).
-  RowBlockParser(std::vector<SampleRow>* rows, size_t split_bytes, size_t part_lines)
-      : rows_(rows), split_bytes_(split_bytes), part_lines_(part_lines ? part_lines : 1) {}
+  // Blocks of `block_bytes`; a block of half that or more is shared with the other thread.
+  RowBlockParser(std::vector<SampleRow>* rows, size_t block_bytes);
   ~RowBlockParser() { Settle(); }
   RowBlockParser(const RowBlockParser&) = delete;
   RowBlockParser& operator=(const RowBlockParser&) = delete;
 
-  // A line of the block being read, by where it stands in that block.
-  void Add(size_t offset, size_t length) { spans_.push_back({offset, length}); }
+  // Adds a line and `end` after it (the line end the block is to hold) to the block being
+  // gathered; true when that block is full.
+  bool Add(std::string_view line, std::string_view end = {});
 
-  // Parses the lines added since the last call, all in `block`, and calls `write` to write the
-  // block out while the other thread parses. That thread may go on with its last lines after
-  // the return: `block` must stay as it is until the next call or Settle.
+  // Parses the block gathered and calls `write(block)` to write it out while the other thread
+  // parses; the next block starts empty. That thread may go on with its last lines after the
+  // return, so what `write` writes to must stay until the next call or Settle.
   template <class Write>
-  void Parse(const std::string& block, Write&& write) {
-    Start(block);
-    write();
+  void Parse(Write&& write) {
+    const std::string& block = Start();
+    write(block);
     TakeParts();
   }
 
@@ -47,7 +47,7 @@ class RowBlockParser {
   void Settle();
 
   size_t parsed() const { return parsed_; }
-  // Whether the last line added was a sample row; when not, its text.
+  // Whether the last line added was a sample row (never without `rows`); when not, its text.
   bool last_parsed() const { return last_parsed_; }
   const std::string& last_line() const { return last_line_; }
 
@@ -62,15 +62,19 @@ class RowBlockParser {
     bool last_good = false;
   };
 
-  // Settles the block before and lets the other thread start on this one's lines.
-  void Start(const std::string& block);
+  // Settles the block before, makes the gathered block the one parsed and lets the other thread
+  // start on its lines when it is to share them.
+  const std::string& Start();
   // Parses parts of the block until none is left.
   void TakeParts();
 
   std::vector<SampleRow>* rows_;
-  size_t split_bytes_;
+  size_t block_bytes_;
   size_t part_lines_;
-  std::vector<Span> spans_;        // the lines of the block being read
+  // Two blocks: the other thread may still parse the last while this one gathers the next.
+  std::string blocks_[2];
+  int gathering_ = 0;
+  std::vector<Span> spans_;        // the lines of the block being gathered
   std::vector<Span> block_spans_;  // the lines of the block being parsed
   const std::string* block_ = nullptr;
   size_t slot_ = 0;  // the slot of the block's first line

@@ -133,31 +133,19 @@ bool ReadSampleFile(const std::filesystem::path& path, std::vector<SampleRow>* r
   std::error_code ec;
   auto bytes = std::filesystem::file_size(path, ec);
   if (!ec && rows->capacity() < bytes / 60) rows->reserve(bytes / 60);
-  // The lines go into blocks that two threads parse (as a selection's copy does); two blocks,
-  // as the other thread may still parse the last while this one reads the next.
-  constexpr size_t kBlock = size_t{1} << 20;
-  std::string blocks[2];
-  std::string* block = &blocks[0];
-  for (std::string& b : blocks) b.reserve(kBlock + 4096);
+  // Parsed a block at a time, on two threads for a block of 512 KB or more (as a selection's
+  // copy is).
+  RowBlockParser blocks(rows, size_t{1} << 20);
+  auto no_write = [](const std::string&) {};
   size_t lines = 0;
-  {
-    RowBlockParser parser(rows, kBlock / 2, kBlock / 4096);
-    auto parse = [&] {
-      parser.Parse(*block, [] {});
-      block = block == &blocks[0] ? &blocks[1] : &blocks[0];
-      block->clear();
-    };
-    std::string_view line;
-    while (reader.Next(&line)) {
-      parser.Add(block->size(), line.size());
-      block->append(line);
-      ++lines;
-      if (block->size() >= kBlock) parse();
-    }
-    parse();
-    parser.Settle();
-    rows->resize(parser.parsed());
+  std::string_view line;
+  while (reader.Next(&line)) {
+    ++lines;
+    if (blocks.Add(line)) blocks.Parse(no_write);
   }
+  blocks.Parse(no_write);
+  blocks.Settle();
+  rows->resize(blocks.parsed());
   if (skipped) *skipped = lines - rows->size();
   return !reader.Failed();
 }
