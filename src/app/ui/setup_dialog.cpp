@@ -73,6 +73,10 @@ SetupDialog::SetupDialog(QWidget* main_window)
           1900, kRow);
   time_zone = ui::MakeTextBox(zone, "TextTimeZone", 2);
   PlaceTw(time_zone, 2040, 210, 600, 300);
+  // The white field is the one way to Print Plot, so the choice stands where the user finds it,
+  // below the first column, left of the buttons.
+  background_frame = pair_frame("Frame14", "Plot Field Background");
+  Pair(background_frame, &black, "OptionBlack", "Black", &white, "OptionWhite", "White");
 
   // Second column.
   const double c2 = 3000, w2 = 3450;
@@ -103,9 +107,6 @@ SetupDialog::SetupDialog(QWidget* main_window)
     doppler_limit[i] = MakeOption(doppler, ui::ArrayName("OptionDoppler", i), limits[i]);
     PlaceTw(doppler_limit[i], 120 + i * 700, 240 + kRow, 650, kRow);
   }
-  background_frame = Frame(this, "Frame14", "Plot Field Background", c2, 3930, w2, 600);
-  Pair(background_frame, &black, "OptionBlack", "Black", &white, "OptionWhite", "White");
-  background_frame->hide();
   QGroupBox* nick = Frame(this, "Frame15", "Nickname", c2, 3930, w2, 600);
   nickname = MakeLabel(nick, "LabelNickname", QString());
   PlaceTw(nickname, 120, 255, 1700, kRow);

@@ -51,8 +51,9 @@ void BackgroundHandler::PrintPlot() {
   ctx_.ui.Yield();
   PrintThePlot();
   ctx_.ui.Yield();
-  // Black again after printing, whatever the field was before.
+  // Black again after printing, whatever the field was before, and so nothing to print on.
   ChangeBackColour(20);
+  commands_.Disable(Command::kPrintPlot);
   emit SMeterPlotRequested();
 }
 

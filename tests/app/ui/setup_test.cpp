@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -214,6 +215,31 @@ TEST_F(SetupTest, ShutDownTimesAndTheirCaption) {
   EXPECT_FALSE(d().stop_set->isEnabled());
   EXPECT_EQ(h->parts().schedule.DreamStopTime, "");
   EXPECT_FALSE(h->Label("Label30")->isVisibleTo(&h->window()));
+}
+
+// Every frame is there to be used: shown, inside the dialog, and over no other frame or button.
+TEST_F(SetupTest, EveryFrameIsShownWhereItCanBeClicked) {
+  const QRect inside(QPoint(0, 0), d().size());
+  std::vector<QWidget*> placed;
+  for (QGroupBox* f : d().findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly)) {
+    placed.push_back(f);
+  }
+  for (QPushButton* b : d().findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (b->isVisibleTo(&d())) placed.push_back(b);
+  }
+  for (QWidget* w : placed) {
+    const std::string name = w->objectName().toStdString();
+    EXPECT_TRUE(w->isVisibleTo(&d())) << name;
+    EXPECT_TRUE(inside.contains(w->geometry())) << name;
+    for (QWidget* other : placed) {
+      if (other != w) {
+        EXPECT_FALSE(w->geometry().intersects(other->geometry()))
+            << name << " / " << other->objectName().toStdString();
+      }
+    }
+  }
+  EXPECT_TRUE(d().white->isVisibleTo(&d()));
+  EXPECT_TRUE(d().black->isVisibleTo(&d()));
 }
 
 TEST_F(SetupTest, TheUnitLabelAndTheProfilesButtonLeadOn) {

@@ -268,6 +268,12 @@ TEST_F(PrintTest, PrintPlotPrintsOnWhiteAndLeavesTheFieldBlack) {
   EXPECT_EQ(h->settings()->PlotBackground(), 20);
   EXPECT_EQ(h->settings().OnDisk().Value(Settings::kPlotBackground).text, "20");
   EXPECT_EQ(h->parts().plot_area->canvas().ColourAt(6950, 3080), QColor(20, 20, 20));
+  // Black again, so nothing to print on until White is chosen again.
+  EXPECT_FALSE(print->isEnabled());
+  h->Control<QPushButton>("CommandSetUp")->click();
+  EXPECT_TRUE(setup->black->isChecked());
+  setup->white->click();
+  EXPECT_TRUE(print->isEnabled());
 
   // The hidden spot over the field offers Print Plot again while the field is white.
   setup->black->click();
