@@ -33,6 +33,9 @@ G33ddcHandler::G33ddcHandler(const AppContext& ctx, RfLevelLabels* labels, QWidg
     }
     if (n == read.size()) choices = read;
   }
+  w->path->setToolTip(QString::fromStdString(
+      "If no Path is specified the logFile.csv is supposed to be in " +
+      (ctx_.folder.Root() / "").string()));
   for (size_t i = 0; i < 5; ++i) w->factor->addItem(QString::number(choices[i]));
   for (size_t i = 5; i < 7; ++i) w->dots->addItem(QString::number(choices[i]));
   w->dots->setCurrentIndex(1);
@@ -64,8 +67,8 @@ void G33ddcHandler::TestLog() {
   auto text = ReadWholeFile(CsvPath());
   if (!text) {
     log_.reset();
-    window_->first_line->setText(
-        "Found no logFile.csv in C:\\Kestrin. Type Path and File Name!");
+    window_->first_line->setText(QString::fromStdString(
+        "Found no logFile.csv in " + ctx_.folder.Root().string() + ". Type Path and File Name!"));
     window_->resolution->clear();
     window_->path->setFocus();
     return;

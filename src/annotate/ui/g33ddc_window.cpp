@@ -13,8 +13,7 @@ G33ddcWindow::G33ddcWindow(QWidget* main_window) : QWidget(main_window, Qt::Wind
 
   QLabel* path_caption = ui::MakeLabel(this, "Label4", "Path to the logFile.csv");
   PlaceTw(path_caption, 120, 120, 4000, 240);
-  path = ui::MakeTextBox(this, "Text1", 0,
-                         "If no Path is specified the logFile.csv is supposed to be in C:\\Kestrin\\");
+  path = ui::MakeTextBox(this, "Text1", 0);  // its tool tip names the program's folder
   PlaceTw(path, 120, 360, 6000, 300);
   clear = ui::MakeButton(this, "Command4", "Clear");
   PlaceTw(clear, 6240, 360, 900, 300);

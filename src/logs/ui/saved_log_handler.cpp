@@ -71,7 +71,7 @@ void SavedLogHandler::SaveLog() {
                        "SAVE LOG?", MsgButtons::kOk, MsgIcon::kWarning);
     return;
   }
-  ctx_.ui.MessageBox("The file was saved in Logfiles\\  under the following file name:\r\n" + name,
+  ctx_.ui.MessageBox("The file was saved in logfiles/  under the following file name:\r\n" + name,
                      "Kestrin", MsgButtons::kOk, MsgIcon::kInformation);
 }
 

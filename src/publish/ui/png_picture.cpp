@@ -32,4 +32,21 @@ PictureSaved SavePictureAsPng(const QImage& picture, const fs::path& png) {
   return {PictureSaved::kSaved, {}};
 }
 
+std::string PictureNotSavedText(const PictureSaved& saved, const fs::path& png) {
+  switch (saved.outcome) {
+    case PictureSaved::kSaved:
+      return {};
+    case PictureSaved::kNoBitmap:
+      return "The Screenshot could not be written in\r\n" + png.parent_path().string();
+    case PictureSaved::kNoPng:
+      // FreeImage is linked in, so when it gives no PNG it is there but failed (a damaged or
+      // partial install of its package, or a full disk).
+      return "The FreeImage library (Debian package libfreeimage3) could not make the PNG \r\n"
+             "Screenshot saved as temp.bmp";
+    case PictureSaved::kNotPutInPlace:
+      return "The Screenshot could not be saved as\r\n" + png.string() + "\r\n" + saved.reason;
+  }
+  return {};
+}
+
 }  // namespace kestrin

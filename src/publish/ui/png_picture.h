@@ -19,4 +19,8 @@ struct PictureSaved {
 // picture; otherwise it is removed.
 PictureSaved SavePictureAsPng(const QImage& picture, const std::filesystem::path& png);
 
+// What the user is told when a picture was not saved: where it could not be written, or that
+// the image library made no PNG and temp.bmp holds the picture.
+std::string PictureNotSavedText(const PictureSaved& saved, const std::filesystem::path& png);
+
 }  // namespace kestrin

@@ -75,14 +75,9 @@ void ScreenshotHandler::Screenshot() {
   emit VersionLabelShown(false);
 
   const PictureSaved saved = SavePictureAsPng(picture, png);
-  if (saved.outcome != PictureSaved::kSaved) {
-    const std::string text =
-        saved.outcome == PictureSaved::kNoBitmap
-            ? "The Screenshot could not be written in\r\n" + folder.string()
-        : saved.outcome == PictureSaved::kNoPng
-            ? std::string("Could not find FreeImage.dll \r\nScreenshot saved as temp.bmp")
-            : "The Screenshot could not be saved as\r\n" + png.string() + "\r\n" + saved.reason;
-    ctx_.ui.MessageBox(text, "  Screen Shots", MsgButtons::kOk, MsgIcon::kWarning);
+  if (!saved) {
+    ctx_.ui.MessageBox(PictureNotSavedText(saved, png), "  Screen Shots", MsgButtons::kOk,
+                       MsgIcon::kWarning);
     return;
   }
   ctx_.ui.PlaySound(ctx_.folder.Path(fn::kClickSound).string());
@@ -91,11 +86,12 @@ void ScreenshotHandler::Screenshot() {
                        "Kestrin", MsgButtons::kOk, MsgIcon::kInformation);
   }
   if (static_cast<long long>(fs::file_size(png, ec)) < kBlankPngBytes && !ec) {
+    // The picture is drawn from the window itself, so a blank one means the window had nothing
+    // painted: minimised, or not yet drawn on this display.
     ctx_.ui.MessageBox(
-        "The Screenshot failed!\r\n\r\nIf you are running Windows 7 or higher, adjust the "
-        "attributes of the Kestrin:\r\n\r\nIn the directory C:\\Kestrin, right-click the "
-        "Kestrin.exe, click Properties,\r\nCompatibility, check Disable desktop composition and "
-        "then make a new Screenshot.",
+        "The Screenshot failed!\r\n\r\nThe picture of Kestrin's window came out blank.\r\n\r\n"
+        "Keep the window open on the screen (not minimised) while it is taken,\r\n"
+        "and then make a new Screenshot.",
         "Kestrin", MsgButtons::kOk, MsgIcon::kNone);
   }
 }

@@ -149,15 +149,15 @@ void SummaryHandler::MakeTweet() {
       emit TweetWindowRequested();
       return;
     }
-    RemoveFileIfPresent(png);
+    // Yes: the old picture is replaced once the new one is whole, not before.
   }
   // "Full screen" keeps the whole window; "Cropped" the frames above the buttons.
   const bool cropped = settings->ScreenshotMode() != 1;
   const QRect area(0, 0, ui::Px(9195), ui::Px(cropped ? 5440 : 6850));
   const bool alerts = settings->ScreenshotAlerts() == 1;
-  if (!SavePictureAsPng(window_->grab(area).toImage(), png)) {
-    ctx_.ui.MessageBox("Could not find FreeImage.dll \r\nScreenshot saved as temp.bmp", "  Tweets",
-                       MsgButtons::kOk, MsgIcon::kWarning);
+  if (const PictureSaved saved = SavePictureAsPng(window_->grab(area).toImage(), png); !saved) {
+    ctx_.ui.MessageBox(PictureNotSavedText(saved, png), "  Tweets", MsgButtons::kOk,
+                       MsgIcon::kWarning);
     if (!alerts) ctx_.ui.PlaySound(ctx_.folder.Path(fn::kClickSound).string());
   } else if (alerts) {
     ctx_.ui.MessageBox("The Capture was saved in \"Tweets\" as:\r\n" + png.string() + " ",

@@ -206,6 +206,16 @@ TEST_F(SmeterLevelsTest, ReceiverLevelsOpenFromSLevelsAndDrawWhatTheirFileCovers
   EXPECT_EQ(max->toolTip(), "Time: 18:20:00 (-50 dBm)");
   h->window().grab().save(QStringLiteral(KESTRIN_TEST_OUTPUT "/g33ddc_levels.png"));
 
+  // Where the file is looked for is the program's own folder, named as it is.
+  const QString folder = QString::fromStdString(dir.path().string());
+  EXPECT_TRUE(g.path->toolTip().contains(folder)) << g.path->toolTip().toStdString();
+  std::filesystem::rename(dir / "logFile.csv", dir / "logFile.old");
+  g.test_log->click();
+  EXPECT_EQ(g.first_line->text(),
+            "Found no logFile.csv in " + folder + ". Type Path and File Name!");
+  std::filesystem::rename(dir / "logFile.old", dir / "logFile.csv");
+  g.test_log->click();
+
   // A file of another receiver draws nothing and says why; the plot stays.
   dir.Write("logFile.csv", "\"FREQ/MODE\",\"DATE\",\"TIME\",\"SNR\"\r\n");
   g.plot->click();

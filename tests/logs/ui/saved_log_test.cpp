@@ -63,7 +63,7 @@ TEST_F(SavedLogTest, AZoomedPartIsSavedAndLoadsBackWithItsPanel) {
   EXPECT_EQ(ui.messages[1].text, "Do you want to save the zoomed part?");
   const std::string name = "7440_2026-03-01_1810_1830UTC_RRI_No Record_18.56 kbps.log";
   EXPECT_EQ(ui.messages[2].text,
-            "The file was saved in Logfiles\\  under the following file name:\r\n" + name);
+            "The file was saved in logfiles/  under the following file name:\r\n" + name);
   ASSERT_EQ(Saved(".log").size(), 1u);
   ASSERT_EQ(Saved(".dat").size(), 1u);
   EXPECT_EQ(Saved(".log")[0].filename().string(), name);

@@ -104,6 +104,44 @@ TEST_F(ScreenshotTest, NoFileWithoutNicknameOrWhenTheUserSaysNo) {
   EXPECT_TRUE(PngOpens(Png()));
 }
 
+// Advice a Linux user can follow: the library's package, not a Windows DLL or folder.
+void ExpectNoWindowsAdvice(const std::string& text) {
+  for (const char* windows : {".dll", ".exe", "C:\\", "Windows 7", "desktop composition"}) {
+    EXPECT_EQ(text.find(windows), std::string::npos) << text;
+  }
+}
+
+TEST_F(ScreenshotTest, AFailedOrBlankPictureIsToldWithAdviceForThisSystem) {
+  // FreeImage cannot write its PNG (a folder stands where it goes): the bitmap is kept.
+  fs::create_directories(dir / "screenshots" / "temp.png");
+  Press();
+  ASSERT_EQ(Titles().back(), "  Screen Shots");
+  const std::string no_png = ui.messages.back().text;
+  EXPECT_NE(no_png.find("libfreeimage3"), std::string::npos) << no_png;
+  EXPECT_NE(no_png.find("Screenshot saved as temp.bmp"), std::string::npos);
+  ExpectNoWindowsAdvice(no_png);
+  EXPECT_TRUE(fs::exists(dir / "screenshots" / "temp.bmp"));
+  EXPECT_FALSE(fs::exists(Png()));
+  fs::remove(dir / "screenshots" / "temp.png");
+
+  // A window with nothing painted makes a blank picture.
+  std::vector<QWidget*> hidden;
+  for (QWidget* child : h->window().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (child->isVisible()) {
+      child->hide();
+      hidden.push_back(child);
+    }
+  }
+  ui.messages.clear();
+  Press();
+  for (QWidget* child : hidden) child->show();
+  ASSERT_FALSE(ui.messages.empty());
+  const std::string blank = ui.messages.back().text;
+  EXPECT_EQ(blank.substr(0, 22), "The Screenshot failed!");
+  EXPECT_NE(blank.find("make a new Screenshot"), std::string::npos);
+  ExpectNoWindowsAdvice(blank);
+}
+
 TEST_F(ScreenshotTest, DreamIsDumpedOnlyAtTheDumpTimeOrWithTheAutoPlotsScreenshots) {
   MainWindowParts& p = h->parts();
   const fs::path dump =

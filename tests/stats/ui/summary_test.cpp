@@ -9,6 +9,7 @@
 
 #include "app/settings.h"
 #include "base/ui/controls.h"
+#include "publish/png_file.h"
 #include "stats/ui/bit_error_window.h"
 #include "stats/ui/error_analysis_handler.h"
 #include "stats/ui/error_log.h"
@@ -144,6 +145,18 @@ TEST_F(SummaryTest, TheTweetCaptureIsAPngInTweets) {
   EXPECT_EQ(ui.messages.size(), 1u);
   ASSERT_EQ(ui.sounds.size(), 1u);
   EXPECT_EQ(QImage(QString::fromStdString(png.string())).height(), kestrin::ui::Px(5440));
+
+  // FreeImage makes no PNG: the package is named, and temp.bmp keeps the picture.
+  fs::create_directories(dir / "Tweets" / "temp.png");
+  ui.messages.clear();
+  ui.message_answers = {MsgAnswer::kYes};  // the same tweet's picture is replaced
+  window().Command3->click();
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[1].title, "  Tweets");
+  EXPECT_NE(ui.messages[1].text.find("libfreeimage3"), std::string::npos);
+  EXPECT_EQ(ui.messages[1].text.find(".dll"), std::string::npos);
+  EXPECT_TRUE(fs::exists(dir / "Tweets" / "temp.bmp"));
+  EXPECT_TRUE(PngOpens(png));  // the picture saved before is still there
 }
 
 TEST_F(SummaryTest, TheRefreshBoxHoldsTheButtonsWhileTicked) {
