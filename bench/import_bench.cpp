@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -145,5 +146,61 @@ void BM_ImportLongLog1Gb(benchmark::State& state) {
   state.counters["peak_rss_mb"] = PeakResidentMb();
 }
 BENCHMARK(BM_ImportLongLog1Gb)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// A header file of `logs` logging runs of an hour each (19 header lines and 60 minute rows a
+// run), as a listener's DreamLog.txt grows over the years.
+fs::path HeaderFileOf(int logs) {
+  const fs::path folder = kestrin::bench::BenchFolder() / ("headers-" + std::to_string(logs));
+  const fs::path file = folder / "DreamLog.txt";
+  if (fs::exists(file)) return file;
+  fs::create_directories(folder);
+  std::ofstream out(file, std::ios::binary);
+  for (int k = 0; k < logs; ++k) {
+    char start[40];
+    std::snprintf(start, sizeof start, "20%02d-%02d-%02d %02d:00:05", 10 + k / 8000,
+                  1 + k / 600 % 12, 1 + k / 24 % 25, k % 24);
+    out << "\r\n>>>>\r\nDream\r\nSoftware Version 2.1.1\r\nStarttime (UTC)  " << start
+        << "\r\nFrequency        7440 kHz\r\nLatitude         52\xB0" "31'N\r\n"
+        << "Longitude        13\xB0" "24'E\r\nLabel            RRI - Radio Romania\r\n"
+        << "Bitrate          18.56 kbps\r\nMode             A\r\nBandwidth        10 kHz\r\n"
+        << "\r\nMINUTE  SNR     SYNC    AUDIO     TYPE\r\n";
+    for (int m = 0; m < 60; ++m) {
+      char row[48];
+      std::snprintf(row, sizeof row, "  %04d   %2d      148  1475/10      0\r\n", m, 10 + m % 9);
+      out << row;
+    }
+    out << "\r\nSNR min:  0.0, max: 20.1\r\nCRC: \r\n<<<<\r\n";
+  }
+  return file;
+}
+
+void BM_WcLinesHeaderFile(benchmark::State& state) {
+  const fs::path file = HeaderFileOf(static_cast<int>(state.range(0)));
+  std::string cmd = "wc -l < '" + file.string() + "' > /dev/null";
+  for (auto _ : state) {
+    if (std::system(cmd.c_str()) != 0) state.SkipWithError("wc failed");
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(file)));
+}
+BENCHMARK(BM_WcLinesHeaderFile)->Arg(7000)->Arg(70000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Steps A and B of an update: the header file read a piece at a time into the two staged
+// library files, flushed to the disk. Run alone (--benchmark_filter=HeaderFile) for a peak
+// memory that is its own.
+void BM_StageHeaderFile(benchmark::State& state) {
+  const fs::path file = HeaderFileOf(static_cast<int>(state.range(0)));
+  const fs::path folder = file.parent_path();
+  int minute_lines = 0;
+  for (auto _ : state) {
+    kestrin::HeaderStaging r = kestrin::WriteHeaderLibraryFiles(
+        file, folder / "DreamLogHeaders.txt.new", folder / "bitrate_log.txt.new");
+    if (!r) state.SkipWithError("staging failed");
+    minute_lines = r.minute_lines;
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(file)));
+  state.counters["logs"] = minute_lines;
+  state.counters["peak_rss_mb"] = PeakResidentMb();
+}
+BENCHMARK(BM_StageHeaderFile)->Arg(7000)->Arg(70000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,7 +1,9 @@
 // A receiver's header file (DreamLog.txt) as the update reads it, and the library's header
 // file as the list, the panel and the audio scale read it.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "logs/log_list.h"
@@ -11,7 +13,28 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
   kestrin::HeaderExtraction h = kestrin::ExtractHeaders(text);
-  kestrin::BuildBitrateLog(text);
+  const std::string bitrate = kestrin::BuildBitrateLog(text);
+  // Read a piece at a time, as the update reads it, the file gives what it gives whole.
+  const size_t piece = size == 0 ? 1 : 1 + data[0] % 64;
+  size_t at = 0;
+  std::string headers_read, bitrate_read;
+  const kestrin::HeaderStaging staged = kestrin::ReadHeaderFile(
+      [&](char* into, size_t n) -> long long {
+        n = std::min(n, text.size() - at);
+        text.copy(into, n, at);
+        at += n;
+        return static_cast<long long>(n);
+      },
+      [&](std::string_view headers, std::string_view b) {
+        headers_read += headers;
+        bitrate_read += b;
+        return true;
+      },
+      piece);
+  if (!staged || headers_read != h.library_text || bitrate_read != bitrate ||
+      staged.minute_lines != h.minute_lines) {
+    std::abort();
+  }
   kestrin::StarttimeListEntries(text);
   kestrin::SoDiRaListEntry(text);
   for (const std::string& library : {h.library_text, text}) {

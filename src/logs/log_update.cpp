@@ -38,27 +38,6 @@ using text::StartsWith;
 
 namespace {
 
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  FieldListReader r(text);
-  std::string_view line;
-  while (r.NextLine(&line)) lines.push_back(line);
-  return lines;
-}
-
-// The number at the start of a text, as the receiver's fixed columns hold it: leading blanks
-// skipped, digits up to the first other character. -1 when there is none.
-int LeadingCount(std::string_view t) {
-  t = LeftTrim(t);
-  int v = -1;
-  for (char c : t) {
-    if (c < '0' || c > '9') break;
-    v = (v < 0 ? 0 : v * 10) + (c - '0');
-    if (v > 1000000) break;
-  }
-  return v;
-}
-
 // A number as the receiver writes it: an optional minus, digits and at most one point, and no
 // more whole digits than a receiver's values have (SNR, counts, spreads: below a million).
 bool IsPlainNumber(std::string_view v) {
@@ -165,109 +144,6 @@ size_t SplitPlainLine(std::string_view line, std::string_view* values, size_t ma
 }
 
 }  // namespace
-
-HeaderExtraction ExtractHeaders(std::string_view header_file) {
-  HeaderExtraction out;
-  FieldListWriter w(&out.library_text);
-  FieldListReader reader(header_file);
-  std::string_view line;
-  bool skipping = false;
-  bool label_in_block = false;
-  int count = 0;
-  while (reader.NextLine(&line)) {
-    std::string_view trimmed = RightTrim(line);
-    if (trimmed.size() < 10 && EndsWith(trimmed, "itude")) out.missing_coordinates = true;
-    bool minute = StartsWith(line, "MINUTE");
-    // A run that started before a service was decoded has no Label, Bitrate, Mode and
-    // Bandwidth lines; the fillers keep every later block's attributes in their places.
-    if (minute && !skipping && !label_in_block) {
-      for (const char* filler : kFillerLines) w.TextLine(filler);
-    }
-    if (++count > kMaxHeaderLines) {
-      out.too_many_lines = true;
-      return out;
-    }
-    if (trimmed.empty()) continue;
-    if (skipping && StartsWith(line, ">>>>")) {
-      skipping = false;
-      continue;
-    }
-    if (minute) ++out.minute_lines;
-    if (!skipping) {
-      w.TextLine(line);
-      if (StartsWith(line, "Label")) label_in_block = true;
-    }
-    if (minute) {
-      skipping = true;
-      label_in_block = false;
-    }
-  }
-  return out;
-}
-
-std::string FramesCode(int largest, std::string_view bitrate_text) {
-  if (largest < 0) largest = 0;
-  std::string code = (largest < 10 ? "0" : "") + std::to_string(largest);
-  if (code == "00" || code == "05" || code == "10") return code;
-  double kbps = 0;
-  std::string_view t = RightTrim(LeftTrim(bitrate_text));
-  if (!ParseNumber(t, &kbps)) return "10";
-  return std::floor(kbps) <= 12 ? "05" : "10";
-}
-
-std::string BuildBitrateLog(std::string_view header_file) {
-  std::vector<std::string_view> lines = Lines(header_file);
-  const size_t n = lines.size();
-  std::string out;
-  FieldListWriter w(&out);
-  size_t i = 0;
-  for (;;) {
-    while (i < n && RightTrim(lines[i]) != "Dream" && RightTrim(lines[i]) != "DR111") ++i;
-    if (i >= n) break;
-    i += 2;  // the receiver's name and its version
-    std::string_view start = i < n ? RightTrim(LeftTrim(lines[i])) : std::string_view();
-    std::string date, time;
-    if (StartsWith(start, "Starttime")) {
-      std::string_view stamp = LastChars(start, 19);
-      date = std::string(stamp.substr(0, 10));
-      time = std::string(LastChars(stamp, 8));
-    }
-    // Every log gets its triple, so that the k-th triple stays log k's.
-    w.TextLine(date);
-    w.TextLine(time);
-    std::string_view bitrate;
-    bool bitrate_line = false;
-    size_t start_line = i;
-    for (int k = 0; k < 5 && i + 1 < n; ++k) {
-      ++i;
-      if (StartsWith(lines[i], "Bitrate")) {
-        bitrate = LeftTrim(LastChars(RightTrim(lines[i]), 10).substr(0, 6));
-        bitrate_line = true;
-        break;
-      }
-    }
-    if (bitrate_line) {
-      // Mode, Bandwidth, the empty line, MINUTE and the first row: the rows are read from
-      // the second on.
-      i = std::min(i + 5, n > 0 ? n - 1 : 0);
-    } else {
-      // A bare block (no service decoded when the run started) has no Bitrate line to count
-      // from: its rows are found from its MINUTE line instead, likewise from the second row.
-      size_t m = start_line + 1;
-      while (m < n && !StartsWith(lines[m], "MINUTE") && !StartsWith(lines[m], ">>>>")) ++m;
-      if (m < n && StartsWith(lines[m], "MINUTE")) i = std::min(m + 1, n - 1);
-    }
-    int largest = 0;
-    while (i + 1 < n && !RightTrim(lines[i]).empty()) {
-      ++i;
-      std::string_view row = lines[i];
-      if (row.size() >= 29) largest = std::max(largest, LeadingCount(row.substr(27, 2)));
-    }
-    w.TextLine(FramesCode(largest, bitrate));
-    ++i;
-  }
-  return out;
-}
 
 namespace {
 
@@ -783,6 +659,19 @@ bool LibraryUpdate::StageHeaders(const HeaderExtraction& headers, const std::str
                        headers.library_text) &&
       WriteFileDurably(folder_.Root() / (std::string(fn::kBitrateLog) + ".new"), bitrate_log);
   return headers_staged_;
+}
+
+HeaderStaging LibraryUpdate::StageHeaderFile(const fs::path& header_file) {
+  if (LibraryCommitPending(folder_)) {
+    HeaderStaging refused;
+    refused.write_failed = true;  // it would overwrite the record's files
+    return refused;
+  }
+  HeaderStaging staged = WriteHeaderLibraryFiles(
+      header_file, folder_.Root() / (std::string(fn::kLogHeaders) + ".new"),
+      folder_.Root() / (std::string(fn::kBitrateLog) + ".new"));
+  headers_staged_ = static_cast<bool>(staged);
+  return staged;
 }
 
 LongLogImport LibraryUpdate::Stage(

@@ -13,30 +13,9 @@
 #include <vector>
 
 #include "base/app_folder.h"
+#include "logs/header_extraction.h"
 
 namespace kestrin {
-
-inline constexpr int kMaxHeaderLines = 99999;
-
-struct HeaderExtraction {
-  std::string library_text;          // the new DreamLogHeaders.txt
-  int minute_lines = 0;              // one "MINUTE" line per log: the "Logs:" count
-  bool missing_coordinates = false;  // a Latitude or Longitude line without a value
-  bool too_many_lines = false;       // more lines than a header file holds
-};
-
-// Keeps the header lines of every log (first ">>>>", the header block, the "MINUTE" line),
-// leaves out the per-minute rows, and writes the four filler lines before a "MINUTE" line
-// whose block has no Label line.
-HeaderExtraction ExtractHeaders(std::string_view header_file);
-
-// The new bitrate_log.txt: start date, start time and audio-frames code of every log.
-std::string BuildBitrateLog(std::string_view header_file);
-
-// The audio-frames code of a block: the largest count in columns 28 and 29 of its rows when
-// that is "00", "05" or "10", otherwise decided by the bitrate (up to 12 kbps "05", above
-// "10", "10" when the bitrate is no number).
-std::string FramesCode(int largest_count, std::string_view bitrate_text);
 
 struct LongLogImport {
   bool opened = false;
@@ -177,6 +156,8 @@ class LibraryUpdate {
 
   // Steps A and B: the new DreamLogHeaders.txt and bitrate_log.txt, beside the old ones.
   bool StageHeaders(const HeaderExtraction& headers, const std::string& bitrate_log);
+  // Steps A and B straight from the receiver's header file, read a piece at a time.
+  HeaderStaging StageHeaderFile(const std::filesystem::path& header_file);
   // Step C: the new compress.txt and radline.txt, beside the old ones.
   LongLogImport StageLongLog(const std::filesystem::path& long_log,
                              const ImportProgress& progress = {});

@@ -11,17 +11,7 @@ namespace kestrin {
 EventHeaderImport ImportEventHeaders(const AppFolder& folder, const std::string& header_path) {
   using Outcome = EventHeaderImport::Outcome;
   EventHeaderImport result;
-  auto text = ReadWholeFile(header_path);
-  if (!text) return result;
-  HeaderExtraction headers = ExtractHeaders(*text);
-  if (headers.too_many_lines) {
-    result.outcome = Outcome::kTooManyLines;
-    return result;
-  }
-  if (headers.minute_lines == 0) {
-    result.outcome = Outcome::kNoLogs;
-    return result;
-  }
+  if (!FExists(header_path)) return result;
   // An update this run could not finish goes first: its files are the ones a new one stages.
   if (LibraryCommitPending(folder) &&
       FinishLibraryCommit(folder, &result.problem) == LibraryRecovery::kUnfinished) {
@@ -30,8 +20,14 @@ EventHeaderImport ImportEventHeaders(const AppFolder& folder, const std::string&
   }
   result.problem.clear();
   LibraryUpdate update(folder);
-  if (!update.StageHeaders(headers, BuildBitrateLog(*text))) {
+  const HeaderStaging headers = update.StageHeaderFile(header_path);
+  if (headers.read_failed) return result;
+  if (headers.write_failed) {
     result.outcome = Outcome::kNotWritten;
+    return result;
+  }
+  if (headers.minute_lines == 0) {
+    result.outcome = Outcome::kNoLogs;
     return result;
   }
   LibraryCommit commit = update.Commit();

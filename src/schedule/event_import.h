@@ -14,7 +14,6 @@ struct EventHeaderImport {
     kImported,
     kUnreadable,    // the header file could not be read
     kNoLogs,        // it holds no header block of a receiver log
-    kTooManyLines,  // more lines than a header file holds
     kLibraryBusy,   // an earlier update could not be finished (`problem` says why)
     kNotWritten,    // the library could not be written (`problem` says why)
   };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -93,10 +94,77 @@ TEST(HeaderExtraction, LineEndsDoNotMatterAndCoordinatesAreChecked) {
   EXPECT_TRUE(ExtractHeaders("Dream\nLatitude   \nMINUTE\n").missing_coordinates);
 }
 
-TEST(HeaderExtraction, StopsPastTheLineLimit) {
-  std::string big = HeaderFile({{"18.56 kbps", std::vector<std::string>(kMaxHeaderLines, "10")}});
-  EXPECT_TRUE(ExtractHeaders(big).too_many_lines);
-  EXPECT_FALSE(ExtractHeaders(HeaderFile({{"18.56 kbps", {"10"}}})).too_many_lines);
+// The header file read a piece at a time gives the library files the whole file gives, for
+// every piece size, whatever the blocks look like: a listener's file of years is never held
+// whole, and no block is read differently for lying across two pieces.
+TEST(HeaderExtraction, PiecesGiveWhatTheWholeFileGives) {
+  std::vector<std::pair<std::string, std::vector<std::string>>> years;
+  for (int i = 0; i < 300; ++i) {
+    years.push_back({i % 3 ? "18.56 kbps" : "11.64 kbps", std::vector<std::string>(i % 7, "05")});
+  }
+  const std::string bare =
+      "\r\n>>>>\r\nDream\r\nv 1\r\nStarttime (UTC)  2026-03-01 18:00:05\r\n"
+      "Frequency        \r\n\r\nMINUTE  SNR\r\n  0000   14      148  1475/10      0\r\n\r\n";
+  const std::string cut_short = "\n>>>>\nDream\nv 1\nStarttime (UTC)  2026-03-02 06:30:00\n>>>>\n";
+  const struct {
+    const char* name;
+    std::string text;
+  } files[] = {
+      {"receiver", Fixture("DreamLog.txt")},
+      {"years of logs", HeaderFile(years)},
+      {"LF line ends", HeaderFile(years, "\n")},
+      {"bare blocks and a block cut short", bare + cut_short + bare + cut_short + HeaderFile(years)},
+      {"a block cut short at the end", HeaderFile(years) + cut_short + "Dream\nv 1"},
+      {"no block marks", std::string(5000, 'x') + "\nDream\nv\nStarttime\n" + std::string(99, 'y')},
+      {"empty", ""},
+  };
+  for (const auto& file : files) {
+    const HeaderExtraction whole = ExtractHeaders(file.text);
+    const std::string bitrate = BuildBitrateLog(file.text);
+    for (size_t piece : {size_t{1}, size_t{7}, size_t{64}, size_t{1000}, size_t{1} << 20}) {
+      size_t at = 0;
+      std::string headers_read, bitrate_read;
+      const HeaderStaging staged = ReadHeaderFile(
+          [&](char* into, size_t size) -> long long {
+            // A few bytes at a time, as a pipe or a slow disk may hand them.
+            const size_t n = std::min({size, file.text.size() - at, size_t{4093}});
+            file.text.copy(into, n, at);
+            at += n;
+            return static_cast<long long>(n);
+          },
+          [&](std::string_view h, std::string_view b) {
+            headers_read += h;
+            bitrate_read += b;
+            return true;
+          },
+          piece);
+      ASSERT_TRUE(staged) << file.name;
+      EXPECT_EQ(headers_read, whole.library_text) << file.name << ", pieces of " << piece;
+      EXPECT_EQ(bitrate_read, bitrate) << file.name << ", pieces of " << piece;
+      EXPECT_EQ(staged.minute_lines, whole.minute_lines) << file.name;
+      EXPECT_EQ(staged.missing_coordinates, whole.missing_coordinates) << file.name;
+    }
+  }
+  EXPECT_EQ(ExtractHeaders(HeaderFile(years)).minute_lines, 300);
+}
+
+TEST(HeaderExtraction, AFileThatFailsLeavesNoStagedFiles) {
+  TempFolder dir;
+  dir.Write("DreamLog.txt", HeaderFile({{"18.56 kbps", {"10"}}}));
+  const HeaderStaging good = WriteHeaderLibraryFiles(dir / "DreamLog.txt", dir / "h.new",
+                                                     dir / "b.new");
+  ASSERT_TRUE(good);
+  EXPECT_EQ(dir.Read("h.new"), ExtractHeaders(dir.Read("DreamLog.txt")).library_text);
+  EXPECT_EQ(dir.Read("b.new"), BuildBitrateLog(dir.Read("DreamLog.txt")));
+  // No such file: read_failed; a folder in the way of the output: write_failed. Neither leaves
+  // a staged file behind.
+  EXPECT_TRUE(WriteHeaderLibraryFiles(dir / "none.txt", dir / "h2.new", dir / "b2.new")
+                  .read_failed);
+  fs::create_directories(dir / "b3.new");
+  EXPECT_TRUE(WriteHeaderLibraryFiles(dir / "DreamLog.txt", dir / "h3.new", dir / "b3.new")
+                  .write_failed);
+  EXPECT_FALSE(fs::exists(dir / "h2.new") || fs::exists(dir / "b2.new"));
+  EXPECT_FALSE(fs::exists(dir / "h3.new"));
 }
 
 TEST(BitrateLog, FramesCodesFollowTheRowsAndTheBitrate) {

@@ -136,15 +136,19 @@ bool UpdateHandler::LibraryFree() {
 bool UpdateHandler::HeaderSteps(const std::string& path) {
   state_.logs_count.reset();
   ShowFrame();
-  auto text = ReadWholeFile(path);
-  if (!text) {
+  if (!LibraryFree()) return false;
+  // The header file is read a piece at a time straight into the staged files: years of logs
+  // take no more memory than a day's.
+  pending_ = std::make_unique<LibraryUpdate>(ctx_.folder);
+  const HeaderStaging headers = pending_->StageHeaderFile(path);
+  if (headers.read_failed) {
     Message("The file could not be read:\r\n" + path + "\r\nYour log library is as it was.");
     Abandon();
     return false;
   }
-  HeaderExtraction headers = ExtractHeaders(*text);
-  if (headers.too_many_lines) {
-    ctx_.ui.MessageBox("No such file", "", MsgButtons::kOk, MsgIcon::kInformation);
+  if (headers.write_failed) {
+    Message("Kestrin could not write its log library in\r\n" + ctx_.folder.Root().string() +
+            "\r\nIs the disk full? Your log library is as it was.");
     Abandon();
     return false;
   }
@@ -152,14 +156,6 @@ bool UpdateHandler::HeaderSteps(const std::string& path) {
     Message("There are no receiver logs in\r\n" + path +
             "\r\nPlease choose the header file your receiver writes (DreamLog.txt). Your log "
             "library is as it was.");
-    Abandon();
-    return false;
-  }
-  if (!LibraryFree()) return false;
-  pending_ = std::make_unique<LibraryUpdate>(ctx_.folder);
-  if (!pending_->StageHeaders(headers, BuildBitrateLog(*text))) {
-    Message("Kestrin could not write its log library in\r\n" + ctx_.folder.Root().string() +
-            "\r\nIs the disk full? Your log library is as it was.");
     Abandon();
     return false;
   }

@@ -370,7 +370,6 @@ void ScheduledEventHandler::ImportAndAutoPlot() {
       problem = "Dream's header file could not be read:\r\n" + path;
       break;
     case Outcome::kNoLogs:
-    case Outcome::kTooManyLines:
       problem = "There are no receiver logs Kestrin can read in\r\n" + path;
       break;
     case Outcome::kLibraryBusy:

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -208,16 +209,42 @@ TEST_F(UpdateTest, BadFilesGetAMessageAndLeaveTheLibraryAsItWas) {
   }
 }
 
-TEST_F(UpdateTest, AHeaderFileOfTooManyLinesStopsWithNoSuchFile) {
-  std::string big = ">>>>\r\nDream\r\nv 1\r\nStarttime (UTC)  2026-03-01 18:00:05\r\nMINUTE\r\n";
-  for (int i = 0; i < kMaxHeaderLines; ++i) big += "  0000   14      148  1475/10      0\r\n";
-  receiver.Write("DreamLog.txt", big);
-  ui.file_answers = {(receiver / "DreamLog.txt").string()};
+// Years of logging: 7,000 logs make a header file of 133,000 lines, which imports like any.
+TEST_F(UpdateTest, AHeaderFileOfYearsImports) {
+  std::string header, long_log;
+  for (int k = 0; k < 7000; ++k) {
+    char start[40];
+    std::snprintf(start, sizeof start, "2019-%02d-%02d %02d:%02d:05", 1 + k / 600 % 12,
+                  1 + k / 24 % 25, k % 24, k % 60);
+    header += std::string("\r\n>>>>\r\nDream\r\nSoftware Version 2.1.1\r\nStarttime (UTC)  ") +
+              start +
+              "\r\nFrequency        7440 kHz\r\nLatitude         52\xB0" "31'N\r\n"
+              "Longitude        13\xB0" "24'E\r\nLabel            RRI\r\n"
+              "Bitrate          18.56 kbps\r\nMode             A\r\nBandwidth        10 kHz\r\n"
+              "\r\nMINUTE  SNR     SYNC    AUDIO     TYPE\r\n"
+              "  0000   14      148  1475/10      0\r\n\r\nSNR min:  0.0, max: 20.1\r\nCRC: "
+              "\r\n<<<<\r\n";
+    long_log += "FREQ/MODE/QAM PL:ABH,       DATE,       TIME,    SNR, SYNC, FAC, MSC, AUDIO, "
+                "AUDIOOK, DOPPLER, DELAY\r\n";
+    const std::string date(start, 10), time(start + 11, 8);
+    for (int s = 0; s < 2; ++s) {
+      long_log += " 7440/A0010         , " + date + ", " + time + ".0,  15.08,    1,   1,   1,    "
+                  "25,      25,    0.00,  0.91\r\n";
+    }
+    long_log += "\r\n\r\n";
+  }
+  ASSERT_GE(std::count(header.begin(), header.end(), '\n'), 133000);
+  receiver.Write("DreamLog.txt", header);
+  receiver.Write("DreamLogLong.csv", long_log);
+  ui.file_answers = {(receiver / "DreamLog.txt").string(),
+                     (receiver / "DreamLogLong.csv").string()};
   PressUpdate();
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "No such file");
-  EXPECT_EQ(ui.messages[0].icon, MsgIcon::kInformation);
-  EXPECT_EQ(Library(), OldLibrary());
+  EXPECT_EQ(OtherMessages(), std::vector<std::string>{});
+  EXPECT_EQ(h->Text("LabelLogsCount"), "7000");
+  EXPECT_EQ(dir.Read("DreamLogHeaders.txt"), ExtractHeaders(header).library_text);
+  EXPECT_EQ(dir.Read("bitrate_log.txt"), BuildBitrateLog(header));
+  EXPECT_EQ(import().headers_lamp, Lamp::kGreen);
+  EXPECT_EQ(import().loglong_lamp, Lamp::kGreen);
 }
 
 TEST_F(UpdateTest, CoordinateWarningOnlyWhenSwitchedOn) {
