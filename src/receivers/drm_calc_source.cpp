@@ -4,6 +4,7 @@
 #include "logs/receiver_files.h"
 #include "plot/panel_state.h"
 #include "receivers/drm_calc_log.h"
+#include "receivers/drm_recording_file.h"
 
 namespace kestrin {
 
@@ -14,6 +15,7 @@ std::string DrmCalcSource::OwnFileFilter() const {
 PickedLogFile DrmCalcSource::ReadPickedFile(const std::string& path,
                                             const std::string& text) const {
   PickedLogFile f = ReceiverSource::ReadPickedFile(path, text);
+  if (f.entries.empty()) f.refused = NoRecordingsMessage(text, kDreamRecordingFiles);
   f.emulation = true;
   return f;
 }

@@ -1,9 +1,11 @@
 #include "receivers/drm_recording_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "base/text_util.h"
+#include "base/ui_services.h"
 #include "logs/log_update.h"
 #include "plot/number_format.h"
 #include "plot/time_axis.h"
@@ -115,6 +117,33 @@ void MarkExtreme(PlotCanvas& canvas, double x, double y, Rgb colour) {
   canvas.SetPenWidth(5);
   canvas.DrawDot(x, y, colour);
   canvas.SetPenWidth(1);
+}
+
+
+OtherLogMessage NoRecordingsMessage(std::string_view text, const RecordingFileKind& kind) {
+  std::string why;
+  const std::string_view head = text.substr(0, std::min<size_t>(text.size(), 64 * 1024));
+  size_t control = 0;
+  for (char c : head) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 && c != '\t' && c != '\r' && c != '\n' && c != '\f') ++control;
+  }
+  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+    why = "The file you picked is empty: it holds no recording of a " + std::string(kind.log_name) +
+          ".";
+  } else if (head.find('\0') != std::string_view::npos || control * 20 > head.size()) {
+    // A receiver's logs are text; a zero byte or many control bytes are some other file.
+    why = "The file you picked is no text file: it holds no recording of a " +
+          std::string(kind.log_name) + ".";
+  } else if (text::StartsWith(text::LeftTrim(text), "FREQ/MODE/QAM")) {
+    why = "This is a Dream long log (DreamLogLong.csv): it holds no recording of a " +
+          std::string(kind.log_name) + ".";
+  } else {
+    why = "The file you picked holds no recording of a " + std::string(kind.log_name) +
+          ": no line of it begins with \"Starttime\".";
+  }
+  return {why + "\r\n" + kind.choose + "\r\nThe plot shown stays as it was.",
+          kind.title, MsgIcon::kWarning};
 }
 
 }  // namespace kestrin

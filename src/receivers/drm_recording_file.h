@@ -39,6 +39,22 @@ const RecordingSpan* SelectedRecording(const std::vector<RecordingSpan>& recordi
                                        const OtherLogRequest& request,
                                        bool only_entry_takes_first);
 
+// What a picked file of recordings is, when the update finds none to list in it: said to the
+// user instead of an empty list. `log_name` names the receiver's file ("DRM Software Radio
+// log"), `choose` the file to pick instead.
+struct RecordingFileKind {
+  const char* log_name;
+  const char* choose;
+  const char* title;
+};
+inline constexpr RecordingFileKind kSoftwareRadioFiles = {
+    "DRM Software Radio log",
+    "Choose the log file DRM Software Radio wrote (DRMSoftwareRadio*.log).",
+    " No DRM Software Radio Recordings"};
+inline constexpr RecordingFileKind kDreamRecordingFiles = {
+    "Dream log", "Choose the header file Dream wrote (DreamLog.txt).", " No Dream Recordings"};
+OtherLogMessage NoRecordingsMessage(std::string_view text, const RecordingFileKind& kind);
+
 // A number as far as the text reads as one: leading blanks skipped, a sign, digits and a
 // point; "1475/10" reads 1475 and text that is no number reads 0. A receiver that writes a
 // stray character into its table must not stop the plot.

@@ -3,6 +3,7 @@
 #include "base/field_list.h"
 #include "logs/log_update.h"
 #include "plot/panel_state.h"
+#include "receivers/drm_recording_file.h"
 #include "receivers/drm_software_radio_log.h"
 
 namespace kestrin {
@@ -16,6 +17,10 @@ PickedLogFile DrmSoftwareRadioSource::ReadPickedFile(const std::string& /*path*/
                                                      const std::string& text) const {
   PickedLogFile f;
   f.entries = StarttimeListEntries(text);
+  if (f.entries.empty()) {
+    f.refused = NoRecordingsMessage(text, kSoftwareRadioFiles);
+    return f;
+  }
   f.remember_file = true;
   // The program and its version stand on the file's third and fourth lines.
   f.keep_rx_program = true;

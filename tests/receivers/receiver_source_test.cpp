@@ -76,7 +76,10 @@ TEST(ReceiverSource, APickedFileListsItsLogs) {
 
   auto swr = MakeReceiverSource(LogSource::kDrmSoftwareRadio, ReceiverVariant::kDream);
   f = swr->ReadPickedFile("/logs/DRMSoftwareRadio.log",
-                          "first\r\nsecond\r\nDRM Software Radio\r\n1.2\r\n");
+                          "first\r\nsecond\r\nDRM Software Radio\r\n1.2\r\n"
+                          "Starttime (UTC)  2026-03-01 18:00:05\r\n   7440 kHz\r\n");
+  EXPECT_FALSE(f.refused);
+  EXPECT_EQ(f.entries, std::vector<std::string>{"7440 kHz 2026-03-01 18:00:05"});
   EXPECT_TRUE(f.keep_rx_program);
   EXPECT_EQ(f.rx_software, "DRM Software Radio");
   EXPECT_EQ(f.rx_version, "1.2");

@@ -115,6 +115,53 @@ TEST_F(SoDiRaPlotTest, AFileThatCannotBePlottedKeepsThePlotAndTheList) {
   }
 }
 
+// A file with no recording in it is refused with what was wrong, as a SoDiRa log is; the file
+// and the plot of the last good one stay (the list was emptied for the file's choice).
+TEST_F(SoDiRaPlotTest, AFileOfNoRecordingsIsToldWhatItIs) {
+  const struct {
+    int source;
+    fs::path good;
+    const char* title;
+  } sources[] = {
+      {2, fs::path(KESTRIN_FIXTURES) / "drm_software_radio" / "two_recordings.log",
+       " No DRM Software Radio Recordings"},
+      {3, fs::path(KESTRIN_FIXTURES) / "drm_calc" / "DreamLog.txt", " No Dream Recordings"},
+  };
+  const struct {
+    const char* name;
+    std::string text;
+    const char* says;
+  } files[] = {
+      {"empty", "", "is empty"},
+      {"blanks only", "  \r\n\r\n", "is empty"},
+      {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + std::string(300, '\x01'),
+       "no text file"},
+      {"a long log",
+       "FREQ/MODE/QAM PL:ABH,       DATE,       TIME,    SNR\r\n 7440/A0010 , 2026-03-01\r\n",
+       "Dream long log"},
+      {"a foreign text", "Shopping list\r\nmilk, bread\r\n", "no line of it begins"},
+  };
+  for (const auto& source : sources) {
+    h->settings().SetNumber(Settings::kLogSource, source.source);
+    Pick(source.good);
+    ASSERT_GT(h->Control<QListWidget>("List1")->count(), 0) << source.source;
+    h->parts().log_list->Select(0);
+    const QImage before = h->parts().plot_area->canvas().image();
+    for (const auto& file : files) {
+      SCOPED_TRACE(std::string(source.title) + ": " + file.name);
+      dir.Write("picked.log", file.text);
+      ui.messages.clear();
+      Pick(dir / "picked.log");
+      ASSERT_EQ(ui.messages.size(), 1u);
+      EXPECT_EQ(ui.messages[0].title, source.title);
+      EXPECT_NE(ui.messages[0].text.find(file.says), std::string::npos) << ui.messages[0].text;
+      EXPECT_EQ(ui.messages[0].icon, MsgIcon::kWarning);
+      EXPECT_EQ(h->parts().import.other_log_file, source.good.string());
+      EXPECT_EQ(h->parts().plot_area->canvas().image(), before);
+    }
+  }
+}
+
 TEST_F(SoDiRaPlotTest, AutoPlotDoesNothingForSoDiRa) {
   Pick(kLog);
   QPushButton* auto_plot = h->Control<QPushButton>("Command23");
