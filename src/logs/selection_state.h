@@ -30,6 +30,7 @@ struct SelectionState {
   std::string loaded_bitrate;
   std::string loaded_label;
   std::string loaded_site;
+  std::string loaded_file;  // its file name: a plot of no rows is that file's, not the library's
 };
 
 }  // namespace kestrin

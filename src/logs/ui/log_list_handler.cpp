@@ -160,6 +160,7 @@ void LogListHandler::SelectDreamLog(int row) {
   state_.loaded_bitrate.clear();
   state_.loaded_label.clear();
   state_.loaded_site.clear();
+  state_.loaded_file.clear();
   panel_.shows = PanelShows::kMainLog;
   commands_.Disable(Command::kZoomIn);
   commands_.Enable(Command::kTrimEnds);

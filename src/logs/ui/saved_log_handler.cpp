@@ -124,6 +124,7 @@ void SavedLogHandler::LoadLog() {
   selection_.loaded_bitrate = parts.bitrate;
   selection_.loaded_label = parts.label;
   selection_.loaded_site = parts.second;
+  selection_.loaded_file = name;
   // It is no log of the library: the plot looks no header up for it.
   selection_.AllLogs = 0;
   selection_.DennaLogg = 0;

@@ -393,7 +393,12 @@ void PlotHandler::DrawPlot() {
   if (r.dump_dream_label) emit DreamDumpRequested();
   if (r.rows == 0) {
     // The log has no rows: there is nothing to plot, and the program goes on.
-    if (selection_.AllLogs > 0) {
+    if (!selection_.loaded_file.empty()) {
+      // A saved log of no rows: the library is not what is missing.
+      ctx_.ui.MessageBox("The saved log\r\n" + selection_.loaded_file +
+                             "\r\nholds no rows: there is nothing in it to plot.",
+                         " Found no Data", MsgButtons::kOk, MsgIcon::kInformation);
+    } else if (selection_.AllLogs > 0) {
       ctx_.ui.MessageBox(
           "This log has no rows in the long log (DreamLogLong.csv): its header was written, "
           "but no row of it.",

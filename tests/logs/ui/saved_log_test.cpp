@@ -6,6 +6,8 @@
 #include <QTest>
 #include <filesystem>
 
+#include "app/commands.h"
+#include "app/ui/main_window_parts.h"
 #include "logs/sample_row.h"
 #include "logs/ui/saved_log_handler.h"
 #include "stats/ui/error_log.h"
@@ -97,6 +99,27 @@ TEST_F(SavedLogTest, ANameWithTheZeroInFrontStillFindsItsInformation) {
   Press("Command6");
   EXPECT_EQ(h->Text("Label72"), "B / 20 kHz");
   EXPECT_EQ(h->Text("Label60"), "Somewhere");
+}
+
+// A saved log without rows is told as such: the library is not the one that lacks them.
+TEST_F(SavedLogTest, ASavedLogWithoutRowsSaysSo) {
+  fs::create_directories(dir / "logfiles");
+  const std::string name = "7440_2026-03-01_1800_1904UTC_RRI_No Record_18.56 kbps.log";
+  for (const char* rows : {"", "\r\n\r\n"}) {
+    dir.Write("logfiles/" + name, rows);
+    // Every plot greys Load Log; a selection or an update offers it again.
+    h->parts().commands.Enable(Command::kLoadLog);
+    ui.messages.clear();
+    ui.file_answers = {(dir / "logfiles" / name).string()};
+    Press("Command6");
+    // (After an empty one, the restore that a load begins with says it of the last one too.)
+    ASSERT_FALSE(ui.messages.empty());
+    for (const auto& m : ui.messages) {
+      EXPECT_EQ(m.text,
+                "The saved log\r\n" + name + "\r\nholds no rows: there is nothing in it to plot.");
+      EXPECT_EQ(m.title, " Found no Data");
+    }
+  }
 }
 
 TEST_F(SavedLogTest, CancellingTheLoadListsTheLibraryAgain) {
