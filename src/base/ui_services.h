@@ -13,7 +13,14 @@ namespace kestrin {
 enum class MsgButtons { kOk, kOkCancel, kYesNo };
 enum class MsgIcon { kNone, kInformation, kWarning, kQuestion };
 enum class MsgAnswer { kOk, kCancel, kYes, kNo };
-enum class InstanceLock { kAcquired, kAnotherCopyRuns, kFolderNotWritable };
+enum class InstanceLock {
+  kAcquired,
+  kAnotherCopyRuns,
+  kFolderNotWritable,
+  // The lock of a copy that ended without closing is there, and the folder cannot be written,
+  // so it could not be taken over: no other copy runs.
+  kStaleLockKept,
+};
 enum class PrintResult { kPrinted, kNoPrinter, kFailed };
 
 // What a download came to.

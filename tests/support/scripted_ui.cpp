@@ -70,6 +70,7 @@ Download ScriptedUi::DownloadToFile(const std::string& url, const std::string& p
 }
 
 InstanceLock ScriptedUi::AcquireInstanceLock(const std::string& lock_path) {
+  if (stale_lock_kept) return InstanceLock::kStaleLockKept;
   if (!folder_writable) return InstanceLock::kFolderNotWritable;
   if (held_locks.count(lock_path)) return InstanceLock::kAnotherCopyRuns;
   held_locks.insert(lock_path);

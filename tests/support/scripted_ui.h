@@ -41,6 +41,7 @@ class ScriptedUi : public UiServices {
   std::int64_t next_pid = 4242;  // the process id the next successful start gets
   std::set<std::string> held_locks;  // lock files another copy holds
   bool folder_writable = true;
+  bool stale_lock_kept = false;  // a crashed copy's lock that the folder will not let go
   bool start_succeeds = true;
   LocalTime now;
   std::string short_date = "12/12/2026";

@@ -222,7 +222,13 @@ bool MainWindow::Load() {
     return false;
   }
   std::string problem = FolderWriteProblem(folder_);
-  if (lock == InstanceLock::kFolderNotWritable || !problem.empty()) {
+  if (lock == InstanceLock::kStaleLockKept) {
+    // Not another copy: the last one ended without closing, and its lock stays with the folder.
+    problem = std::string(fn::kInstanceLock) +
+              ", left by a run of Kestrin that ended without closing, could not be taken over" +
+              (problem.empty() ? std::string() : ": " + problem);
+  }
+  if (lock != InstanceLock::kAcquired || !problem.empty()) {
     ui_.MessageBox("Kestrin cannot write in its folder\r\n" + folder_.Root().string() +
                        (problem.empty() ? std::string() : "\r\n(" + problem + ")") +
                        "\r\nIt keeps its settings and your log library there. Please install "

@@ -23,10 +23,14 @@
 #include <QProcess>
 #include <QSoundEffect>
 #include <QStringConverter>
+#include <QSysInfo>
 #include <QStringDecoder>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <signal.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -150,8 +154,17 @@ InstanceLock QtUiServices::AcquireInstanceLock(const std::string& lock_path) {
   // A lock left by a crashed copy is taken over (its process is gone); a live one is not.
   lock->setStaleLockTime(0);
   if (!lock->tryLock(100)) {
-    return lock->error() == QLockFile::LockFailedError ? InstanceLock::kAnotherCopyRuns
-                                                       : InstanceLock::kFolderNotWritable;
+    if (lock->error() != QLockFile::LockFailedError) return InstanceLock::kFolderNotWritable;
+    // QLockFile says "locked" also when the holder is gone but its file could not be removed:
+    // a process of that number on this machine tells the two apart.
+    qint64 pid = 0;
+    QString host, app;
+    if (lock->getLockInfo(&pid, &host, &app) && pid > 0 &&
+        host == QSysInfo::machineHostName() && ::kill(static_cast<pid_t>(pid), 0) != 0 &&
+        errno == ESRCH) {
+      return InstanceLock::kStaleLockKept;
+    }
+    return InstanceLock::kAnotherCopyRuns;
   }
   lock_ = std::move(lock);
   return InstanceLock::kAcquired;

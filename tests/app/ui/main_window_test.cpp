@@ -185,6 +185,27 @@ TEST(MainWindow, AFolderThatCannotBeWrittenEndsWithOneMessage) {
   EXPECT_TRUE(Snapshot(dir).empty());
 }
 
+// A crashed run's lock in a folder that cannot be written: the cause is the folder, not
+// another copy.
+TEST(MainWindow, AStaleLockThatCannotBeTakenOverNamesTheFolder) {
+  TempFolder dir;
+  ScriptedUi ui;
+  ui.stale_lock_kept = true;
+  MainWindowHarness h(dir, ui, "/home/x");
+  EXPECT_FALSE(h.window().Load());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  const std::string& text = ui.messages[0].text;
+  EXPECT_EQ(text.find("already running"), std::string::npos) << text;
+  EXPECT_EQ(text.rfind("Kestrin cannot write in its folder\r\n" + dir.path().string(), 0), 0u)
+      << text;
+  EXPECT_NE(text.find("kestrin.lock, left by a run of Kestrin that ended without closing, could "
+                      "not be taken over"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(ui.messages[0].title, "  Kestrin can not start");
+  EXPECT_TRUE(Snapshot(dir).empty());
+}
+
 TEST(MainWindow, CloseAsksAboutSMeterValuesAndCancelKeepsTheProgram) {
   TempFolder dir;
   ScriptedUi ui;

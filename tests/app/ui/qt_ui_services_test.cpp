@@ -5,8 +5,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QSysInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <cstdlib>
 #include <filesystem>
 
 #include "support/temp_folder.h"
@@ -50,6 +52,35 @@ TEST(QtUiServices, OneInstanceLockPerFolder) {
   EXPECT_EQ(second.AcquireInstanceLock(lock), InstanceLock::kAnotherCopyRuns);
   EXPECT_EQ(second.AcquireInstanceLock((dir / "no/such/folder/kestrin.lock").string()),
             InstanceLock::kFolderNotWritable);
+}
+
+// A lock left by a copy that crashed is taken over; where the folder cannot be written it
+// cannot be, and that is told apart from another copy running.
+TEST(QtUiServices, AStaleLockIsTakenOverOrToldApart) {
+  testing::TempFolder dir;
+  const std::filesystem::path lock = dir / "kestrin.lock";
+  auto write_stale_lock = [&] {
+    // As QLockFile writes it, for a process number no process can have.
+    dir.Write("kestrin.lock", "2147483000\nkestrin\n" +
+                                  QSysInfo::machineHostName().toStdString() + "\n");
+  };
+  write_stale_lock();
+  {
+    QtUiServices ui;
+    EXPECT_EQ(ui.AcquireInstanceLock(lock.string()), InstanceLock::kAcquired);
+  }
+  write_stale_lock();
+  // A folder not even root can change: the lock stays where the crash left it.
+  const std::string folder = dir.path().string();
+  if (std::system(("chattr +i '" + folder + "' 2>/dev/null").c_str()) != 0) {
+    GTEST_SKIP() << "no immutable folders here";
+  }
+  struct Unfreeze {
+    std::string folder;
+    ~Unfreeze() { (void)std::system(("chattr -i '" + folder + "'").c_str()); }
+  } unfreeze{folder};
+  QtUiServices ui;
+  EXPECT_EQ(ui.AcquireInstanceLock(lock.string()), InstanceLock::kStaleLockKept);
 }
 
 // A web server of the test's own on the loopback address, answering every request alike.
