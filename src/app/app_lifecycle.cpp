@@ -50,7 +50,7 @@ void PrepareRunFiles(const AppFolder& folder) {
   std::string labels;
   FieldListWriter w(&labels);
   for (int i = 0; i < 32; ++i) w.TextLine("");
-  folder.WriteWhole(fn::kMainLabels, labels);
+  folder.WriteHandOver(fn::kMainLabels, labels);
 }
 
 void CreateMissingFiles(const AppFolder& folder, const std::string& home) {

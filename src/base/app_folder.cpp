@@ -69,4 +69,10 @@ bool AppFolder::WriteWhole(std::string_view name, std::string_view content,
   return WriteFileAtomic(Path(name), content, Path(scratch_name));
 }
 
+bool AppFolder::WriteHandOver(std::string_view name, std::string_view content) const {
+  if (WriteWhole(name, content)) return true;
+  RemoveFileIfPresent(Path(name));
+  return false;
+}
+
 }  // namespace kestrin

@@ -78,6 +78,9 @@ class AppFolder {
   bool WriteWhole(std::string_view name, std::string_view content) const;
   bool WriteWhole(std::string_view name, std::string_view content,
                   std::string_view scratch_name) const;
+  // Rewrites a file that hands values from one step to the next. When that fails the old file
+  // goes too, so no later step reads what an earlier log or site left there as if it were new.
+  bool WriteHandOver(std::string_view name, std::string_view content) const;
 
  private:
   std::filesystem::path root_;

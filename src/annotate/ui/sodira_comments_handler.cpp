@@ -175,7 +175,7 @@ void SoDiRaCommentsHandler::ResetPositions() {
 }
 
 void SoDiRaCommentsHandler::CloseWindow() {
-  ctx_.folder.WriteWhole(file_names::kSodiraTextPos, SoDiRaTextPositions(comments_));
+  ctx_.folder.WriteHandOver(file_names::kSodiraTextPos, SoDiRaTextPositions(comments_));
   commands_.Enable(Command::kLogList);
   window_->hide();
 }

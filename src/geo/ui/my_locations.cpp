@@ -182,9 +182,24 @@ void MyLocations::Select() {
 void MyLocations::SetShownLocation(const std::string& name) {
   std::string text;
   FieldListWriter(&text).TextLine(name);
-  ctx_.folder.WriteWhole(fn::kLocation, text);
+  if (!ctx_.folder.WriteWhole(fn::kLocation, text)) {
+    ctx_.ui.MessageBox("The logging location could not be saved in\r\n" +
+                           ctx_.folder.Path(fn::kLocation).string() + "\r\n\"" + name +
+                           "\" is shown until Kestrin closes; at its next start the location "
+                           "shown before comes back.",
+                       "  Logging Location", MsgButtons::kOk, MsgIcon::kWarning);
+  }
   panel_.location = "Location: " + name;
   emit PanelChanged();
+}
+
+bool MyLocations::ForgetShownLocation() {
+  if (RemoveFileIfPresent(ctx_.folder.Path(fn::kLocation))) return true;
+  ctx_.ui.MessageBox("The logging location could not be removed from\r\n" +
+                         ctx_.folder.Path(fn::kLocation).string() +
+                         "\r\nIt stays shown, as it would come back at the next start.",
+                     "  Logging Location", MsgButtons::kOk, MsgIcon::kWarning);
+  return false;
 }
 
 void MyLocations::DeleteShownLocation() {
@@ -193,7 +208,7 @@ void MyLocations::DeleteShownLocation() {
                              "\"\r\nand  replace  it  with  \"Logging  location\"  instead?",
                          "  Delete Location Name?", MsgButtons::kOkCancel,
                          MsgIcon::kQuestion) == MsgAnswer::kOk) {
-    RemoveFileIfPresent(ctx_.folder.Path(fn::kLocation));
+    if (!ForgetShownLocation()) return;
     panel_.location = kNoLocation;
     emit PanelChanged();
   }
@@ -286,8 +301,8 @@ void MyLocations::ShowInPlotterToggled(bool ticked) {
       SetShownLocation(P(List1->currentItem()->text()));
       return;
     }
-  } else {
-    RemoveFileIfPresent(ctx_.folder.Path(fn::kLocation));
+  } else if (!ForgetShownLocation()) {
+    return;
   }
   panel_.location = kNoLocation;
   emit PanelChanged();

@@ -70,6 +70,8 @@ class MyLocations : public QWidget {
   // The file rewritten whole; says so when it cannot be.
   bool Write(const LocationsFile& file);
   void SetShownLocation(const std::string& name);
+  // Removes location.txt; false (and the user told) when it stays.
+  bool ForgetShownLocation();
   void NameEdited();
 
   AppContext ctx_;

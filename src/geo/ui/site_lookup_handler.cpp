@@ -113,7 +113,7 @@ void SiteLookupHandler::GetSite() {
   const bool correct_first = !compare && !auto_plot && panel_.distance.empty();
   SiteLookup found =
       LookUpSites(sites, frequency, s.LatitudeDegrees(), s.LongitudeDegrees(), correct_first);
-  ctx_.folder.WriteWhole(fn::kMultipleSites, found.multiplesites);
+  ctx_.folder.WriteHandOver(fn::kMultipleSites, found.multiplesites);
   if (found.position_error) {
     panel_.latitude = "Error";
     panel_.longitude = "Error";

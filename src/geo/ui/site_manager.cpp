@@ -433,15 +433,22 @@ void SiteManager::DeleteSite() {
       MsgAnswer::kOk) {
     return;
   }
+  SitesList list;
+  Read(&list, true);
+  list.date_stamp = TodayStamp();
+  // The list as it was before the deletion, with its new stamp, stays as the backup. Without
+  // a backup nothing is deleted: the deletion could not be undone.
+  if (!ctx_.folder.WriteWhole(fn::kSitesBackup, SitesListText(list))) {
+    ctx_.ui.MessageBox("The TX Sites list could not be backed up as\r\n" +
+                           ctx_.folder.Path(fn::kSitesBackup).string() +
+                           "\r\nso nothing was deleted. Is the disk full?",
+                       "  Delete Entry?", MsgButtons::kOk, MsgIcon::kWarning);
+    return;
+  }
   Command1->setEnabled(false);
   Command11->setEnabled(true);
   web_updated_ = false;
   Command11->setText("Update");
-  SitesList list;
-  Read(&list, true);
-  list.date_stamp = TodayStamp();
-  // The list as it was before the deletion, with its new stamp, stays as the backup.
-  ctx_.folder.WriteWhole(fn::kSitesBackup, SitesListText(list));
   SiteRecord like;
   like.freq_service = P(Text3->text()) + " kHz " + P(Text1->text());
   like.site = P(Text2->text());
@@ -623,8 +630,14 @@ void SiteManager::ShowSiteDistAz() {
   if (Text9->text() == "W") tx_lon = -tx_lon;
   double tx_lat = Text4->text().toDouble() + Text5->text().toDouble() / 60;
   if (Text6->text() == "S") tx_lat = -tx_lat;
-  // The positions go through the same hand-over the main window's azimuths read.
-  ctx_.folder.WriteWhole(fn::kSitemanAz, SitemanAzText(rx_lon, rx_lat, tx_lon, tx_lat));
+  // The positions go through the same hand-over the main window's azimuths read. They are this
+  // site's in memory too: when the hand-over cannot be written, the azimuths are still its,
+  // never the last site's.
+  geo_.rRlon = rx_lon;
+  geo_.rrlat = rx_lat;
+  geo_.rTlon = tx_lon;
+  geo_.rtlat = tx_lat;
+  ctx_.folder.WriteHandOver(fn::kSitemanAz, SitemanAzText(rx_lon, rx_lat, tx_lon, tx_lat));
   UpdateAzimuths(ctx_.folder, &geo_);
   if (geo_.anzahlsites <= 1) {
     Label24->setText(QString::fromStdString(AzimuthText(geo_.Rx2Tx, geo_.Tx2Rx, 3)));

@@ -235,7 +235,7 @@ void AutoPlotHandler::Stop() {
        StopRuntimeLines(panel_.start_time.value_or(""), panel_.end_time.value_or(""))) {
     w.TextLine(line);
   }
-  ctx_.folder.WriteWhole(fn::kRuntime, text);
+  ctx_.folder.WriteHandOver(fn::kRuntime, text);
   commands_.Enable({Command::kShowLogs, Command::kGetSite, Command::kSaveLog, Command::kLoadLog,
                     Command::kSLevels, Command::kAddText, Command::kZoomStart, Command::kZoomStop,
                     Command::kAutoPlot});

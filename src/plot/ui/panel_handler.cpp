@@ -67,7 +67,7 @@ void PanelHandler::SavePanelLabels(const std::array<std::string, 3>& bit_error_p
   if (selection_.compare_mode) {
     // The compare figures are kept for the frame's click; the panel keeps showing the main
     // log's distance and azimuth.
-    ctx_.folder.WriteWhole(fn::kCompareLabels, ComparePanelFileText(panel_.CompareRecord()));
+    ctx_.folder.WriteHandOver(fn::kCompareLabels, ComparePanelFileText(panel_.CompareRecord()));
     panel_.azimuth = panel_.compare.azimuth;
     if (auto text = ReadWholeFile(ctx_.folder.Path(fn::kMainLabels))) {
       PanelRecord main = ReadMainPanelFile(*text);
@@ -89,7 +89,7 @@ void PanelHandler::SavePanelLabels(const std::array<std::string, 3>& bit_error_p
   }
   r.bit_errors = bit_error_percents;
   r.xhe = panel_.xhe_shown ? "xHE-AAC" : "";
-  ctx_.folder.WriteWhole(fn::kMainLabels, MainPanelFileText(r));
+  ctx_.folder.WriteHandOver(fn::kMainLabels, MainPanelFileText(r));
 }
 
 void PanelHandler::LoadMainLog2Frame5() {

@@ -478,7 +478,7 @@ void PlotHandler::ApplyTimes(const PlotResult& r) {
     std::string text;
     FieldListWriter wr(&text);
     for (const std::string& line : r.runtime_lines) wr.TextLine(line);
-    ctx_.folder.WriteWhole(fn::kRuntime, text);
+    ctx_.folder.WriteHandOver(fn::kRuntime, text);
   }
   TimeAxis axis = r.axis;
   if (r.start_tooltip_0min && !axis.labels[0].tooltip) axis.labels[0].tooltip = "0 min";

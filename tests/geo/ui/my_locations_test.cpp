@@ -69,6 +69,35 @@ TEST_F(MyLocationsTest, ChoosingALocationMakesItTheReceiverPosition) {
   EXPECT_FALSE(std::filesystem::exists(dir / "location.txt"));
 }
 
+// The location the user chose to show is kept in location.txt; when it cannot be, or cannot
+// be removed, the user hears of it.
+TEST_F(MyLocationsTest, ALocationThatCannotBeKeptIsTold) {
+  dir.Write("location.txt", "\"Elsewhere\"\r\n");
+  std::filesystem::create_directories(dir / "location.txt.new");
+  ui.messages.clear();
+  m->List1->setCurrentRow(0);
+  m->Pick();
+  m->Select();
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().title, "  Logging Location");
+  EXPECT_EQ(ui.messages.back().text.rfind("The logging location could not be saved in", 0), 0u);
+  EXPECT_EQ(Text("Label70"), "Location: Stockholm");  // shown for this run
+  EXPECT_EQ(dir.Read("location.txt"), "\"Elsewhere\"\r\n");  // as the message says
+
+  // A location.txt that cannot be removed (a folder of that name) stays shown, and is told.
+  std::filesystem::remove(dir / "location.txt.new");
+  m->Select();
+  ASSERT_EQ(dir.Read("location.txt"), "\"Stockholm\"\r\n");
+  std::filesystem::remove(dir / "location.txt");
+  std::filesystem::create_directories(dir / "location.txt" / "in the way");
+  ui.messages.clear();
+  ui.message_answers = {MsgAnswer::kOk};
+  QTest::mouseDClick(h->Label("Label70"), Qt::LeftButton);
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[1].text.rfind("The logging location could not be removed from", 0), 0u);
+  EXPECT_EQ(Text("Label70"), "Location: Stockholm");
+}
+
 TEST_F(MyLocationsTest, LocatorsAreConvertedAndAddedOrRefused) {
   for (const char* bad : {"JO89x", "JO89xia", "SO89xi", "JO89yi"}) {
     m->Text1->setText(bad);

@@ -101,6 +101,22 @@ TEST_F(SiteManagerTest, DeleteKeepsABackupAndRemovesTheRecord) {
   EXPECT_EQ(Frequencies(dir.Read("drmtransmittersites.bak")).size(), 2u);
 }
 
+// Without its backup a deletion could not be undone: it is told and nothing is deleted.
+TEST_F(SiteManagerTest, DeleteWithoutABackupIsToldAndDeletesNothing) {
+  Start(SitesListText(TwoSites()));
+  const std::string before = dir.Read("drmtransmittersites.txt");
+  std::filesystem::create_directories(dir / "drmtransmittersites.bak.new");
+  m->List1->setCurrentRow(0);
+  m->List1Click();
+  ui.messages.clear();
+  ui.message_answers = {MsgAnswer::kOk};
+  m->DeleteSite();
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[1].text.rfind("The TX Sites list could not be backed up as", 0), 0u);
+  EXPECT_EQ(dir.Read("drmtransmittersites.txt"), before);
+  EXPECT_EQ(m->List1->count(), 2);
+}
+
 TEST_F(SiteManagerTest, TheWebUpdateSaysWhatCameBackAndMergesWhatPasses) {
   Start(SitesListText(TwoSites()));
   const std::string url = std::string(kDefaultUpdateUrl) + "/kestrin/drmtransmittersites.txt";
@@ -184,6 +200,20 @@ TEST_F(SiteManagerTest, ASelectedSiteShowsDistanceAndAzimuths) {
   EXPECT_TRUE(m->Label17->text().startsWith("Distance:  "));
   EXPECT_TRUE(m->Label17->text().endsWith(" km"));
   EXPECT_TRUE(m->Label24->text().endsWith("   deg."));
+  EXPECT_FALSE(std::filesystem::exists(dir / "siteman_az.txt"));
+
+  // The hand-over cannot be written and an older one lies there: the azimuths are still this
+  // site's.
+  const QString azimuths = m->Label24->text();
+  m->List1->setCurrentRow(0);
+  m->List1Click();
+  const QString other = m->Label24->text();
+  ASSERT_NE(other, azimuths);
+  dir.Write("siteman_az.txt", "1\r\n2\r\n3\r\n4\r\n");
+  std::filesystem::create_directories(dir / "siteman_az.txt.new");
+  m->List1->setCurrentRow(1);
+  m->List1Click();
+  EXPECT_EQ(m->Label24->text(), azimuths);
   EXPECT_FALSE(std::filesystem::exists(dir / "siteman_az.txt"));
 }
 

@@ -58,6 +58,31 @@ class PanelTest : public ::testing::Test {
   std::unique_ptr<MainWindowHarness> h;
 };
 
+// The files that hand a selection's values on: when one cannot be written, the one an earlier
+// log left is gone too, so no step reads that log's values as this one's.
+TEST(HandOverFiles, AFileThatCannotBeWrittenLeavesNoOldOneBehind) {
+  for (const char* name : {"runtime.txt", "_mainlbl.tmp", "multiplesites.txt"}) {
+    SCOPED_TRACE(name);
+    TempFolder dir;
+    ScriptedUi ui;
+    WriteLog(dir, "Dream");
+    MainWindowHarness h(dir, ui);
+    ASSERT_TRUE(h.window().Load());
+    h.parts().geo.DontAsk4Updates = 1;
+    h.window().show();
+    h.ShowLogs();
+    dir.Write(name, "\"from the log before\"\r\n");
+    std::filesystem::create_directories(dir / (std::string(name) + ".new"));
+    h.Control<QListWidget>("List1")->setCurrentRow(0);
+    EXPECT_FALSE(std::filesystem::exists(dir / name));
+    // Written again once it can be.
+    std::filesystem::remove(dir / (std::string(name) + ".new"));
+    h.ShowLogs();
+    h.Control<QListWidget>("List1")->setCurrentRow(0);
+    EXPECT_TRUE(std::filesystem::exists(dir / name));
+  }
+}
+
 TEST_F(PanelTest, ShowsTheLogsHeaderAndKeepsItsFigures) {
   Start();
   EXPECT_EQ(Text("Label59"), "RRI & Friends");
