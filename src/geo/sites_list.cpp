@@ -74,6 +74,17 @@ std::string OutOfRange(const char* what, std::string_view item, int max) {
 
 // Why a downloaded record does not join the user's list, or "" when it can.
 std::string WebRecordFault(const SiteRecord& r) {
+  // The two texts are shown in lists and windows and written into file names: a control byte
+  // or a text far longer than any station's or site's name is no record of the maker's list.
+  for (const std::string* item : {&r.freq_service, &r.site}) {
+    if (item->size() > kMaxWebSiteItemBytes) {
+      return "an item is longer than " + std::to_string(kMaxWebSiteItemBytes) + " characters";
+    }
+    for (char c : *item) {
+      const auto u = static_cast<unsigned char>(c);
+      if (u < 0x20 || u == 0x7F) return "an item holds a control character";
+    }
+  }
   std::optional<double> khz = SiteFrequencyKhz(r.freq_service);
   if (!khz || *khz <= 0) return "its frequency is no number above 0 kHz";
   int v = 0;

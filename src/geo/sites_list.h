@@ -68,6 +68,10 @@ SitesParse ParseSitesList(std::string_view text);
 // download (a video, an endless page) is refused rather than read.
 inline constexpr size_t kMaxDownloadedSitesListBytes = 4 * 1024 * 1024;
 
+// The longest frequency-and-service or site item a downloaded record may have (the maker's
+// longest are under 40); every number item has at most three digits and a sign.
+inline constexpr size_t kMaxWebSiteItemBytes = 80;
+
 // A list downloaded from the web: its records that pass the check, and how many did not.
 struct DownloadedSitesList {
   SitesList list;
