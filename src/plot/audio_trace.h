@@ -85,6 +85,7 @@ int AudioPlot(const AudioInput& in, AudioState& s);
 // The xHE-AAC percentage of the finishing step: the panel text and, when the ratio came out
 // above 100, the line for record-xHE-AACpercent.txt.
 struct XhePercentage {
+  bool compare = false;  // the compare log's figure
   std::string text;
   std::optional<std::string> record_line;
 };

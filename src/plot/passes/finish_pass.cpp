@@ -23,7 +23,13 @@ void FinishPass(PlotFrame& f) {
   c.SetPenWidth(1);
   if (r.audio_state) {
     if (r.audio_state->PlotBothAudio == 2) r.audio_state->PlotBothAudio = 1;
-    if (r.audio_state->XheFramesPerMinute > 0) r.xhe_percentage = XheAacPercentage(in.Rows());
+    // The xHE-AAC figure is the decoded audio of the log this plot found to be xHE-AAC, the
+    // compare log while comparing: the xHE figures stay until the next selection, and the main
+    // log's classic percentage must not be counted again by the other log's rule.
+    if (r.audio_state->XheFramesPerMinute > 0 && r.audio_state->LowOrHigh == "00") {
+      r.xhe_percentage = XheAacPercentage(in.compare_mode ? in.CompareRows() : in.Rows());
+      r.xhe_percentage->compare = in.compare_mode;
+    }
   }
 }
 

@@ -531,7 +531,8 @@ void PlotHandler::ApplyAudio(const PlotResult& r) {
     panel_.audio_percent_tooltip = r.audio.percent_tooltip;
   }
   if (r.xhe_percentage) {
-    panel_.audio_percent = r.xhe_percentage->text;
+    (r.xhe_percentage->compare ? panel_.compare.audio_percent : panel_.audio_percent) =
+        r.xhe_percentage->text;
     if (r.xhe_percentage->record_line) {
       // A ratio above 100 % is kept for the record: it tells of a receiver that counts oddly.
       std::string line = *r.xhe_percentage->record_line + "\r\n";

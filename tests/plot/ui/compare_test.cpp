@@ -32,7 +32,9 @@ using testing::TempFolder;
 
 // Four logs of 7440 kHz, listed newest first: row 0 "Main" 18:00 to 18:59, row 1 "Overlap"
 // 18:30 to 19:29 (SNR 25 dB), row 2 "Early" 12:00 to 12:19, row 3 "Late" 20:00 to 20:19.
-void WriteCompareLogs(const TempFolder& dir) {
+// With `xhe_overlap`, "Overlap" is an xHE-AAC log (frames code 00, eight frames a second, not
+// all decoded) and "Main" a classic one that loses a frame now and then.
+void WriteCompareLogs(const TempFolder& dir, bool xhe_overlap = false) {
   struct Log {
     const char* start;
     const char* label;
@@ -64,11 +66,33 @@ void WriteCompareLogs(const TempFolder& dir) {
     for (long long i = 0; i < log.rows; ++i) {
       SampleRow r = testing::SecondRow((log.first_second + i + 86400) % 86400);
       r.SNR = log.snr;
+      if (xhe_overlap && std::string(log.label) == "Overlap") {
+        r.AudioFrames = 8;
+        r.AudioOK = i % 4 == 0 ? 5 : 8;
+      } else if (xhe_overlap && std::string(log.label) == "Main") {
+        // 22 frames a second: the classic percentage counts them against 25, the xHE-AAC one
+        // against the frames received.
+        r.AudioFrames = r.AudioOK = 22;
+        if (i % 7 == 0) {
+          r.AudioOK = 3;
+          r.MscOK = 0;
+        }
+      }
       AppendSampleRow(&compress, r);
     }
   }
   dir.Write("DreamLogHeaders.txt", headers);
   dir.Write("compress.txt", compress);
+  if (xhe_overlap) {
+    std::string bitrate;
+    FieldListWriter b(&bitrate);
+    for (const Log& log : logs) {
+      b.TextLine("2026-03-01");
+      b.TextLine(log.start);
+      b.TextLine(std::string(log.label) == "Overlap" ? "00" : "10");
+    }
+    dir.Write("bitrate_log.txt", bitrate);
+  }
 }
 
 class CompareTest : public ::testing::Test {
@@ -175,6 +199,35 @@ TEST_F(CompareTest, TheSecondLogIsLaidOverTheMainAndShownOnAClick) {
   EXPECT_TRUE(h->Control<QCheckBox>("Check1")->isEnabled());
   EXPECT_EQ(h->Text("Label59"), "Main");
   EXPECT_EQ(dir.Read("drmcompare.txt"), "");
+}
+
+// The xHE-AAC figures of a compare log are its own: the main log's decoded audio stays the
+// main log's in the panel, in its record and after "Main Log".
+TEST(CompareXhe, AnXheAacCompareLogLeavesTheMainLogsDecodedAudio) {
+  TempFolder dir;
+  ScriptedUi ui;
+  WriteCompareLogs(dir, true);
+  MainWindowHarness h(dir, ui);
+  h.OpenAndSelect(0, false);
+  const QString main_audio = h.Text("Label46");
+  ASSERT_TRUE(main_audio.endsWith(" %")) << main_audio.toStdString();
+  ASSERT_NE(main_audio, "100.00 %");
+
+  h.Control<QPushButton>("Command24")->click();
+  h.Control<QListWidget>("List1")->setCurrentRow(1);
+  ASSERT_TRUE(h.Control<QPushButton>("Command27")->isEnabled());
+  EXPECT_EQ(h.Text("Label46"), main_audio);
+  // The compare log's percentage is its xHE-AAC one: 7.25 of 8 frames a second decoded.
+  EXPECT_EQ(ReadComparePanelFile(dir.Read("_complbl.tmp")).audio, "90.63 %");
+  h.parts().panel_handler->Frame5Click();
+  EXPECT_EQ(h.Text("Label46"), "90.63 %");
+  h.parts().panel_handler->Frame5Click();
+  EXPECT_EQ(h.Text("Label46"), main_audio);
+
+  h.Control<QPushButton>("Command27")->click();
+  EXPECT_EQ(h.Text("Label46"), main_audio);
+  h.Control<QCheckBox>("Check1")->click();  // any plot of the main log again
+  EXPECT_EQ(h.Text("Label46"), main_audio);
 }
 
 TEST_F(CompareTest, RefusedComparisonsSayWhyAndLeaveTheMainLogPlotted) {
