@@ -210,6 +210,11 @@ OtherLogPlot PlotDrmCalcLog(const OtherLogRequest& request, PlotCanvas& canvas) 
     canvas.DrawLineTo(kFieldRight, y, kSnrStart);
   }
 
+  // 10 x frames / 15 units: 1500 frames a minute fill the band, whatever the frames code (a
+  // "05" minute counts twice at half the scale). The captions say so, whatever the last
+  // plot's were.
+  out.audio_high = "1500";
+  out.audio_low = "750";
   canvas.SetPenStyle(PenStyle::kSolid);
   int width = AudioWidthOfOptions(request);
   if (runtime > 360) width = 1;

@@ -1,5 +1,6 @@
 #include "base/ui/controls.h"
 
+#include <QFontMetrics>
 #include <QScreen>
 #include <algorithm>
 
@@ -90,6 +91,23 @@ void SetBackColour(QWidget* w, QColor c) {
   p.setColor(QPalette::Window, c);
   w->setPalette(p);
   w->setAutoFillBackground(true);
+}
+
+void SetFittedText(QLabel* label, const QString& text) {
+  static const char kFittedTip[] = "kestrinFittedTip";
+  const QFontMetrics metrics(label->font());
+  const int room = label->width();
+  if (metrics.horizontalAdvance(text) <= room) {
+    label->setText(text);
+    if (label->property(kFittedTip).toBool()) {
+      label->setToolTip(QString());
+      label->setProperty(kFittedTip, false);
+    }
+    return;
+  }
+  label->setText(metrics.elidedText(text, Qt::ElideRight, room));
+  label->setToolTip(text);
+  label->setProperty(kFittedTip, true);
 }
 
 }  // namespace kestrin::ui

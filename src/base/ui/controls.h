@@ -42,6 +42,11 @@ QLineEdit* MakeTextBox(QWidget* parent, const QString& name, int max_length = 0,
 void CentreOver(QWidget* window, const QWidget* over);
 
 void SetForeColour(QWidget* w, QColor c);
+
+// Shows `text` in the label as far as its width allows: a text too long for it ends in "..."
+// and the whole text is its tool tip, so nothing is lost at the label's edge. A tool tip the
+// label had for other reasons is kept while the text fits.
+void SetFittedText(QLabel* label, const QString& text);
 void SetBackColour(QWidget* w, QColor c);
 
 // The name of an element of a control array, e.g. "Label6(3)".

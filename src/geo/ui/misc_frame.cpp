@@ -16,6 +16,8 @@ constexpr double kMiscRow[5] = {180, 360, 540, 720, 900};
 constexpr double kMiscRowHeight = 190;
 // A software text wider than this (twips) moves into its caption.
 constexpr double kSoftwareWidth = 1200;
+constexpr double kSoftwareCaptionWidth = 870;
+constexpr double kSoftwareRowWidth = 2850;
 }  // namespace
 
 MiscFrame::MiscFrame(QWidget* parent) : QGroupBox(parent) {
@@ -39,7 +41,7 @@ MiscFrame::MiscFrame(QWidget* parent) : QGroupBox(parent) {
   place(MakeLabel(this, "Label152", "Az. to / from TX site:"), 45, 3, 1500);
   azimuth_ = place(MakeLabel(this, "Label153", "az"), 1545, 3, 1200);
   place(MakeLabel(this, "Label154", "Deg."), 2820, 3, 450)->hide();
-  software_caption_ = place(MakeLabel(this, "Label79", "Software:"), 45, 4, 870);
+  software_caption_ = place(MakeLabel(this, "Label79", "Software:"), 45, 4, kSoftwareCaptionWidth);
   software_ = place(MakeLabel(this, "Label80", "s/w"), 915, 4, 1980);
   for (QLabel* l : {location_, latitude_, longitude_, distance_caption_, distance_unit_}) {
     l->installEventFilter(this);
@@ -61,10 +63,13 @@ void MiscFrame::Show(const PanelState& s) {
   QString software = DisplayText(s.software);
   software_->setText(software);
   if (QFontMetrics(software_->font()).horizontalAdvance(software) > ui::Px(kSoftwareWidth)) {
-    software_caption_->setText("Softw: " + software);
+    // The caption takes the whole row; what still does not fit is its tool tip.
+    PlaceTw(software_caption_, 45, kMiscRow[4], kSoftwareRowWidth, kMiscRowHeight);
+    ui::SetFittedText(software_caption_, "Softw: " + software);
     software_->hide();
   } else {
-    software_caption_->setText("Software:");
+    PlaceTw(software_caption_, 45, kMiscRow[4], kSoftwareCaptionWidth, kMiscRowHeight);
+    ui::SetFittedText(software_caption_, "Software:");
     software_->show();
   }
 }

@@ -102,6 +102,12 @@ void OtherPlotHandler::Apply(const OtherLogPlot& r) {
   p.label = r.label;
   p.bitrate = r.bitrate;
   p.mode_bandwidth = r.mode_bandwidth;
+  // These receivers log no constellation or protection: their rows are empty, not placeholders.
+  p.qam.clear();
+  p.protection.clear();
+  // As a Dream log's selection does: the site lookup that follows the plot names the site
+  // when it finds one.
+  p.site = "No Record";
   p.audio_sframes = r.audio_sframes;
   p.fac_percent = r.fac;
   p.snr_max.value = r.snr_max;

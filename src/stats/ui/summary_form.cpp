@@ -140,7 +140,7 @@ void SummaryForm::ShowFigures(const SummaryFigures& f) {
       {"snr_min_time", &f.times[1].shown},
   };
   for (const auto& [key, value] : figures) {
-    if (QLabel* v = Value(key)) v->setText(DisplayText(*value));
+    if (QLabel* v = Value(key)) ui::SetFittedText(v, DisplayText(*value));
   }
 }
 

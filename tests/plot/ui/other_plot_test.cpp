@@ -11,6 +11,7 @@
 #include "logs/import_state.h"
 #include "plot/ui/auto_plot_dialog.h"
 #include "plot/ui/image_canvas.h"
+#include "plot/ui/panel_handler.h"
 #include "plot/ui/plot_area.h"
 #include "stats/ui/reduced_summary_window.h"
 #include "stats/ui/summary_handler.h"
@@ -160,6 +161,68 @@ TEST_F(SoDiRaPlotTest, AFileOfNoRecordingsIsToldWhatItIs) {
       EXPECT_EQ(h->parts().plot_area->canvas().image(), before);
     }
   }
+}
+
+// What every other receiver's plot shows where its log has nothing to say: empty constellation
+// and protection rows, and "No Record" for a site the list does not have, as a Dream log shows.
+TEST_F(SoDiRaPlotTest, OtherReceiversShowNoPlaceholdersAndNoRecordForAnUnknownSite) {
+  const struct {
+    int source;
+    fs::path file;
+  } plots[] = {
+      {1, kLog},
+      {2, fs::path(KESTRIN_FIXTURES) / "drm_software_radio" / "two_recordings.log"},
+      {3, fs::path(KESTRIN_FIXTURES) / "drm_calc" / "DreamLog.txt"},
+  };
+  for (const auto& plot : plots) {
+    SCOPED_TRACE(plot.source);
+    h->settings().SetNumber(Settings::kLogSource, plot.source);
+    h->parts().panel_handler->StellendeKnappen();
+    Pick(plot.file);
+    if (plot.source != 1) h->parts().log_list->Select(0);
+    EXPECT_EQ(Text("Label86"), "");   // constellation
+    EXPECT_EQ(Text("Label132"), "");  // protection level
+    EXPECT_EQ(Text("Label60"), "No Record");
+  }
+}
+
+// A DRM Calc plot draws its audio on the 1500-frame scale, and says so even after a DRM Software
+// Radio log whose scale was 750.
+TEST_F(SoDiRaPlotTest, TheAudioCaptionsAreThoseOfThePlotShown) {
+  h->settings().SetNumber(Settings::kLogSource, 2);
+  Pick(fs::path(KESTRIN_FIXTURES) / "drm_software_radio" / "two_recordings.log");
+  QListWidget* list = h->Control<QListWidget>("List1");
+  h->parts().log_list->Select(list->count() - 1);  // 18:00, audio at most 750
+  ASSERT_EQ(Text("Label114"), "750");
+  ASSERT_EQ(Text("Label57"), "375");
+  h->settings().SetNumber(Settings::kLogSource, 3);
+  Pick(fs::path(KESTRIN_FIXTURES) / "drm_calc" / "DreamLog.txt");
+  h->parts().log_list->Select(0);
+  EXPECT_EQ(Text("Label114"), "1500");
+  EXPECT_EQ(Text("Label57"), "750");
+}
+
+// A software name longer than its field in the summary window is shown up to the field's edge
+// and whole in its tool tip.
+TEST_F(SoDiRaPlotTest, ALongSoftwareNameIsShownWholeInTheSummary) {
+  h->settings().SetNumber(Settings::kLogSource, 2);
+  std::string log = *ReadWholeFile(fs::path(KESTRIN_FIXTURES) / "drm_software_radio" /
+                                   "two_recordings.log");
+  const std::string name = "DRM Software Radio Receiver for the Digital Radio Mondiale";
+  for (size_t at; (at = log.find("\nDRM Software Radio\r")) != std::string::npos;) {
+    log.replace(at + 1, 18, name);
+  }
+  dir.Write("DRMSoftwareRadio.log", log);
+  Pick(dir / "DRMSoftwareRadio.log");
+  h->parts().log_list->Select(0);
+  h->Control<QPushButton>("Command15")->click();
+  ReducedSummaryWindow* w = h->parts().summary->drm_software_radio_window();
+  ASSERT_TRUE(w->isVisible());
+  QLabel* software = w->Value("software");
+  EXPECT_EQ(software->toolTip().toStdString(), name);
+  EXPECT_LE(software->fontMetrics().horizontalAdvance(software->text()), software->width());
+  EXPECT_TRUE(software->text().startsWith("DRM Software Radio Receiver"));
+  w->Command1->click();
 }
 
 TEST_F(SoDiRaPlotTest, AutoPlotDoesNothingForSoDiRa) {

@@ -146,8 +146,24 @@ TEST_F(PanelTest, AClickSwitchesBetweenTheMainAndTheCompareFigures) {
 
 TEST_F(PanelTest, ALongSoftwareTextMovesIntoItsCaption) {
   Start("Dream Receiver Software for Linux and Windows");
-  EXPECT_EQ(Text("Label79"), "Softw: Dream Receiver Software for Linux and Windows 2.1.1");
+  // The caption takes the row; what does not fit ends in "..." and the tool tip has it all.
+  QLabel* caption = h->Label("Label79");
+  const QString full = "Softw: Dream Receiver Software for Linux and Windows 2.1.1";
+  EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->width());
+  EXPECT_TRUE(caption->text().startsWith("Softw: Dream Receiver"));
+  EXPECT_EQ(caption->toolTip(), full);
   EXPECT_FALSE(h->Label("Label80")->isVisible());
+  // A name that fits the row is shown whole.
+  h->parts().panel.software = "DRM SWR 1.2.4";
+  h->window().ShowPanel();
+  h->parts().panel.software = "DRM Software Radio 1.2.4";
+  h->window().ShowPanel();
+  if (caption->text().startsWith("Softw: ")) {
+    EXPECT_EQ(caption->text(), "Softw: DRM Software Radio 1.2.4");
+    EXPECT_EQ(caption->toolTip(), "");
+  } else {
+    EXPECT_EQ(h->Text("Label80"), "DRM Software Radio 1.2.4");
+  }
 }
 
 TEST_F(PanelTest, OtherReceiversGreyTheDreamOnlyRows) {
