@@ -112,8 +112,12 @@ void SummaryHandler::SaveReduced(const ReducedSummaryWindow* window) {
 }
 
 void SummaryHandler::CloseReduced(ReducedSummaryWindow* window) {
-  // The next plot enables the Summary button again.
-  commands_.Disable(Command::kSummary);
+  // The next plot enables the Summary button again. A window left open while the log source
+  // changed belongs to no plot shown: closing it leaves the button of the plot that is.
+  const SummaryKind own = window->kind() == ReducedSummaryWindow::Kind::kSoDiRa
+                              ? SummaryKind::kSoDiRa
+                              : SummaryKind::kDrmSoftwareRadio;
+  if (sources_.Current().Summary() == own) commands_.Disable(Command::kSummary);
   window->hide();
 }
 

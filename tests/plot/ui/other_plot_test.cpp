@@ -14,6 +14,8 @@
 #include "plot/ui/panel_handler.h"
 #include "plot/ui/plot_area.h"
 #include "stats/ui/reduced_summary_window.h"
+#include "app/ui/setup_dialog.h"
+#include "app/ui/setup_handler.h"
 #include "stats/ui/summary_handler.h"
 #include "logs/ui/log_list_handler.h"
 #include "support/main_window_harness.h"
@@ -223,6 +225,43 @@ TEST_F(SoDiRaPlotTest, ALongSoftwareNameIsShownWholeInTheSummary) {
   EXPECT_LE(software->fontMetrics().horizontalAdvance(software->text()), software->width());
   EXPECT_TRUE(software->text().startsWith("DRM Software Radio Receiver"));
   w->Command1->click();
+}
+
+// A DRM Software Radio summary left open while the source changes belongs to no plot shown:
+// closing it leaves the Summary button of the DRM Calc plot, which then says there is none.
+TEST_F(SoDiRaPlotTest, ClosingAnEarlierSourcesSummaryLeavesTheSummaryButton) {
+  SetupDialog* setup = h->parts().setup->dialog();
+  h->settings().SetNumber(Settings::kLogSource, 2);
+  Pick(fs::path(KESTRIN_FIXTURES) / "drm_software_radio" / "two_recordings.log");
+  h->parts().log_list->Select(0);
+  QPushButton* summary = h->Control<QPushButton>("Command15");
+  summary->click();
+  ReducedSummaryWindow* w = h->parts().summary->drm_software_radio_window();
+  ASSERT_TRUE(w->isVisible());
+
+  h->Control<QPushButton>("CommandSetUp")->click();
+  setup->source[5]->click();  // DRMCalc Emulation
+  setup->ok->click();
+  Pick(fs::path(KESTRIN_FIXTURES) / "drm_calc" / "DreamLog.txt");
+  h->parts().log_list->Select(0);
+  ASSERT_TRUE(summary->isEnabled());
+  w->Command1->click();
+  EXPECT_FALSE(w->isVisible());
+  ASSERT_TRUE(summary->isEnabled());
+  ui.messages.clear();
+  summary->click();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "No Summary available for DRM Calc Emulation");
+
+  // Its own source's summary, closed, waits for the next plot as before.
+  h->Control<QPushButton>("CommandSetUp")->click();
+  setup->source[4]->click();  // DRM Software Radio
+  setup->ok->click();
+  Pick(fs::path(KESTRIN_FIXTURES) / "drm_software_radio" / "two_recordings.log");
+  h->parts().log_list->Select(0);
+  summary->click();
+  w->Command1->click();
+  EXPECT_FALSE(summary->isEnabled());
 }
 
 TEST_F(SoDiRaPlotTest, AutoPlotDoesNothingForSoDiRa) {
