@@ -126,7 +126,10 @@ void LogListHandler::Select(int row) {
   panel_.distance_shown = true;
   source.StartSelection(&panel_);
   state_.LowOrHighCompare.clear();
-  if (!state_.compare_mode && !auto_plot && state_.listed_logs > 0) {
+  // Only the library's logs can be compared: another receiver's plot greys Comp. Log.
+  if (!source.UsesLibrary()) {
+    commands_.Disable(Command::kCompareLog);
+  } else if (!state_.compare_mode && !auto_plot && state_.listed_logs > 0) {
     commands_.Enable(Command::kCompareLog);
   }
   emit PanelChanged();

@@ -166,7 +166,8 @@ TEST_F(SoDiRaPlotTest, AFileOfNoRecordingsIsToldWhatItIs) {
 }
 
 // What every other receiver's plot shows where its log has nothing to say: empty constellation
-// and protection rows, and "No Record" for a site the list does not have, as a Dream log shows.
+// and protection rows, "No Record" for a site the list does not have, as a Dream log shows,
+// and a greyed Comp. Log.
 TEST_F(SoDiRaPlotTest, OtherReceiversShowNoPlaceholdersAndNoRecordForAnUnknownSite) {
   const struct {
     int source;
@@ -185,6 +186,8 @@ TEST_F(SoDiRaPlotTest, OtherReceiversShowNoPlaceholdersAndNoRecordForAnUnknownSi
     EXPECT_EQ(Text("Label86"), "");   // constellation
     EXPECT_EQ(Text("Label132"), "");  // protection level
     EXPECT_EQ(Text("Label60"), "No Record");
+    // Only the library's logs can be compared.
+    EXPECT_FALSE(h->Control<QPushButton>("Command24")->isEnabled());
   }
 }
 
