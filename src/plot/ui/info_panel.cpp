@@ -265,6 +265,8 @@ void InfoPanel::Show(const PanelState& s) {
 
 bool InfoPanel::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::MouseButtonRelease) return false;
+  // A filter sees the clicks on a greyed label too; greyed means it does nothing.
+  if (auto* w = qobject_cast<QWidget*>(watched); w && !w->isEnabled()) return false;
   if (watched == xhe) {
     emit XheClicked();
     return true;

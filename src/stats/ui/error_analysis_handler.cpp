@@ -43,7 +43,10 @@ bool ErrorAnalysisHandler::CanAnalyse() {
 }
 
 void ErrorAnalysisHandler::BitErrorAnalysis(bool quiet) {
-  if (sources_.Current().HasErrorSummaries() && CanAnalyse()) {
+  // Only Dream-type logs count decoding errors: for another receiver's log there is nothing to
+  // analyse and no panel record to save.
+  if (!sources_.Current().HasErrorSummaries()) return;
+  if (CanAnalyse()) {
     if (!quiet) ctx_.ui.SetAlwaysOnTop("CheckSYNCusw", true);
     state_.bit_errors = AnalyseBitErrors(MainRows());
     if (state_.bit_errors.percents) state_.bit_error_percents = *state_.bit_errors.percents;

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <filesystem>
 
 #include "app/settings_store.h"
@@ -265,6 +266,21 @@ TEST_F(SoDiRaPlotTest, ClosingAnEarlierSourcesSummaryLeavesTheSummaryButton) {
   summary->click();
   w->Command1->click();
   EXPECT_FALSE(summary->isEnabled());
+}
+
+// The FAC row of a SoDiRa plot is greyed: a click on it does nothing, not even rewrite the
+// panel's record.
+TEST_F(SoDiRaPlotTest, TheGreyedFacRowDoesNothing) {
+  h->parts().panel_handler->StellendeKnappen();  // as the set-up's choice of SoDiRa does
+  Pick(kLog);
+  ASSERT_FALSE(h->Label("Label102")->isEnabled());
+  dir.Write("_mainlbl.tmp", "untouched");
+  for (const char* name : {"Label102", "Label103"}) {
+    QTest::mouseClick(h->Label(name), Qt::LeftButton);
+    EXPECT_EQ(dir.Read("_mainlbl.tmp"), "untouched") << name;
+  }
+  EXPECT_FALSE(h->window().findChild<QWidget*>("CheckSYNCusw")->isVisible());
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(SoDiRaPlotTest, AutoPlotDoesNothingForSoDiRa) {
