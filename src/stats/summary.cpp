@@ -4,19 +4,21 @@
 #include "base/field_list.h"
 #include "base/file_name.h"
 #include "base/text_util.h"
+#include "base/utf8_text.h"
 
 namespace kestrin {
 
 void CollectStationFigures(const PanelState& panel, const std::string& last_mode,
                            SummaryFigures* f) {
-  f->date = panel.date;
-  f->label = panel.label;
-  f->site = panel.site;
-  f->frequency = panel.frequency;
-  f->bitrate = panel.bitrate;
-  f->mode_bandwidth = panel.mode_bandwidth;
-  f->drm_mode = last_mode;
-  f->distance = panel.distance;
+  // The texts go into the summary file's name and lines: UTF-8, whatever the receiver wrote.
+  f->date = AsUtf8(panel.date);
+  f->label = AsUtf8(panel.label);
+  f->site = AsUtf8(panel.site);
+  f->frequency = AsUtf8(panel.frequency);
+  f->bitrate = AsUtf8(panel.bitrate);
+  f->mode_bandwidth = AsUtf8(panel.mode_bandwidth);
+  f->drm_mode = AsUtf8(last_mode);
+  f->distance = AsUtf8(panel.distance);
   f->distance_unit = UnitText(panel.distance_unit);
   if (panel.azimuth == "?") {
     // The user agreed to a summary without them: none from an earlier log stays.
@@ -33,11 +35,11 @@ void CollectGrowingFigures(const PanelState& panel, const GrowingSources& in, Su
   f->runtime_hours = in.runtime_minutes > 59 ? panel.runtime : "";
   f->start_time = panel.start_time.value_or("");
   f->end_time = in.end_time;
-  f->software = in.software;
-  f->version = in.version;
-  f->longitude = panel.longitude;
-  f->latitude = panel.latitude;
-  f->rx_configuration = in.rx_configuration;
+  f->software = AsUtf8(in.software);
+  f->version = AsUtf8(in.version);
+  f->longitude = AsUtf8(panel.longitude);
+  f->latitude = AsUtf8(panel.latitude);
+  f->rx_configuration = AsUtf8(in.rx_configuration);
   f->snr_max = panel.snr_max.value;
   f->snr_min = panel.snr_min.value;
   f->snr_avg = panel.snr_avg.value;

@@ -91,8 +91,8 @@ TEST(Summary, TheFileHoldsThePanelsFiguresFromColumn32) {
   EXPECT_EQ(value(6), "7330 kHz");
   EXPECT_EQ(value(10), "65 min. 1 h 05 min");
   EXPECT_EQ(value(11),
-            "7\xB0"
-            "26'E");  // the longitude, as the window shows it
+            "7\xC2\xB0"
+            "26'E");  // the longitude, as the window shows it, in UTF-8
   EXPECT_EQ(value(13), "705 km");
   EXPECT_EQ(value(14), "27  deg.");  // the first four characters, as the panel has them
   EXPECT_EQ(value(15), "213  deg.");
@@ -132,6 +132,21 @@ TEST(Summary, RuntimeUnitAzimuthAndSiteEdges) {
   EXPECT_EQ(f.distance, "?");
   EXPECT_EQ(f.azimuth_to, "?");
   EXPECT_EQ(f.azimuth_from, "213  deg.");
+}
+
+// An old receiver's Latin-1 label goes into the file's name and text as UTF-8, as every other
+// text the program writes.
+TEST(Summary, ALatinOneLabelIsWrittenAsUtf8) {
+  PanelState p = Panel();
+  p.label = "K\xF6ln";
+  const SummaryFigures f = Collect(p, 60, nullptr);
+  const std::string name = SummaryFileName(f);
+  EXPECT_EQ(name.substr(0, 6), "K\xC3\xB6ln_");
+  const std::string text = SummaryFileText(f, name);
+  EXPECT_NE(text.find("K\xC3\xB6ln"), std::string::npos);
+  EXPECT_NE(text.find("46\xC2\xB0" "57'N"), std::string::npos);
+  EXPECT_EQ(text.find("\xF6"), std::string::npos);
+  EXPECT_NE(ReducedSummaryFileText(f).find("K\xC3\xB6ln"), std::string::npos);
 }
 
 TEST(Summary, ALabelThatIsNoFileNameStaysInsideItsFolder) {
