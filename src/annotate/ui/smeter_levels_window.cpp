@@ -27,6 +27,8 @@ SmeterLevelsWindow::SmeterLevelsWindow(QWidget* main_window) : QWidget(main_wind
     PlaceTw(times[i], left, 240 + 600 * row, 900, 240);
     fields[i] = ui::MakeTextBox(levels, ArrayName("Text1", k), 3);
     PlaceTw(fields[i], left, 480 + 600 * row, 600, 300);
+    // "&Plot" is the window's default button; a window that is no dialog presses it itself.
+    connect(fields[i], &QLineEdit::returnPressed, this, [this] { plot->click(); });
   }
 
   QGroupBox* unit = ui::MakeFrame(this, "Frame2", "Select Unit");

@@ -28,6 +28,27 @@ QLabel* PlotLabel(QWidget* parent, const QString& name, const QString& caption, 
   return l;
 }
 
+// Where the SNR scale's numbers stand (plot units): right-aligned against the scale at 360.
+constexpr double kSnrLabelLeft[] = {70, 0, 0, 0, 0, 0, -120};
+constexpr double kSnrLabelRight = 360;
+
+// A scale number in its place; one wider than its place (the RF scale's "+100") reaches
+// further left, and where the window's edge stops it, as far right as it must to show whole.
+void SetScaleText(QLabel* l, double design_left, const QString& text) {
+  l->setText(text);
+  int right = ui::PxX(kSnrLabelRight);
+  int left = ui::PxX(design_left);
+  const int needed = l->fontMetrics().horizontalAdvance(text);
+  if (right - left < needed) {
+    left = right - needed;
+    if (left < 0) {
+      left = 0;
+      right = needed;
+    }
+  }
+  l->setGeometry(left, l->y(), right - left, l->height());
+}
+
 }  // namespace
 
 PlotArea::PlotArea(QWidget* parent) : QWidget(parent) {
@@ -39,12 +60,12 @@ PlotArea::PlotArea(QWidget* parent) : QWidget(parent) {
   const char* const snr_names[] = {"Label116", "Label33", "Label117", "Label32",
                                    "Label118", "Label31", "Label119"};
   const char* const snr_captions[] = {"45", "40", "35", "30", "25", "20", "15"};
-  const double snr_left[] = {70, 0, 0, 0, 0, 0, -120};
+  const double* snr_left = kSnrLabelLeft;
   const double snr_top[] = {1326, 1836, 2325, 2800, 3320, 3825, 4283};
   for (size_t i = 0; i < 7; ++i) {
     snr_labels_[i] = PlotLabel(this, snr_names[i], snr_captions[i], snr_left[i], snr_top[i], snr);
     // The numbers stand right-aligned against the scale whatever their width.
-    snr_labels_[i]->setFixedWidth(ui::PxX(360 - snr_left[i]));
+    snr_labels_[i]->resize(ui::PxX(kSnrLabelRight - snr_left[i]), snr_labels_[i]->height());
     snr_labels_[i]->setAlignment(Qt::AlignRight | Qt::AlignTop);
   }
   const char* const delay_captions[] = {"0", "5", "ms", "10"};
@@ -249,7 +270,7 @@ void PlotArea::ShowSnrScale(bool shifted) {
   static const char* const kPlain[] = {"45", "40", "35", "30", "25", "20", "15"};
   static const char* const kShifted[] = {"55", "50", "45", "40", "35", "30", "25"};
   for (size_t i = 0; i < snr_labels_.size(); ++i) {
-    snr_labels_[i]->setText(shifted ? kShifted[i] : kPlain[i]);
+    SetScaleText(snr_labels_[i], kSnrLabelLeft[i], shifted ? kShifted[i] : kPlain[i]);
   }
   snr_shifted_ = shifted;
   if (rf_scale_) ShowRfScale(rf_scale_);
@@ -263,7 +284,7 @@ void PlotArea::ShowRfScale(const std::optional<std::array<QString, 4>>& captions
     if (i % 2 == 1) {
       l->setVisible(!captions);
     } else if (captions) {
-      l->setText((*captions)[i / 2]);
+      SetScaleText(l, kSnrLabelLeft[i], (*captions)[i / 2]);
       ui::SetForeColour(l, QColor(64, 64, 64));
     } else {
       ui::SetForeColour(l, QColor(255, 0, 0));

@@ -122,6 +122,24 @@ TEST_F(SmeterLevelsTest, LevelsAreDrawnOverTheirLogAndComeBackWithIt) {
   EXPECT_EQ(scale_top->text(), "45");
 }
 
+// Return in a reading presses "&Plot", the window's default button; the scale of high levels
+// shows its top label whole, "+" and all.
+TEST_F(SmeterLevelsTest, ReturnPlotsAndTheHighScaleShowsWhole) {
+  h->Control<QPushButton>("Command17")->click();
+  ASSERT_TRUE(w().isVisible());
+  QTest::keyClicks(w().fields[0], "95");
+  QTest::keyClick(w().fields[0], Qt::Key_Return);
+  QLabel* top = h->Label("Label116");
+  EXPECT_EQ(top->text(), "+100");  // the levels were plotted
+  EXPECT_TRUE(GreyDotAt(400, 6900 - 50 * 105));
+  EXPECT_GE(top->x(), 0);
+  EXPECT_LE(top->fontMetrics().horizontalAdvance(top->text()), top->width());
+  for (const char* other : {"Label33", "Label117", "Label32", "Label118", "Label31", "Label119"}) {
+    QLabel* l = h->Label(other);
+    EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << other;
+  }
+}
+
 TEST_F(SmeterLevelsTest, ReadingsLeftInTheirFileComeBackWhenTheirLogIsSelected) {
   // rxlevel.txt as a run that ended without its exit left it, for the first log.
   SmeterReadings left;
