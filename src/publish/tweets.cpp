@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 #include "base/field_list.h"
+#include "base/utf8_text.h"
 #include "base/web_address.h"
 
 namespace kestrin {
@@ -51,11 +53,45 @@ int Characters(std::string_view s) {
 
 bool Digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
+// Whether a character past ASCII may stand in a hashtag: letters of every script do, the
+// punctuation and symbol blocks (the degree sign, dashes, quotes, arrows, CJK punctuation)
+// do not.
+bool HashtagLetter(std::uint32_t c) {
+  if (c < 0xC0 || c == 0xD7 || c == 0xF7) return false;
+  if (c >= 0x2000 && c <= 0x2BFF) return false;
+  if (c >= 0x3000 && c <= 0x303F) return false;
+  if (c >= 0xFE00 && c <= 0xFE6F) return false;
+  if (c >= 0xFF00 && c <= 0xFF0F) return false;
+  return true;
+}
+
 }  // namespace
 
+std::string HashtagText(std::string_view text) {
+  const std::string utf8 = AsUtf8(text);
+  std::string out;
+  for (size_t i = 0; i < utf8.size();) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    if (b < 0x80) {
+      if (std::isalnum(b) || b == '_') out += static_cast<char>(b);
+      ++i;
+      continue;
+    }
+    const size_t len = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+    std::uint32_t c = b & (len == 2 ? 0x1F : len == 3 ? 0x0F : 0x07);
+    for (size_t k = 1; k < len && i + k < utf8.size(); ++k) {
+      c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    }
+    if (HashtagLetter(c)) out.append(utf8, i, len);
+    i += len;
+  }
+  return out;
+}
+
 std::string LogTweet(const LogTweetFacts& f) {
-  std::string label = WithoutBlanks(f.label);
-  if (const size_t amp = label.find('&'); amp != std::string::npos) label.erase(amp, 1);
+  // A hashtag ends at the first character that is no letter, digit or "_": a label's blanks,
+  // "&", commas and dots would cut the station's tag short.
+  const std::string label = HashtagText(f.label);
   std::string start = f.axis_start;
   start.erase(std::remove(start.begin(), start.end(), ':'), start.end());
   std::string t = "#drmlog #" + label + "_DRM " + f.date + " " + f.frequency + " kHz Start " +
@@ -69,7 +105,7 @@ std::string LogTweet(const LogTweetFacts& f) {
   t += WholeDegrees(f.latitude);
   t += f.lat_hemi + "/";
   t += WholeDegrees(f.longitude);
-  t += f.long_hemi + ". Used #" + f.software;
+  t += f.long_hemi + ". Used #" + HashtagText(f.software);
   return t;
 }
 
@@ -172,10 +208,9 @@ int TweetCharactersLeft(const ComposedTweet& tweet, int len_coords) {
 std::string ComposedTweetText(const ComposedTweet& t) {
   const auto& f = t.fields;
   const std::string quality = t.quality == "(No comment)" ? std::string() : t.quality;
-  // A blank keeps the station's hashtag apart from "kHz": glued to it, it is no hashtag.
-  return f[0] + " " + f[1] + "Z " + f[2] + "h" + f[3] + "m " + f[4] + " " + f[5] + "kHz #" +
-         f[6] + "_DRM #" + f[7] + " " + f[8] + "dBAvgSNR " + f[9] + "%audio #drmlog " +
-         quality + " " + f[10];
+  return f[0] + " " + f[1] + "Z " + f[2] + "h" + f[3] + "m " + f[4] + " " + f[5] + "kHz#" +
+         HashtagText(f[6]) + "_DRM #" + HashtagText(f[7]) + " " + f[8] + "dBAvgSNR " + f[9] +
+         "%audio #drmlog " + quality + " " + f[10];
 }
 
 std::string ShortReceiverLocation(std::string_view latitude, std::string_view longitude,

@@ -41,6 +41,9 @@ struct LogTweetFacts {
   std::string software;        // the log's receiver program (RxSoftware)
 };
 
+// The text of a hashtag: the letters (of any script), digits and "_" of `text`, in UTF-8.
+std::string HashtagText(std::string_view text);
+
 // "#drmlog #RRI_DRM 2026-03-01 7440 kHz Start 1800 UTC ..." as the log tweet window shows it.
 std::string LogTweet(const LogTweetFacts& facts);
 // The tweet with a quality word (" Excellent"); "" or "No Comment" adds nothing.

@@ -37,6 +37,33 @@ TEST(Tweets, TheLogTweetIsMadeOfThePanelsTexts) {
   EXPECT_EQ(TweetWithQuality("T", "No Comment"), "T");
 }
 
+// A hashtag is letters, digits and "_": whatever else a label holds would end the tag early.
+TEST(Tweets, HashtagsAreMadeOfLettersDigitsAndUnderscores) {
+  const struct {
+    const char* label;
+    const char* tag;
+  } cases[] = {
+      {"BBCTest,DRM", "BBCTestDRM"},
+      {"RRI & Radio Romania", "RRIRadioRomania"},
+      {"Radio Caf\xC3\xA9", "RadioCaf\xC3\xA9"},
+      {"K\xF6ln", "K\xC3\xB6ln"},  // Latin-1 from an old receiver
+      {"All India Radio - GOS", "AllIndiaRadioGOS"},
+      {"R.Kuwait 15\xC2\xB0 \xE2\x80\x9C" "Arabic\xE2\x80\x9D", "RKuwait15Arabic"},
+      {"\xD0\xA0\xD0\xB0\xD0\xB4\xD0\xB8\xD0\xBE_1", "\xD0\xA0\xD0\xB0\xD0\xB4\xD0\xB8\xD0\xBE_1"},
+      {"#hash#", "hash"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HashtagText(c.label), c.tag) << c.label;
+  LogTweetFacts f;
+  f.label = "BBCTest,DRM";
+  f.software = "DRM Software Radio";
+  const std::string tweet = LogTweet(f);
+  EXPECT_EQ(tweet.rfind("#drmlog #BBCTestDRM_DRM ", 0), 0u) << tweet;
+  EXPECT_EQ(tweet.substr(tweet.size() - 22), "Used #DRMSoftwareRadio");
+  ComposedTweet t;
+  t.fields = {"", "", "", "", "", "7440", "BBC Test,DRM", "SDR & wire", "", "", ""};
+  EXPECT_NE(ComposedTweetText(t).find("7440kHz#BBCTestDRM_DRM #SDRwire "), std::string::npos);
+}
+
 TEST(Tweets, ForumAndTwitterAddresses) {
   EXPECT_EQ(ForumFrequency("855 kHz    2026-03-01   18:00"), "0855");
   EXPECT_EQ(ForumFrequency("15440 kHz  2026-03-01   18:00"), "15440");
@@ -118,7 +145,7 @@ TEST(Tweets, TheComposedTweetCountsAndReads) {
               "97.6", "Fine evening"};
   t.quality = "Good";
   EXPECT_EQ(ComposedTweetText(t),
-            "2026-03-01 1800Z 1h25m 59N/18E 7440kHz #RRI_DRM #Dream 23.5dBAvgSNR 97.6%audio "
+            "2026-03-01 1800Z 1h25m 59N/18E 7440kHz#RRI_DRM #Dream 23.5dBAvgSNR 97.6%audio "
             "#drmlog Good Fine evening");
   const int n = 10 + 4 + 1 + 2 + 7 + 4 + 3 + 5 + 4 + 4 + 12 + 4;
   EXPECT_EQ(TweetCharactersLeft(t, 2), 239 - 2 - n);
