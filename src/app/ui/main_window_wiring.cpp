@@ -43,9 +43,11 @@
 #include "plot/ui/zoom_handler.h"
 #include "publish/ui/profiles_handler.h"
 #include "publish/ui/help_handler.h"
+#include "publish/ui/help_windows.h"
 #include "publish/ui/publish_handler.h"
 #include "publish/ui/screenshot_manager.h"
 #include "publish/ui/screenshot_manager_window.h"
+#include "base/ui/controls.h"
 #include "plot/ui/background_handler.h"
 #include "publish/ui/publish_windows.h"
 #include "publish/ui/tweet_handler.h"
@@ -256,7 +258,12 @@ void WireHelpAndPrinting(MainWindow& w, MainWindowParts& p) {
   // "&J" is a hidden button: its access key reaches it all the same.
   auto* purge_key = new QShortcut(QKeySequence("Alt+J"), &w);
   QObject::connect(purge_key, &QShortcut::activated, manager, &ScreenshotManager::Purge);
-  QObject::connect(manager, &ScreenshotManager::PreviewRequested, help, &HelpHandler::ShowPreview);
+  // The preview and the manager side by side: the list and its buttons stay in reach.
+  QObject::connect(manager, &ScreenshotManager::PreviewRequested, help,
+                   [help, manager](const std::string& path) {
+                     help->ShowPreview(path);
+                     ui::PlaceSideBySide(help->window(), manager->window());
+                   });
   QObject::connect(manager, &ScreenshotManager::PreviewCloseRequested, help,
                    &HelpHandler::CloseViewer);
   QObject::connect(b->help, &QPushButton::clicked, help, &HelpHandler::OpenHelp);

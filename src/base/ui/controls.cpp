@@ -78,6 +78,22 @@ void CentreOver(QWidget* window, const QWidget* over) {
   window->move(left, top);
 }
 
+void PlaceSideBySide(QWidget* left, QWidget* right) {
+  const QScreen* screen = left->screen();
+  if (!screen) return;
+  const QRect room = screen->availableGeometry();
+  // Frames (title bar and borders) as the window system draws them, once the windows are up.
+  const int left_frame = left->frameGeometry().width() - left->width();
+  const int right_width = right->frameGeometry().width();
+  const int width = std::max(left->minimumWidth(),
+                             std::min(left->width(), room.width() - right_width - left_frame));
+  left->resize(width, left->height());
+  left->move(room.topLeft());
+  const int beside = room.left() + width + left_frame;
+  right->move(std::min(beside, std::max(room.left(), room.right() + 1 - right_width)),
+              room.top());
+}
+
 void SetForeColour(QWidget* w, QColor c) {
   QPalette p = w->palette();
   p.setColor(QPalette::WindowText, c);

@@ -40,6 +40,9 @@ QLineEdit* MakeTextBox(QWidget* parent, const QString& name, int max_length = 0,
 
 // Places a window centred over another (the main window), as the program's windows open.
 void CentreOver(QWidget* window, const QWidget* over);
+// `left` at the top-left corner of the screen and `right` beside it, both in full view: `left`
+// gives up width down to its minimum so that `right` keeps its own.
+void PlaceSideBySide(QWidget* left, QWidget* right);
 
 void SetForeColour(QWidget* w, QColor c);
 

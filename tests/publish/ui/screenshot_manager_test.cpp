@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QScreen>
+
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
@@ -100,6 +102,11 @@ TEST_F(ManagerTest, PreviewMoveAndDeleteOneFileAtATime) {
   EXPECT_FALSE(viewer().local_help->isVisible());
   EXPECT_FALSE(w().preview->isEnabled());
   viewer().grab().save(QStringLiteral(KESTRIN_TEST_OUTPUT "/screenshot_preview.png"));
+  // Side by side on the screen: the manager's list and buttons stay in reach.
+  const QRect screen = viewer().screen()->availableGeometry();
+  EXPECT_FALSE(viewer().frameGeometry().intersects(w().frameGeometry()));
+  EXPECT_TRUE(screen.contains(viewer().frameGeometry()));
+  EXPECT_TRUE(screen.contains(w().frameGeometry()));
 
   // Moved: copied into history and gone from the list; the name with "&" moves like any other.
   w().move_one->click();
