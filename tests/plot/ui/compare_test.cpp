@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <chrono>
+#include <filesystem>
 
 #include "app/ui/main_window_parts.h"
 #include "base/field_list.h"
@@ -228,6 +230,32 @@ TEST(CompareXhe, AnXheAacCompareLogLeavesTheMainLogsDecodedAudio) {
   EXPECT_EQ(h.Text("Label46"), main_audio);
   h.Control<QCheckBox>("Check1")->click();  // any plot of the main log again
   EXPECT_EQ(h.Text("Label46"), main_audio);
+}
+
+// The main log chosen as its own compare log is refused after a Save Log too, of the whole log
+// or of a zoomed part, also when the sample files are read afresh from the disk.
+TEST_F(CompareTest, TheMainLogIsRefusedAsItsOwnCompareLogAfterASaveLog) {
+  for (bool zoomed : {false, true}) {
+    SCOPED_TRACE(zoomed);
+    if (zoomed) Zoom("1810", "1830");
+    // drmplot.txt read afresh, as when its time on the disk moved since the selection wrote it.
+    for (const char* sample : {"drmplot.txt", "drmplot.tmp"}) {
+      std::filesystem::last_write_time(
+          dir / sample, std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5));
+    }
+    ui.messages.clear();
+    ui.message_answers = {MsgAnswer::kYes, MsgAnswer::kYes, MsgAnswer::kYes};
+    Button("Command5")->click();  // Sa&ve Log
+    ASSERT_FALSE(ui.messages.empty());
+    ui.messages.clear();
+    ASSERT_TRUE(Button("Command24")->isEnabled());
+    Button("Command24")->click();
+    Select(0);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, kSameLogRefusal);
+    EXPECT_EQ(ui.messages[0].title, " NOTE");
+    EXPECT_EQ(ListTitle(), "Select Main Log");
+  }
 }
 
 TEST_F(CompareTest, RefusedComparisonsSayWhyAndLeaveTheMainLogPlotted) {
