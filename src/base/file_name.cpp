@@ -53,13 +53,8 @@ std::string CutToLength(const std::string& name, size_t max) {
   return name.substr(0, keep) + ext;
 }
 
-}  // namespace
-
-std::string SafeFileName(std::string_view name) {
-  std::string out(name);
-  for (char& c : out) {
-    if (Refused(static_cast<unsigned char>(c))) c = '_';
-  }
+// The rules that hold for the whole name, once it has its length.
+std::string Tidied(std::string out) {
   // No two dots in a row: neither "." nor ".." nor anything that reads as a way up.
   for (size_t i = 1; i < out.size(); ++i) {
     if (out[i] == '.' && out[i - 1] == '.') out[i] = '_';
@@ -69,9 +64,26 @@ std::string SafeFileName(std::string_view name) {
   if (out.back() == ' ' || out.back() == '.') out.back() = '_';
   size_t dot = out.find('.');
   if (IsDeviceName(std::string_view(out).substr(0, dot))) out = "_" + out;
-  // 240 bytes leave room for what is added to a name on the way to the disk (".new" of an
-  // atomic write, ".png").
-  return CutToLength(out, 240);
+  return out;
+}
+
+// 240 bytes leave room for what is added to a name on the way to the disk (".new" of an
+// atomic write, ".png").
+constexpr size_t kMaxNameBytes = 240;
+
+}  // namespace
+
+std::string SafeFileName(std::string_view name) {
+  std::string out(name);
+  for (char& c : out) {
+    if (Refused(static_cast<unsigned char>(c))) c = '_';
+  }
+  // Cut first, then tidy: a cut can join a dot to the extension's ("a..png") or end the
+  // stem in one.
+  out = Tidied(CutToLength(out, kMaxNameBytes));
+  // The device name's "_" can be the one byte too many.
+  if (out.size() > kMaxNameBytes) out = Tidied(CutToLength(out, kMaxNameBytes));
+  return out;
 }
 
 }  // namespace kestrin

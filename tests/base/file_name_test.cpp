@@ -44,6 +44,27 @@ TEST(SafeFileName, SafeNamesStayAndTheRestBecomesOneNameInItsFolder) {
   EXPECT_EQ(cut.substr(cut.size() - 4), ".txt");
   EXPECT_EQ(cut.substr(0, cut.size() - 4).find_first_not_of("\xC3\xA9"), std::string::npos);
   EXPECT_EQ(cut.size() % 2, 0u);  // no half character before the extension
+
+  // Names a cut changes keep every promise: no two dots in a row, no trailing dot or blank,
+  // no device name, at most 240 bytes, and the same name when made safe again.
+  const std::string cut_cases[] = {
+      std::string(235, 'a') + "." + std::string(60, 'b') + ".png",  // a dot meets ".png"
+      std::string(235, 'a') + " " + std::string(60, 'b') + ".png",
+      std::string(239, 'a') + "." + std::string(60, 'b'),           // a stem ending in "."
+      "CON." + std::string(300, 'x'),                               // the device's "_" too
+      "con." + std::string(236, 'x'),
+      std::string(500, '.'),
+  };
+  for (const std::string& name : cut_cases) {
+    const std::string safe = SafeFileName(name);
+    EXPECT_LE(safe.size(), 240u) << name;
+    EXPECT_EQ(safe.find(".."), std::string::npos) << safe;
+    EXPECT_NE(safe.back(), '.') << safe;
+    EXPECT_NE(safe.back(), ' ') << safe;
+    EXPECT_NE(safe.substr(0, 4), "CON.") << safe;
+    EXPECT_NE(safe.substr(0, 4), "con.") << safe;
+    EXPECT_EQ(SafeFileName(safe), safe) << name;
+  }
 }
 
 }  // namespace
