@@ -52,4 +52,43 @@ void BM_StartUp(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUp)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A start with one of the folder's files damaged into megabytes of commas (argument 0:
+// profiles.txt, 1: the sites list, 2: MyLocations.txt, 3: Dream.ini), 2 and 8 MB: the start
+// must grow with the file no faster than its reading.
+void BM_StartUpWithACommaFile(benchmark::State& state) {
+  static const char* const kNames[] = {"profiles.txt", "drmtransmittersites.txt",
+                                       "MyLocations.txt", "Dream.ini"};
+  const int which = static_cast<int>(state.range(0));
+  const int mb = static_cast<int>(state.range(1));
+  const fs::path folder = kestrin::bench::BenchFolder() /
+                          ("startup-commas-" + std::to_string(which) + "-" + std::to_string(mb));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const std::string commas(static_cast<size_t>(mb) << 20, ',');
+  const auto write = [](const fs::path& path, const std::string& text) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+  };
+  write(folder / kNames[which], commas);
+  // Dream's folder is the application folder, so its Dream.ini is read at the start.
+  const std::string dream = folder.string() + "/";
+  write(folder / "dream_settings.txt", "\"" + dream + "DreamLog.txt\"\r\n\"" + dream +
+                                           "DreamLogLong.csv\"\r\n\"" + dream + "\"\r\n\"dream\"\r\n");
+  kestrin::bench::QuietUi ui;
+  for (auto _ : state) {
+    kestrin::MainWindow w(kestrin::AppFolder(folder), ui, "/nonexistent");
+    benchmark::DoNotOptimize(w.Load());
+    state.PauseTiming();
+    write(folder / kNames[which], commas);  // as the user left it, whatever the start did
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(commas.size()));
+}
+BENCHMARK(BM_StartUpWithACommaFile)
+    ->ArgsProduct({{0, 1, 2, 3}, {2, 8}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
 }  // namespace
