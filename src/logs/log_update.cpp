@@ -30,7 +30,6 @@ namespace kestrin {
 
 namespace fs = std::filesystem;
 namespace fn = file_names;
-using text::EndsWith;
 using text::LastChars;
 using text::LeftTrim;
 using text::RightTrim;
