@@ -126,19 +126,6 @@ std::string LoggingLocationCaption(const AppFolder& folder) {
   return "Logging location:";
 }
 
-bool FileHasFirstValue(const AppFolder& folder, const char* name) {
-  // The library can be hundreds of megabytes: the start of the file tells whether its first
-  // value is empty.
-  std::FILE* f = std::fopen(folder.Path(name).c_str(), "rb");
-  if (!f) return false;
-  std::string start(64 * 1024, '\0');
-  start.resize(std::fread(start.data(), 1, start.size(), f));
-  std::fclose(f);
-  FieldListReader r(start);
-  std::string_view v;
-  return r.Next(&v) && !v.empty();
-}
-
 bool ConfirmClose(UiServices& ui, const CloseState& s) {
   if (s.scheduled_event_running) {
     return ui.MessageBox("A Scheduled Event is running   \r\nClose Kestrin anyway?   ",

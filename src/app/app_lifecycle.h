@@ -41,9 +41,6 @@ inline bool SplashShows(int counter) { return counter > -1; }
 // The caption of the logging-location label from location.txt.
 std::string LoggingLocationCaption(const AppFolder& folder);
 
-// Whether a library file holds a first value (the update lamps turn yellow then).
-bool FileHasFirstValue(const AppFolder& folder, const char* name);
-
 struct CloseState {
   bool scheduled_event_running = false;
   int warn_on_exit = 1;  // setting 2

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "base/clock_time.h"
-#include "app/settings.h"
+#include "state/settings.h"
 #include "base/position_texts.h"
 
 namespace kestrin {

@@ -1,7 +1,9 @@
 #include "base/app_folder.h"
 
+#include <cstdio>
 #include <system_error>
 
+#include "base/field_list.h"
 #include "base/file_util.h"
 
 namespace kestrin {
@@ -73,6 +75,19 @@ bool AppFolder::WriteHandOver(std::string_view name, std::string_view content) c
   if (WriteWhole(name, content)) return true;
   RemoveFileIfPresent(Path(name));
   return false;
+}
+
+bool FileHasFirstValue(const AppFolder& folder, const char* name) {
+  // The library can be hundreds of megabytes: the start of the file tells whether its first
+  // value is empty.
+  std::FILE* f = std::fopen(folder.Path(name).c_str(), "rb");
+  if (!f) return false;
+  std::string start(64 * 1024, '\0');
+  start.resize(std::fread(start.data(), 1, start.size(), f));
+  std::fclose(f);
+  FieldListReader r(start);
+  std::string_view v;
+  return r.Next(&v) && !v.empty();
 }
 
 }  // namespace kestrin

@@ -86,6 +86,9 @@ class AppFolder {
   std::filesystem::path root_;
 };
 
+// Whether a library file holds a first value (the update lamps turn yellow then).
+bool FileHasFirstValue(const AppFolder& folder, const char* name);
+
 // Whether `name` is the name of a file Kestrin keeps in its folder (any letter case).
 bool IsKestrinFileName(std::string_view name);
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/settings.h"
+#include "state/settings.h"
 
 namespace kestrin {
 

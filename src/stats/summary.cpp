@@ -1,6 +1,6 @@
 #include "stats/summary.h"
 
-#include "app/version.h"
+#include "base/version.h"
 #include "base/field_list.h"
 #include "base/file_name.h"
 #include "base/text_util.h"

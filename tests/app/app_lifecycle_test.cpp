@@ -121,20 +121,6 @@ TEST(AppLifecycle, SplashStaysAwayForTwentyNineStartsAfterTheBoxIsTicked) {
   EXPECT_EQ(SplashCounterAtStart(8), 8);
 }
 
-TEST(AppLifecycle, TheLampsLookAtTheStartOfALibraryOfAnySize) {
-  testing::TempFolder dir;
-  AppFolder folder(dir.path());
-  dir.Write("compress.txt", "\"FREQ/MODE/QAM PL:ABH\",\"DATE\"\r\n");
-  // A library far larger than memory (a sparse file): only its start is read.
-  std::error_code ec;
-  std::filesystem::resize_file(dir / "compress.txt", std::uintmax_t{1} << 40, ec);
-  if (ec) GTEST_SKIP() << "no sparse files here";
-  EXPECT_TRUE(FileHasFirstValue(folder, "compress.txt"));
-  dir.Write("DreamLogHeaders.txt", "\r\n\">>>>\"\r\n");
-  EXPECT_FALSE(FileHasFirstValue(folder, "DreamLogHeaders.txt"));
-  EXPECT_FALSE(FileHasFirstValue(folder, "missing.txt"));
-}
-
 TEST(AppLifecycle, LoggingLocationCaption) {
   testing::TempFolder dir;
   AppFolder folder(dir.path());

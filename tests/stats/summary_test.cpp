@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-#include "app/version.h"
+#include "base/version.h"
 
 namespace kestrin {
 namespace {

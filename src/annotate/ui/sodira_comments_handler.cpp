@@ -2,8 +2,8 @@
 
 #include "annotate/ui/comment_labels.h"
 #include "annotate/ui/sodira_comments_window.h"
-#include "app/commands.h"
-#include "app/settings_store.h"
+#include "state/commands.h"
+#include "state/settings_store.h"
 #include "base/app_folder.h"
 #include "base/ui/controls.h"
 #include "base/ui/display_text.h"

@@ -12,7 +12,7 @@
 #include "app/ui/setup_handler.h"
 #include "app/ui/splash_window.h"
 #include "annotate/ui/comments_handler.h"
-#include "app/version.h"
+#include "base/version.h"
 #include "base/file_util.h"
 #include "base/ui/controls.h"
 #include "base/ui/display_text.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/settings_store.h"
+#include "state/settings_store.h"
 #include "app/ui/main_window_parts.h"
 #include "base/app_context.h"
 #include "base/app_folder.h"

@@ -5,7 +5,7 @@
 
 #include "annotate/smeter_state.h"
 #include "app/app_state.h"
-#include "app/commands.h"
+#include "state/commands.h"
 #include "geo/geo_state.h"
 #include "logs/import_state.h"
 #include "logs/sample_files.h"

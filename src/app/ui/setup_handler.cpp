@@ -2,8 +2,8 @@
 
 #include <QSignalBlocker>
 
-#include "app/commands.h"
-#include "app/settings_store.h"
+#include "state/commands.h"
+#include "state/settings_store.h"
 #include "app/ui/setup_dialog.h"
 #include "base/app_folder.h"
 #include "base/ui/controls.h"

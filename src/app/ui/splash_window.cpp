@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
-#include "app/version.h"
+#include "base/version.h"
 #include "base/ui/controls.h"
 
 namespace kestrin {

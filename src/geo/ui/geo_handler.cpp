@@ -1,7 +1,7 @@
 #include "geo/ui/geo_handler.h"
 
-#include "app/commands.h"
-#include "app/settings_store.h"
+#include "state/commands.h"
+#include "state/settings_store.h"
 #include "base/field_list.h"
 #include "geo/azimuths.h"
 #include "geo/geo_state.h"

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <cmath>
 
-#include "app/settings_store.h"
+#include "state/settings_store.h"
 #include "base/app_folder.h"
 #include "base/file_util.h"
 #include "base/ui/controls.h"

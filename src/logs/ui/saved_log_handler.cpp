@@ -1,6 +1,6 @@
 #include "logs/ui/saved_log_handler.h"
 
-#include "app/commands.h"
+#include "state/commands.h"
 #include "base/app_folder.h"
 #include "base/file_util.h"
 #include "base/text_util.h"

@@ -3,9 +3,8 @@
 #include <QApplication>
 #include <filesystem>
 
-#include "app/app_lifecycle.h"
-#include "app/commands.h"
-#include "app/settings_store.h"
+#include "state/commands.h"
+#include "state/settings_store.h"
 #include "base/app_folder.h"
 #include "base/file_util.h"
 #include "base/ui_services.h"

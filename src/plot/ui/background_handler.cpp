@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QTemporaryFile>
 
-#include "app/commands.h"
-#include "app/settings_store.h"
+#include "state/commands.h"
+#include "state/settings_store.h"
 #include "base/ui_services.h"
 #include "plot/panel_state.h"
 #include "plot/ui/plot_area.h"

@@ -1,6 +1,6 @@
 #include "plot/ui/compare_handler.h"
 
-#include "app/commands.h"
+#include "state/commands.h"
 #include "base/ui_services.h"
 #include "logs/selection_state.h"
 #include "plot/compare.h"

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QImage>
 
-#include "app/commands.h"
-#include "app/settings_store.h"
+#include "state/commands.h"
+#include "state/settings_store.h"
 #include "base/file_util.h"
 #include "base/ui_services.h"
 #include "logs/import_state.h"

@@ -1,6 +1,6 @@
 #include "plot/ui/panel_handler.h"
 
-#include "app/commands.h"
+#include "state/commands.h"
 #include "base/app_folder.h"
 #include "base/file_util.h"
 #include "logs/sample_files.h"

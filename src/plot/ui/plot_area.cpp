@@ -7,7 +7,7 @@
 
 #include "base/ui/controls.h"
 #include "base/ui/display_text.h"
-#include "app/version.h"
+#include "base/version.h"
 #include "plot/audio_trace.h"
 #include "plot/plot_state.h"
 

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/commands.h"
+#include "state/commands.h"
 #include "base/app_folder.h"
 #include "base/field_list.h"
 #include "base/file_util.h"

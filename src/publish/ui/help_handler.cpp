@@ -8,8 +8,8 @@
 #include <QPixmap>
 #include <QTextDocument>
 
-#include "app/settings_store.h"
-#include "app/version.h"
+#include "state/settings_store.h"
+#include "base/version.h"
 #include "base/app_folder.h"
 #include "base/file_util.h"
 #include "base/ui/controls.h"

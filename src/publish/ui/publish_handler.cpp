@@ -1,6 +1,6 @@
 #include "publish/ui/publish_handler.h"
 
-#include "app/settings_store.h"
+#include "state/settings_store.h"
 #include "base/app_folder.h"
 #include "base/file_util.h"
 #include "base/ui/controls.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/settings_store.h"
+#include "state/settings_store.h"
 #include "base/app_folder.h"
 #include "base/file_util.h"
 #include "base/ui_services.h"

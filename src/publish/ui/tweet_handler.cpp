@@ -2,7 +2,7 @@
 
 #include <QPalette>
 
-#include "app/settings_store.h"
+#include "state/settings_store.h"
 #include "base/app_folder.h"
 #include "base/file_util.h"
 #include "base/ui/controls.h"

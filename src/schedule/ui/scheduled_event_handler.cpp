@@ -3,7 +3,7 @@
 #include <QSignalBlocker>
 #include <cstdlib>
 
-#include "app/commands.h"
+#include "state/commands.h"
 #include "base/app_folder.h"
 #include "base/clock_time.h"
 #include "base/file_util.h"

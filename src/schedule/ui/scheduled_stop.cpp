@@ -3,7 +3,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
-#include "app/commands.h"
+#include "state/commands.h"
 #include "base/ui_services.h"
 #include "schedule/dream_interface.h"
 #include "schedule/schedule_state.h"

@@ -15,7 +15,7 @@
 #include "annotate/ui/smeter_hint_windows.h"
 #include "annotate/ui/smeter_levels_handler.h"
 #include "annotate/ui/smeter_levels_window.h"
-#include "app/settings_store.h"
+#include "state/settings_store.h"
 #include "app/ui/button_strip.h"
 #include "plot/ui/image_canvas.h"
 #include "plot/ui/plot_area.h"

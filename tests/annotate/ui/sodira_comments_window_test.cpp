@@ -13,7 +13,7 @@
 #include "annotate/ui/comments_handler.h"
 #include "annotate/ui/sodira_comments_handler.h"
 #include "annotate/ui/sodira_comments_window.h"
-#include "app/settings_store.h"
+#include "state/settings_store.h"
 #include "app/ui/main_window.h"
 #include "support/main_window_harness.h"
 #include "support/scripted_ui.h"

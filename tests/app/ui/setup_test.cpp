@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "app/settings_store.h"
+#include "state/settings_store.h"
 #include "app/ui/setup_dialog.h"
 #include "app/ui/setup_handler.h"
 #include "base/ui/position_fields.h"

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "app/commands.h"
+#include "state/commands.h"
 #include "app/ui/main_window_parts.h"
 #include "logs/sample_row.h"
 #include "logs/ui/saved_log_handler.h"

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "app/settings_store.h"
+#include "state/settings_store.h"
 #include "base/file_util.h"
 #include "base/ui/controls.h"
 #include "logs/import_state.h"

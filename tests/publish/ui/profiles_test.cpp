@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/settings_store.h"
+#include "state/settings_store.h"
 #include "app/ui/setup_dialog.h"
 #include "app/ui/setup_handler.h"
 #include "plot/ui/plot_area.h"

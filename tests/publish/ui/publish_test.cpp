@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/settings_store.h"
+#include "state/settings_store.h"
 #include "app/ui/main_window.h"
 #include "publish/tweets.h"
 #include "publish/ui/publish_handler.h"

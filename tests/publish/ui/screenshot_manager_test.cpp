@@ -9,7 +9,7 @@
 #include <QTextBrowser>
 #include <filesystem>
 
-#include "app/settings_store.h"
+#include "state/settings_store.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_ui_services.h"
 #include "app/ui/setup_dialog.h"

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "app/settings_store.h"
+#include "state/settings_store.h"
 #include "app/ui/main_window_parts.h"
 #include "publish/ui/screenshot_handler.h"
 #include "base/ui/controls.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "app/settings.h"
+#include "state/settings.h"
 #include "base/ui/controls.h"
 #include "publish/png_file.h"
 #include "stats/ui/bit_error_window.h"

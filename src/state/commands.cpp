@@ -1,4 +1,4 @@
-#include "app/commands.h"
+#include "state/commands.h"
 
 namespace kestrin {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/settings.h"
+#include "state/settings.h"
 
 namespace kestrin {
 

@@ -1,4 +1,4 @@
-#include "app/settings_store.h"
+#include "state/settings_store.h"
 
 #include "base/app_folder.h"
 

@@ -1,10 +1,10 @@
-#include "app/settings.h"
+#include "state/settings.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "app/settings_store.h"
+#include "state/settings_store.h"
 #include "base/app_folder.h"
 #include "base/field_list.h"
 #include "support/field_text.h"
