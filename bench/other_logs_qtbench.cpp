@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/settings.h"
+#include "state/settings.h"
 #include "app/ui/main_window.h"
 #include "app/ui/main_window_parts.h"
 #include "log_generator.h"
