@@ -18,7 +18,7 @@
 #include "app/ui/main_window_parts.h"
 #include "base/app_folder.h"
 #include "base/file_util.h"
-#include "log_generator.h"
+#include "support/log_generator.h"
 #include "logs/log_list.h"
 #include "logs/log_update.h"
 #include "logs/ui/log_list_handler.h"

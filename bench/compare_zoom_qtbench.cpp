@@ -11,7 +11,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/main_window_parts.h"
 #include "base/field_list.h"
-#include "log_generator.h"
+#include "support/log_generator.h"
 #include "logs/sample_row.h"
 #include "logs/ui/log_list_handler.h"
 #include "plot/ui/compare_handler.h"

@@ -7,7 +7,7 @@
 
 #include "base/field_list.h"
 #include "base/line_reader.h"
-#include "log_generator.h"
+#include "support/log_generator.h"
 #include "logs/sample_row.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "log_generator.h"
+#include "support/log_generator.h"
 #include "logs/log_update.h"
 
 namespace {

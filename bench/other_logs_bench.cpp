@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "log_generator.h"
+#include "support/log_generator.h"
 #include "receivers/drm_calc_source.h"
 #include "receivers/drm_software_radio_source.h"
 #include "receivers/sodira_source.h"

@@ -13,7 +13,7 @@
 #include "state/settings.h"
 #include "app/ui/main_window.h"
 #include "app/ui/main_window_parts.h"
-#include "log_generator.h"
+#include "support/log_generator.h"
 #include "logs/ui/log_list_handler.h"
 #include "logs/ui/update_handler.h"
 #include "quiet_ui.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/app_folder.h"
-#include "log_generator.h"
+#include "support/log_generator.h"
 #include "logs/log_list.h"
 #include "logs/log_update.h"
 #include "logs/sample_files.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/ui/main_window.h"
-#include "log_generator.h"
+#include "support/log_generator.h"
 #include "logs/sample_row.h"
 #include "quiet_ui.h"
 

@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "../bench/log_generator.h"
+#include "support/log_generator.h"
 #include "base/file_util.h"
 #include "base/field_list.h"
 #include "logs/log_update.h"

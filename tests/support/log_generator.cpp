@@ -1,4 +1,4 @@
-#include "log_generator.h"
+#include "support/log_generator.h"
 
 #include <cmath>
 #include <cstdio>
