@@ -12,7 +12,8 @@
 #include <string>
 
 #include "support/log_generator.h"
-#include "logs/log_update.h"
+#include "logs/long_log_import.h"
+#include "logs/header_extraction.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "base/app_folder.h"
 #include "support/log_generator.h"
 #include "logs/log_list.h"
-#include "logs/log_update.h"
+#include "logs/long_log_import.h"
 #include "logs/sample_files.h"
 
 namespace {

@@ -8,7 +8,8 @@
 
 #include "logs/log_list.h"
 #include "logs/log_record.h"
-#include "logs/log_update.h"
+#include "receivers/list_entries.h"
+#include "logs/header_extraction.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);

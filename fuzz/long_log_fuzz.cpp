@@ -8,7 +8,7 @@
 
 #include "base/field_list.h"
 #include "base/line_reader.h"
-#include "logs/log_update.h"
+#include "logs/long_log_import.h"
 #include "logs/sample_row.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

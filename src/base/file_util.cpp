@@ -1,5 +1,7 @@
 #include "base/file_util.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -122,6 +124,13 @@ bool RemoveFileIfPresent(const fs::path& path) {
   std::error_code ec;
   fs::remove(path, ec);
   return !ec;
+}
+
+FileIdentity IdentityOf(const fs::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {};
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+          static_cast<std::uint64_t>(st.st_size), true};
 }
 
 }  // namespace kestrin

@@ -3,6 +3,7 @@
 // encodings or line ends.
 
 #include <cstdio>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -52,5 +53,13 @@ bool TouchFile(const std::filesystem::path& path);
 
 // Deletes a file when present; a missing file is not an error.
 bool RemoveFileIfPresent(const std::filesystem::path& path);
+
+// Which file a path names (its device and inode) and its size: a file put in the place of
+// another has another identity. `ok` is false when the path names none.
+struct FileIdentity {
+  std::uint64_t device = 0, inode = 0, size = 0;
+  bool ok = false;
+};
+FileIdentity IdentityOf(const std::filesystem::path& path);
 
 }  // namespace kestrin

@@ -6,7 +6,7 @@
 
 #include "base/text_util.h"
 #include "base/ui_services.h"
-#include "logs/log_update.h"
+#include "receivers/list_entries.h"
 #include "plot/number_format.h"
 #include "plot/time_axis.h"
 

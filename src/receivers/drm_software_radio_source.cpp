@@ -1,7 +1,7 @@
 #include "receivers/drm_software_radio_source.h"
 
 #include "base/field_list.h"
-#include "logs/log_update.h"
+#include "receivers/list_entries.h"
 #include "plot/panel_state.h"
 #include "receivers/drm_recording_file.h"
 #include "receivers/drm_software_radio_log.h"

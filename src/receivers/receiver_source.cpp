@@ -1,6 +1,6 @@
 #include "receivers/receiver_source.h"
 
-#include "logs/log_update.h"
+#include "receivers/list_entries.h"
 #include "logs/receiver_files.h"
 #include "plot/panel_state.h"
 #include "receivers/dream_source.h"

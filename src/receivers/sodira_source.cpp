@@ -1,6 +1,6 @@
 #include "receivers/sodira_source.h"
 
-#include "logs/log_update.h"
+#include "receivers/list_entries.h"
 #include "plot/panel_state.h"
 #include "receivers/sodira_log.h"
 

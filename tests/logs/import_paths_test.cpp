@@ -13,7 +13,7 @@
 #include "support/log_generator.h"
 #include "base/file_util.h"
 #include "base/field_list.h"
-#include "logs/log_update.h"
+#include "logs/long_log_import.h"
 #include "logs/sample_row.h"
 #include "support/temp_folder.h"
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "base/field_list.h"
-#include "logs/log_update.h"
+#include "logs/long_log_import.h"
 #include "logs/sample_row.h"
 #include "support/field_text.h"
 #include "support/temp_folder.h"

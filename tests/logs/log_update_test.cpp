@@ -1,4 +1,8 @@
-#include "logs/log_update.h"
+#include "logs/long_log_import.h"
+#include "logs/library_update.h"
+#include "logs/import_progress.h"
+#include "receivers/list_entries.h"
+#include "logs/header_extraction.h"
 
 #include <gtest/gtest.h>
 

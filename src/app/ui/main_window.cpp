@@ -23,7 +23,7 @@
 #include "geo/ui/site_frame.h"
 #include "geo/ui/site_lookup_handler.h"
 #include "geo/ui/site_manager.h"
-#include "logs/log_update.h"
+#include "logs/library_update.h"
 #include "logs/ui/log_list_frame.h"
 #include "logs/ui/log_list_handler.h"
 #include "logs/ui/saved_log_handler.h"

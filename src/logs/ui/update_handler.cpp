@@ -8,6 +8,7 @@
 #include "base/app_folder.h"
 #include "base/file_util.h"
 #include "base/ui_services.h"
+#include "logs/import_progress.h"
 #include "logs/import_state.h"
 #include "logs/receiver_files.h"
 #include "logs/selection_state.h"

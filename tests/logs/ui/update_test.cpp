@@ -9,7 +9,8 @@
 
 #include "base/file_util.h"
 #include "logs/import_state.h"
-#include "logs/log_update.h"
+#include "logs/long_log_import.h"
+#include "logs/header_extraction.h"
 #include "support/main_window_harness.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"

@@ -18,7 +18,7 @@
 #include "schedule/dream_interface.h"
 #include "schedule/schedule_state.h"
 #include "support/main_window_harness.h"
-#include "logs/log_update.h"
+#include "logs/long_log_import.h"
 #include "support/sample_rows.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"

@@ -1,0 +1,286 @@
+#include "logs/library_update.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "base/field_list.h"
+#include "base/file_util.h"
+#include "base/text_util.h"
+
+namespace kestrin {
+
+namespace fs = std::filesystem;
+namespace fn = file_names;
+using text::StartsWith;
+
+bool LibraryUpdate::StageHeaders(const HeaderExtraction& headers, const std::string& bitrate_log) {
+  if (LibraryCommitPending(folder_)) return false;  // it would overwrite the record's files
+  headers_staged_ =
+      WriteFileDurably(folder_.Root() / (std::string(fn::kLogHeaders) + ".new"),
+                       headers.library_text) &&
+      WriteFileDurably(folder_.Root() / (std::string(fn::kBitrateLog) + ".new"), bitrate_log);
+  return headers_staged_;
+}
+
+HeaderStaging LibraryUpdate::StageHeaderFile(const fs::path& header_file) {
+  if (LibraryCommitPending(folder_)) {
+    HeaderStaging refused;
+    refused.write_failed = true;  // it would overwrite the record's files
+    return refused;
+  }
+  HeaderStaging staged = WriteHeaderLibraryFiles(
+      header_file, folder_.Root() / (std::string(fn::kLogHeaders) + ".new"),
+      folder_.Root() / (std::string(fn::kBitrateLog) + ".new"));
+  headers_staged_ = static_cast<bool>(staged);
+  return staged;
+}
+
+LongLogImport LibraryUpdate::Stage(
+    const std::function<LongLogImport(const fs::path&)>& import, const fs::path& out) {
+  if (LibraryCommitPending(folder_)) {
+    LongLogImport refused;
+    refused.opened = true;
+    refused.write_failed = true;  // it would overwrite the record's files
+    return refused;
+  }
+  LongLogImport r = import(out);
+  bool good = r.opened && !r.read_failed && !r.write_failed && !r.cancelled;
+  if (good) {
+    std::string radline;
+    FieldListWriter w(&radline);
+    w.Integer(r.row_counter);
+    w.EndRecord();
+    good = WriteFileDurably(folder_.Root() / (std::string(fn::kRadline) + ".new"), radline);
+    if (!good) r.write_failed = true;
+  }
+  long_log_staged_ = good;
+  if (!good) {
+    std::error_code ec;
+    fs::remove(out, ec);
+  }
+  return r;
+}
+
+LongLogImport LibraryUpdate::StageLongLog(const fs::path& long_log,
+                                          const ImportProgress& progress) {
+  return StageLongLogNoting(long_log, nullptr, progress);
+}
+
+LongLogImport LibraryUpdate::StageLongLogNoting(const fs::path& long_log,
+                                                LongLogCheckpoint* checkpoint,
+                                                const ImportProgress& progress) {
+  append_at_.reset();
+  if (checkpoint) checkpoint->valid = false;
+  return Stage(
+      [&](const fs::path& out) { return ImportLongLog(long_log, out, progress, checkpoint); },
+      folder_.Root() / (std::string(fn::kCompress) + ".new"));
+}
+
+std::optional<LongLogImport> LibraryUpdate::StageLongLogAppend(const LongLogCheckpoint& from,
+                                                               LongLogCheckpoint* next,
+                                                               const ImportProgress& progress) {
+  next->valid = false;
+  // compress.txt must still be the one this checkpoint's import left, and the long log the
+  // file it read, only longer.
+  FileIdentity library = IdentityOf(folder_.Path(fn::kCompress));
+  if (!from.valid || !library.ok || library.size != from.library_bytes ||
+      from.rows.written_bytes > from.library_bytes || !LongLogOnlyGrew(from, from.source)) {
+    return std::nullopt;
+  }
+  LongLogImport r = Stage(
+      [&](const fs::path& out) { return ImportLongLogFrom(from, out, next, progress); },
+      folder_.Root() / (std::string(fn::kCompressTail) + ".new"));
+  if (long_log_staged_) append_at_ = from.rows.written_bytes;
+  return r;
+}
+
+namespace {
+
+// The last line of a whole commit record.
+constexpr char kRecordEnd[] = "end of the library's commit";
+// The record's entry for records added to compress.txt: "compress.tail at <bytes kept>".
+constexpr char kAppendEntry[] = "compress.tail at ";
+
+constexpr const char* kLibraryFiles[] = {fn::kLogHeaders, fn::kBitrateLog, fn::kCompress,
+                                         fn::kRadline, fn::kCompressTail};
+
+fs::path Scratch(const AppFolder& folder, std::string_view name) {
+  return folder.Root() / (std::string(name) + ".new");
+}
+
+// The names a whole commit record lists; nothing when it is missing or was cut off.
+std::optional<std::vector<std::string>> ReadCommitRecord(const AppFolder& folder) {
+  auto text = ReadWholeFile(folder.Path(fn::kLibraryCommit));
+  if (!text) return std::nullopt;
+  std::vector<std::string> names;
+  FieldListReader r(*text);
+  std::string_view v;
+  while (r.Next(&v)) {
+    if (v == kRecordEnd) return names;
+    names.emplace_back(v);
+  }
+  return std::nullopt;
+}
+
+// What the system said about the last failed call.
+std::string SystemError() { return std::error_code(errno, std::generic_category()).message(); }
+
+bool IsLibraryFile(std::string_view name) {
+  for (const char* f : kLibraryFiles) {
+    if (name == f) return true;
+  }
+  return false;
+}
+
+// compress.txt cut back to `keep` bytes and the staged records added after them. Cutting
+// first makes it safe to do again after a crash half way. "" when done, else what failed.
+std::string AppendTail(const AppFolder& folder, std::uint64_t keep) {
+  const fs::path tail = Scratch(folder, fn::kCompressTail);
+  if (!FExists(tail)) return {};  // added before
+  const fs::path compress = folder.Path(fn::kCompress);
+  auto records = ReadWholeFile(tail);
+  if (!records) return std::string(fn::kCompressTail) + ": " + SystemError();
+  std::error_code ec;
+  std::uint64_t size = fs::file_size(compress, ec);
+  if (ec) return std::string(fn::kCompress) + ": " + ec.message();
+  // Shorter than what it kept is no library this record was made for: nothing is padded.
+  if (size < keep) return std::string(fn::kCompress) + ": shorter than the update expects";
+  fs::resize_file(compress, keep, ec);
+  if (ec) return std::string(fn::kCompress) + ": " + ec.message();
+  if (!AppendToFile(compress, *records)) return std::string(fn::kCompress) + ": " + SystemError();
+  RemoveFileIfPresent(tail);
+  return {};
+}
+
+// One entry of a whole commit record put in place; "" when done (or done before).
+std::string PutInPlace(const AppFolder& folder, const std::string& entry) {
+  if (text::StartsWith(entry, kAppendEntry)) {
+    long long keep = -1;
+    if (!ParseInteger(std::string_view(entry).substr(sizeof(kAppendEntry) - 1), &keep) ||
+        keep < 0) {
+      return {};  // a record of no update of ours
+    }
+    return AppendTail(folder, static_cast<std::uint64_t>(keep));
+  }
+  if (!IsLibraryFile(entry)) return {};                // a record of no update of ours
+  if (!FExists(Scratch(folder, entry))) return {};  // put in place before
+  std::error_code ec;
+  fs::rename(Scratch(folder, entry), folder.Path(entry), ec);
+  if (ec) return entry + ": " + ec.message();
+  return {};
+}
+
+}  // namespace
+
+LibraryCommit LibraryUpdate::Commit() {
+  std::vector<std::string> entries;
+  if (headers_staged_) {
+    entries.emplace_back(fn::kLogHeaders);
+    entries.emplace_back(fn::kBitrateLog);
+  }
+  if (long_log_staged_) {
+    if (append_at_) {
+      entries.push_back(kAppendEntry + std::to_string(*append_at_));
+    } else {
+      entries.emplace_back(fn::kCompress);
+    }
+    entries.emplace_back(fn::kRadline);
+  }
+  headers_staged_ = long_log_staged_ = false;
+  append_at_.reset();
+  if (entries.empty()) return {};
+  // The staged files are on the disk already; the record says they make the new library.
+  std::string record;
+  FieldListWriter w(&record);
+  for (const std::string& entry : entries) w.TextLine(entry);
+  w.TextLine(kRecordEnd);
+  if (!WriteFileDurably(folder_.Path(fn::kLibraryCommit), record) || !SyncFolder(folder_.Root())) {
+    std::string reason = SystemError();
+    RemoveFileIfPresent(folder_.Path(fn::kLibraryCommit));
+    Discard();
+    return {CommitOutcome::kNothingChanged, reason};
+  }
+  Step("record");
+  std::string reason;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    std::string failed = PutInPlace(folder_, entries[i]);
+    // The others still go in place: each brings the library nearer the new one.
+    if (!failed.empty() && reason.empty()) reason = failed;
+    Step("rename " + std::to_string(i + 1));
+  }
+  const bool synced = SyncFolder(folder_.Root());
+  // What could not be put in place stays with its record for the next try.
+  if (!reason.empty()) return {CommitOutcome::kUnfinished, reason};
+  // Unless the renames are known to be on the disk, the record stays too: finishing it again
+  // finds nothing left to rename and only removes it.
+  if (synced) {
+    RemoveFileIfPresent(folder_.Path(fn::kLibraryCommit));
+    SyncFolder(folder_.Root());
+  }
+  Step("done");
+  return {};
+}
+
+bool LibraryCommitPending(const AppFolder& folder) {
+  return FExists(folder.Path(fn::kLibraryCommit));
+}
+
+LibraryRecovery FinishLibraryCommit(const AppFolder& folder, std::string* problem) {
+  std::optional<std::vector<std::string>> names = ReadCommitRecord(folder);
+  if (!names) {
+    if (!LibraryCommitPending(folder)) return LibraryRecovery::kNothing;
+    // Cut off while it was written: the old library stands; its staged files go with it.
+    RemoveFileIfPresent(folder.Path(fn::kLibraryCommit));
+    for (const char* name : kLibraryFiles) RemoveFileIfPresent(Scratch(folder, name));
+    return LibraryRecovery::kRolledBack;
+  }
+  std::string reason;
+  for (const std::string& name : *names) {
+    std::string failed = PutInPlace(folder, name);
+    if (!failed.empty() && reason.empty()) reason = failed;
+  }
+  const bool synced = SyncFolder(folder.Root());
+  if (!reason.empty()) {
+    if (problem) *problem = reason;
+    return LibraryRecovery::kUnfinished;
+  }
+  if (synced) {
+    RemoveFileIfPresent(folder.Path(fn::kLibraryCommit));
+    SyncFolder(folder.Root());
+  }
+  return LibraryRecovery::kRolledForward;
+}
+
+LibraryRecovery RecoverLibrary(const AppFolder& folder, std::string* problem) {
+  LibraryRecovery done = FinishLibraryCommit(folder, problem);
+  // What is left of scratch files belongs to no whole update, nor to a whole rewrite of any
+  // other file of the folder; an unfinished update keeps its own.
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(folder.Root(), ec)) {
+    const fs::path& p = e.path();
+    if (p.extension() != ".new" || !e.is_regular_file(ec)) continue;
+    if (!IsKestrinFileName(p.stem().string())) continue;
+    if (IsLibraryFile(p.stem().string())) {
+      if (done == LibraryRecovery::kUnfinished) continue;
+      if (done == LibraryRecovery::kNothing) done = LibraryRecovery::kRolledBack;
+    }
+    RemoveFileIfPresent(p);
+  }
+  return done;
+}
+
+void LibraryUpdate::Discard() {
+  if (LibraryCommitPending(folder_)) {
+    headers_staged_ = long_log_staged_ = false;
+    append_at_.reset();
+    return;
+  }
+  for (const char* name : kLibraryFiles) RemoveFileIfPresent(Scratch(folder_, name));
+  headers_staged_ = long_log_staged_ = false;
+  append_at_.reset();
+}
+
+}  // namespace kestrin
