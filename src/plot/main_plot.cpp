@@ -11,7 +11,6 @@
 #include "plot/passes/snr_figures_pass.h"
 #include "plot/passes/snr_trace_pass.h"
 #include "plot/passes/time_axis_pass.h"
-#include "plot/time_axis.h"
 
 namespace kestrin {
 
@@ -36,23 +35,6 @@ PlotResult PlotDreamLog(PlotCanvas& canvas, const PlotRequest& request) {
     return p;
   }();
   return pipeline.Run(canvas, request);
-}
-
-int DopplerLimitFor(double m) {
-  if (m <= 1) return 10;
-  if (m <= 2) return 12;
-  if (m <= 3) return 13;
-  return 15;
-}
-
-std::vector<std::string> RuntimeLines(const std::string& start, const std::string& end) {
-  std::vector<std::string> lines;
-  for (int i = 0; i < 1500; ++i) {
-    std::string t = AddMinutes(start, i, true);
-    lines.push_back(t);
-    if (t == end) break;
-  }
-  return lines;
 }
 
 }  // namespace kestrin

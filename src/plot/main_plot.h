@@ -4,9 +4,6 @@
 // pass draws on the canvas it is given and puts its figures, captions and tool tips into the
 // plain result; the window applies it.
 
-#include <string>
-#include <vector>
-
 #include "plot/plot_pipeline.h"
 
 namespace kestrin {
@@ -16,11 +13,5 @@ void AddMainPlotPasses(PlotPipeline& pipeline);
 
 // The main plot alone, as one call.
 PlotResult PlotDreamLog(PlotCanvas& canvas, const PlotRequest& request);
-
-// The automatic Doppler limit for a largest Doppler of m Hz.
-int DopplerLimitFor(double m);
-
-// runtime.txt: one quoted hh:mm a minute from `start` until `end`, at most 1500 lines.
-std::vector<std::string> RuntimeLines(const std::string& start, const std::string& end);
 
 }  // namespace kestrin

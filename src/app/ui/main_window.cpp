@@ -40,7 +40,7 @@
 #include "plot/ui/modes_frame.h"
 #include "plot/ui/panel_handler.h"
 #include "plot/ui/plot_area.h"
-#include "plot/ui/other_plot_handler.h"
+#include "receivers/ui/other_plot_handler.h"
 #include "plot/ui/plot_handler.h"
 #include "plot/ui/trace_options.h"
 #include "plot/ui/zoom_frame.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "plot/main_plot.h"
 #include "plot/plot_background.h"
 
 namespace kestrin {
@@ -27,6 +26,13 @@ void DopplerScalePass(PlotFrame& f) {
   c.SetPenWidth(4);
   c.DrawSegment(13270, 1400, 13270, 5890, c.FaceColour());
   PreparePlotterBackground(c, {in.plot_background, in.audio_amplitude, limit, in.doppler_ticks});
+}
+
+int DopplerLimitFor(double m) {
+  if (m <= 1) return 10;
+  if (m <= 2) return 12;
+  if (m <= 3) return 13;
+  return 15;
 }
 
 }  // namespace kestrin

@@ -1,7 +1,7 @@
 #include "plot/passes/time_axis_pass.h"
 
-#include "plot/main_plot.h"
 #include "plot/passes/pass_helpers.h"
+#include "plot/time_axis.h"
 
 namespace kestrin {
 
@@ -47,6 +47,16 @@ void TimeAxisPass(PlotFrame& f) {
   f.n = n;
   f.x_step = r.x_step;
   f.minutes = minutes;
+}
+
+std::vector<std::string> RuntimeLines(const std::string& start, const std::string& end) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 1500; ++i) {
+    std::string t = AddMinutes(start, i, true);
+    lines.push_back(t);
+    if (t == end) break;
+  }
+  return lines;
 }
 
 }  // namespace kestrin

@@ -1,4 +1,4 @@
-#include "plot/ui/other_plot_handler.h"
+#include "receivers/ui/other_plot_handler.h"
 
 #include <QApplication>
 #include <QImage>
