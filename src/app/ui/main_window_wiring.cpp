@@ -311,9 +311,7 @@ void WirePublishing(MainWindowParts& p) {
                    &TweetHandler::OpenTwitterAddress);
 }
 
-}  // namespace
-
-void WireMainWindow(MainWindow& w, MainWindowParts& p) {
+void WireSettingsMirror(MainWindow& w, MainWindowParts& p) {
   MirrorCommands(p);
   SettingsStore& settings = w.settings();
   // The log source object, the window and an open set-up dialog follow the settings.
@@ -323,8 +321,10 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
     if (p.setup->dialog()->isVisible()) p.setup->ShowSettings();
   });
   ShowSettings(p, settings.Get());
+}
 
-  // Every change of the panel's state is shown at once.
+// Every change of the panel's state is shown at once.
+void WirePanelMirror(MainWindow& w, MainWindowParts& p) {
   auto show_panel = [&w] { w.ShowPanel(); };
   QObject::connect(p.plot_handler, &PlotHandler::PanelChanged, &w, show_panel);
   QObject::connect(p.panel_handler, &PanelHandler::PanelChanged, &w, show_panel);
@@ -335,8 +335,10 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
   QObject::connect(p.my_locations, &MyLocations::PanelChanged, &w, show_panel);
   QObject::connect(p.errors, &ErrorAnalysisHandler::PanelChanged, &w, show_panel);
   QObject::connect(p.setup, &SetupHandler::PanelChanged, &w, show_panel);
+}
 
-  // The buttons of the strip and the hidden buttons other steps press.
+// The buttons of the strip and the hidden buttons other steps press.
+void WireButtons(MainWindow& w, MainWindowParts& p) {
   ButtonStrip* b = p.buttons;
   QObject::connect(b->close, &QPushButton::clicked, &w, &MainWindow::CloseButton);
   QObject::connect(b->plot, &QPushButton::clicked, p.plot_handler, &PlotHandler::Plot);
@@ -347,8 +349,10 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
   QObject::connect(b->summary, &QPushButton::clicked, p.summary, &SummaryHandler::Summary);
   QObject::connect(b->set_up, &QPushButton::clicked, p.setup, &SetupHandler::Open);
   QObject::connect(b->setup_shortcut, &QPushButton::clicked, p.setup, &SetupHandler::Open);
+}
 
-  // The panel's clicks.
+// The panel's clicks.
+void WirePanelClicks(MainWindowParts& p) {
   QObject::connect(p.info_panel, &InfoPanel::MarkerClicked, p.plot_handler,
                    &PlotHandler::MarkerClicked);
   QObject::connect(p.misc_frame, &MiscFrame::PositionClicked, p.my_locations,
@@ -373,9 +377,12 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
                      }
                      p.plot_area->ShowModeLabels(tags);
                    });
+}
 
-  // The error analysis: a FAC error's time marked on the next plot; after every bit-error
-  // analysis the panel's figures are kept, and the summary window goes with the old ones.
+// The error analysis: a FAC error's time marked on the next plot; after every bit-error
+// analysis the panel's figures are kept, and the summary window goes with the old ones.
+void WireErrorAnalysis(MainWindow& w, MainWindowParts& p) {
+  auto zoom_start = [&p] { return p.plot.zoom_start; };
   QObject::connect(p.errors, &ErrorAnalysisHandler::FacMarkerChosen, p.plot_handler,
                    &PlotHandler::MarkFacError);
   QObject::connect(p.errors, &ErrorAnalysisHandler::Analysed, &w, [&p] {
@@ -398,14 +405,18 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
     p.commands.Enable(Command::kSummary, !p.stats.summary_refresh);
     p.errors->FollowPlot(zoom_start());
   });
+}
 
-  // The source's set-up reaches the frames outside the panel.
+// The source's set-up reaches the frames outside the panel.
+void WireSourceSetUp(MainWindow& w, MainWindowParts& p) {
   QObject::connect(p.panel_handler, &PanelHandler::SourceSetUp, &w, [&p](const SourceControls& c) {
     p.update->ShowSource(c);
     p.plot_area->ShowSourceScales(c.delay_unit);
   });
+}
 
-  // Notices over the plot and the progress bar, for the update and the selection alike.
+// Notices over the plot and the progress bar, for the update and the selection alike.
+void WireNotices(MainWindow& w, MainWindowParts& p) {
   auto notice = [&p](const std::string& text) {
     p.plot_area->ShowNotice(QString::fromStdString(text));
   };
@@ -419,9 +430,11 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
                    &UpdateFrame::ShowProgress);
   QObject::connect(p.log_list, &LogListHandler::ProgressHidden, p.update_frame,
                    &UpdateFrame::HideProgress);
+}
 
-  // The update: it forgets the last log's sites, lists another receiver's file, and presses
-  // Show Logs once the library is replaced; a close asked for meanwhile follows the import.
+// The update: it forgets the last log's sites, lists another receiver's file, and presses
+// Show Logs once the library is replaced; a close asked for meanwhile follows the import.
+void WireUpdate(MainWindow& w, MainWindowParts& p) {
   QObject::connect(p.update, &UpdateHandler::UpdateStarting, p.site_lookup,
                    &SiteLookupHandler::ForgetSites);
   QObject::connect(p.update, &UpdateHandler::OtherLogListed, p.log_list,
@@ -431,11 +444,14 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
     p.plot.ModesCount = 0;
   });
   QObject::connect(p.update, &UpdateHandler::CloseRequested, &w, &QWidget::close);
+}
 
-  // Another receiver's log: plotted once the update picks it, on a selection, and by every
-  // control that plots again; the plot clears the old sites, then the site lookup and the
-  // azimuths follow for its frequency. A site chosen from the list plots again without a
-  // second lookup, once.
+// Another receiver's log: plotted once the update picks it, on a selection, and by every
+// control that plots again; the plot clears the old sites, then the site lookup and the
+// azimuths follow for its frequency. A site chosen from the list plots again without a
+// second lookup, once.
+void WireOtherReceivers(MainWindow& w, MainWindowParts& p) {
+  auto show_panel = [&w] { w.ShowPanel(); };
   OtherPlotHandler* other = p.other_plot;
   other->SetSelectedEntry([&p] { return p.log_list->SelectedEntry(); });
   QObject::connect(p.update, &UpdateHandler::OtherLogPicked, other, [other] { other->Plot(); });
@@ -451,8 +467,10 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
     p.geo.SiteReplotSkip = 0;
     p.geo_handler->GetAZfromVintor();
   });
+}
 
-  // Show Logs and the selection.
+// Show Logs and the selection.
+void WireSelection(MainWindow& w, MainWindowParts& p) {
   QObject::connect(p.log_list, &LogListHandler::LogsListed, p.update,
                    &UpdateHandler::ShowLogsCount);
   QObject::connect(p.log_list, &LogListHandler::SitesCleared, p.site_lookup,
@@ -498,10 +516,13 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
     p.log_list->Finish();
     p.errors->BitErrorAnalysis(/*quiet=*/true);
   });
+}
 
-  // The set-up dialog: its changes reach the plot, the log source, the locations and the
-  // profiles; "Set-Up" is also pressed by the panel's unit and shut-down captions, the "Found
-  // Error" answer (through "&B") and the profile windows.
+// The set-up dialog: its changes reach the plot, the log source, the locations and the
+// profiles; "Set-Up" is also pressed by the panel's unit and shut-down captions, the "Found
+// Error" answer (through "&B") and the profile windows.
+void WireSetUp(MainWindow& w, MainWindowParts& p) {
+  ButtonStrip* b = p.buttons;
   QObject::connect(p.setup, &SetupHandler::RedrawRequested, p.plot_handler,
                    &PlotHandler::RedrawForSettings);
   QObject::connect(p.setup, &SetupHandler::BothAudioChosen, p.plot_handler,
@@ -548,9 +569,16 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
                    &PlotHandler::ShowNickname);
   QObject::connect(p.plot_area, &PlotArea::NicknameBarClicked, p.profiles,
                    &ProfilesHandler::OpenSelector);
+}
 
-  // Zoom, restore and trim plot the span; a new span counts its errors again and keeps the
-  // panel's figures.
+// Zoom, restore and trim plot the span; a new span counts its errors again and keeps the
+// panel's figures.
+void WireZoom(MainWindow& w, MainWindowParts& p) {
+  auto show_panel = [&w] { w.ShowPanel(); };
+  auto notice = [&p](const std::string& text) {
+    p.plot_area->ShowNotice(QString::fromStdString(text));
+  };
+  auto hide_notices = [&p] { p.plot_area->HideNotices(); };
   QObject::connect(p.zoom, &ZoomHandler::PlotRequested, p.plot_handler, &PlotHandler::Plot);
   QObject::connect(p.zoom, &ZoomHandler::SpanChanged, p.errors,
                    [&p] { p.errors->BitErrorAnalysis(/*quiet=*/true); });
@@ -559,9 +587,13 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
   QObject::connect(p.zoom, &ZoomHandler::PanelChanged, &w, show_panel);
   QObject::connect(p.zoom, &ZoomHandler::Notice, &w, notice);
   QObject::connect(p.zoom, &ZoomHandler::NoticesHidden, &w, hide_notices);
+}
 
-  // Saved logs: a load restores, empties the window, lists the file, plots it and takes the
-  // panel's texts back from its information file.
+// Saved logs: a load restores, empties the window, lists the file, plots it and takes the
+// panel's texts back from its information file.
+void WireSavedLogs(MainWindow& w, MainWindowParts& p) {
+  ButtonStrip* b = p.buttons;
+  auto show_panel = [&w] { w.ShowPanel(); };
   SavedLogHandler* saved = p.saved_logs;
   QObject::connect(b->save_log, &QPushButton::clicked, saved, &SavedLogHandler::SaveLog);
   QObject::connect(b->load_log, &QPushButton::clicked, saved, &SavedLogHandler::LoadLog);
@@ -586,8 +618,11 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
                    &PlotHandler::TakeSavedInfo);
   QObject::connect(saved, &SavedLogHandler::CompareEnded, p.compare,
                    &CompareHandler::EndCompare);
+}
 
-  // Screenshots: the version label stands on the picture while it is taken.
+// Screenshots: the version label stands on the picture while it is taken.
+void WireScreenshots(MainWindow& w, MainWindowParts& p) {
+  ButtonStrip* b = p.buttons;
   QObject::connect(b->screenshot, &QPushButton::clicked, p.screenshots,
                    &ScreenshotHandler::Screenshot);
   QObject::connect(p.screenshots, &ScreenshotHandler::VersionLabelShown, p.plot_area,
@@ -596,9 +631,12 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
                    [&p] { p.geo.Pflagg = SiteChoice::kNone; });
   QObject::connect(p.plot_handler, &PlotHandler::DreamDumpRequested, p.screenshots,
                    [&p] { p.screenshots->DreamDump(false); });
+}
 
-  // Auto plot: a refresh imports the long log again and selects its newest log, which plots
-  // it; the scroll window is a zoom; a stop selects the newest log once more.
+// Auto plot: a refresh imports the long log again and selects its newest log, which plots
+// it; the scroll window is a zoom; a stop selects the newest log once more.
+void WireAutoPlot(MainWindow& w, MainWindowParts& p) {
+  auto show_panel = [&w] { w.ShowPanel(); };
   AutoPlotHandler* auto_plot = p.auto_plot;
   QObject::connect(auto_plot, &AutoPlotHandler::ReimportRequested, &w, [&p] {
     // A long log that could not be imported (the user was told why) ends the run.
@@ -619,8 +657,12 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
   QObject::connect(auto_plot, &AutoPlotHandler::DreamDumpRequested, p.screenshots,
                    [&p] { p.screenshots->DreamDump(true); });
   QObject::connect(auto_plot, &AutoPlotHandler::PanelChanged, &w, show_panel);
-  // The stop at DreamStopTime: the set-up's shut-down boxes reset, Dream closed, auto plot
-  // stopped with the whole log, and the computer turned off when asked.
+}
+
+// The stop at DreamStopTime: the set-up's shut-down boxes reset, Dream closed, auto plot
+// stopped with the whole log, and the computer turned off when asked.
+void WireScheduledStop(MainWindow& w, MainWindowParts& p) {
+  AutoPlotHandler* auto_plot = p.auto_plot;
   QObject::connect(auto_plot, &AutoPlotHandler::DreamStopTimeReached, p.scheduled_stop,
                    &ScheduledStop::Run);
   QObject::connect(p.scheduled_stop, &ScheduledStop::SetupResetRequested, p.setup,
@@ -636,8 +678,13 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
     p.zoom_frame->setTitle(running ? "Scroll from:" : "Zoom");
     p.modes_frame->ShowScrolling(running);
   });
+}
 
-  // Comparing: the two buttons, the legend's names, and a comparison the plot refused.
+// Comparing: the two buttons, the legend's names, and a comparison the plot refused.
+void WireCompare(MainWindow& w, MainWindowParts& p) {
+  ButtonStrip* b = p.buttons;
+  auto show_panel = [&w] { w.ShowPanel(); };
+  SavedLogHandler* saved = p.saved_logs;
   CompareHandler* compare = p.compare;
   QObject::connect(b->compare_log, &QPushButton::clicked, compare, &CompareHandler::CompareLog);
   QObject::connect(b->main_log, &QPushButton::clicked, compare, &CompareHandler::MainLog);
@@ -661,8 +708,10 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
   QObject::connect(compare, &CompareHandler::PanelChanged, &w, show_panel);
   QObject::connect(saved, &SavedLogHandler::PanelLabelsToKeep, &w,
                    [&p] { p.panel_handler->SavePanelLabels(p.stats.bit_error_percents); });
+}
 
-  // The site lookup presses Plot, GetAZfromVintor, the miles button and the sites manager.
+// The site lookup presses Plot, GetAZfromVintor, the miles button and the sites manager.
+void WireSiteLookup(MainWindowParts& p) {
   QObject::connect(p.site_lookup, &SiteLookupHandler::PlotRequested, p.plot_handler,
                    &PlotHandler::Plot);
   QObject::connect(p.site_lookup, &SiteLookupHandler::AzimuthsRequested, p.geo_handler,
@@ -673,18 +722,19 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
                    &SiteManager::Open);
   QObject::connect(p.site_lookup, &SiteLookupHandler::WebUpdateRequested, p.site_manager,
                    &SiteManager::WebUpdate);
+}
 
-  // The sites manager opens over the list of logs; a chosen location moves the receiver.
+// The sites manager opens over the list of logs; a chosen location moves the receiver.
+void WireSiteManager(MainWindowParts& p) {
   QObject::connect(p.site_manager, &SiteManager::ShowLogsRequested, p.log_list,
                    &LogListHandler::ShowLogs);
+}
 
-  WireScheduledEvent(w, p);
-  WireSmeterLevels(p);
-  WirePublishing(p);
-  WireHelpAndPrinting(w, p);
-
-  // Text comments: Add Text opens their window; every plot places them again (the pass after
-  // the traces), also another receiver's; their presence is what Close asks about.
+// Text comments: Add Text opens their window; every plot places them again (the pass after
+// the traces), also another receiver's; their presence is what Close asks about.
+void WireComments(MainWindow& w, MainWindowParts& p) {
+  ButtonStrip* b = p.buttons;
+  OtherPlotHandler* other = p.other_plot;
   CommentsHandler* comments = p.comments;
   QObject::connect(b->add_text, &QPushButton::clicked, comments, &CommentsHandler::AddText);
   p.plot_handler->AddPass(PlotStage::kAnnotations,
@@ -696,6 +746,39 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
                    [&p](bool present) { p.app.text_comments = present; });
   QObject::connect(comments, &CommentsHandler::SMeterValuesClearRequested, p.smeter_levels,
                    &SmeterLevelsHandler::ClearValueTexts);
+}
+
+}  // namespace
+
+// The features, wired one by one in the order the program meets them: the settings and the
+// panel first, then the update, another receiver's log and the selection with what it runs
+// (plot, sites, azimuths, errors), then what the user does with a plotted log. Where two
+// features answer one signal, the first wired answers first.
+void WireMainWindow(MainWindow& w, MainWindowParts& p) {
+  WireSettingsMirror(w, p);
+  WirePanelMirror(w, p);
+  WireButtons(w, p);
+  WirePanelClicks(p);
+  WireErrorAnalysis(w, p);
+  WireSourceSetUp(w, p);
+  WireNotices(w, p);
+  WireUpdate(w, p);
+  WireOtherReceivers(w, p);
+  WireSelection(w, p);
+  WireSetUp(w, p);
+  WireZoom(w, p);
+  WireSavedLogs(w, p);
+  WireScreenshots(w, p);
+  WireAutoPlot(w, p);
+  WireScheduledStop(w, p);
+  WireCompare(w, p);
+  WireSiteLookup(p);
+  WireSiteManager(p);
+  WireScheduledEvent(w, p);
+  WireSmeterLevels(p);
+  WirePublishing(p);
+  WireHelpAndPrinting(w, p);
+  WireComments(w, p);
 }
 
 }  // namespace kestrin
