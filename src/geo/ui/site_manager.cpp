@@ -59,14 +59,6 @@ std::string WebUpdateFailure(const Download& got, const std::string& url, const 
 
 }  // namespace
 
-SitesShow::SitesShow(QWidget* manager) : QWidget(manager, Qt::Tool) {
-  setObjectName("SitesShow");
-  setWindowTitle("  Listed Frequencies");
-  list = ui::MakeList(this, "List1");
-  resize(240, 220);
-  list->setGeometry(4, 4, 232, 212);
-}
-
 SiteManager::SiteManager(const AppContext& ctx, GeoState& geo, const SelectionState& selection,
                          const SourceChoice& sources, QWidget* main_window)
     : QWidget(main_window, Qt::Window),
@@ -93,8 +85,10 @@ SiteManager::SiteManager(const AppContext& ctx, GeoState& geo, const SelectionSt
   PlaceTw(MakeLabel(site, "Label13", "Site Coordinates",
                     "Hover over \"Lat.:\" and \"Long.:\" to see the decimal values"),
           120, 1530, 2400, 250);
-  PlaceTw(MakeLabel(site, "Label15", "Lat.:"), 120, 1920, 700, 250);
-  PlaceTw(MakeLabel(site, "Label16", "Long.:"), 120, 2310, 700, 250);
+  Label15 = MakeLabel(site, "Label15", "Lat.:");
+  PlaceTw(Label15, 120, 1920, 700, 250);
+  Label16 = MakeLabel(site, "Label16", "Long.:");
+  PlaceTw(Label16, 120, 2310, 700, 250);
   PositionLayout layout;
   layout.names = {"Text4", "Text5", "Text6", "Text7", "Text8", "Text9"};
   layout.left = {840, 1980, 3060};
@@ -394,8 +388,8 @@ void SiteManager::ClearFields() {
 void SiteManager::ResetList() {
   List1->clear();
   List2->clear();
-  findChild<QLabel*>("Label15")->setToolTip(QString());
-  findChild<QLabel*>("Label16")->setToolTip(QString());
+  Label15->setToolTip(QString());
+  Label16->setToolTip(QString());
   sites_show_->hide();
   Text10->clear();
   Text10->setFocus();
@@ -610,11 +604,11 @@ void SiteManager::FillFields() {
     auto lat = SiteLatitude(r);
     auto lon = SiteLongitude(r);
     if (lat) {
-      findChild<QLabel*>("Label15")->setToolTip(QString::number(std::fabs(*lat), 'f', 2) +
+      Label15->setToolTip(QString::number(std::fabs(*lat), 'f', 2) +
                                                 " deg. " + (south ? "S" : "N"));
     }
     if (lon) {
-      findChild<QLabel*>("Label16")->setToolTip(QString::number(std::fabs(*lon), 'f', 2) +
+      Label16->setToolTip(QString::number(std::fabs(*lon), 'f', 2) +
                                                 " deg. " + (west ? "W" : "E"));
     }
     return;

@@ -11,6 +11,7 @@
 
 #include "base/app_context.h"
 #include "geo/sites_list.h"
+#include "geo/ui/sites_show.h"
 
 namespace kestrin {
 
@@ -18,14 +19,6 @@ class PositionFields;
 class SourceChoice;
 struct GeoState;
 struct SelectionState;
-
-// "  Listed Frequencies": the search hits, kept above the manager.
-class SitesShow : public QWidget {
-  Q_OBJECT
- public:
-  explicit SitesShow(QWidget* manager);
-  QListWidget* list;
-};
 
 class SiteManager : public QWidget {
   Q_OBJECT
@@ -74,6 +67,8 @@ class SiteManager : public QWidget {
   QLabel* Label21;  // record count
   QLabel* Label24;  // azimuths
   QLabel* Label25;
+  QLabel* Label15;  // "Lat.:", the latitude in decimal degrees as its tool tip
+  QLabel* Label16;  // "Long.:", likewise the longitude
   QPushButton* Command1;
   QPushButton* Command2;
   QPushButton* Command3;
