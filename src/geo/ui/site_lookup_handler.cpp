@@ -5,6 +5,7 @@
 
 #include "state/commands.h"
 #include "state/settings_store.h"
+#include "base/at_end.h"
 #include "base/app_folder.h"
 #include "base/file_util.h"
 #include "base/ui_services.h"
@@ -224,6 +225,7 @@ void SiteLookupHandler::Finish() {
 }
 
 void SiteLookupHandler::SiteChosen(const std::string& chosen) {
+  const AtEnd panel_shown([this] { emit PanelChanged(); });
   const bool compare = selection_.compare_mode;
   state_.choose_site = false;
   state_.Pflagg = SiteChoice::kJustChosen;
@@ -232,7 +234,6 @@ void SiteLookupHandler::SiteChosen(const std::string& chosen) {
   state_.anzahlsites = 1;
   if (chosen == "Site unknown") {
     ShowList();
-    emit PanelChanged();
     return;
   }
   if (chosen == kNoRecord) {
@@ -273,7 +274,6 @@ void SiteLookupHandler::SiteChosen(const std::string& chosen) {
     panel_.azimuth = "?";
   }
   if (compare) commands_.Enable(Command::kMainLog);
-  emit PanelChanged();
   emit AzimuthsRequested();
   commands_.Enable(Command::kSummary);
   if (!unknown) {
@@ -296,7 +296,6 @@ void SiteLookupHandler::SiteChosen(const std::string& chosen) {
   if (panel_.distance == "?") panel_.azimuth = "? / ?       ";
   state_.site_list = {chosen};
   ShowList();
-  emit PanelChanged();
   state_.SiteReplotSkip = 1;
   emit PlotRequested();
   // The error analysis refreshes after a site choice here.

@@ -7,6 +7,7 @@
 
 #include "state/commands.h"
 #include "state/settings_store.h"
+#include "base/at_end.h"
 #include "base/app_folder.h"
 #include "base/file_util.h"
 #include "base/text_util.h"
@@ -115,6 +116,7 @@ void LogListHandler::ShowLogs() {
 }
 
 void LogListHandler::Select(int row) {
+  const AtEnd panel_shown([this] { emit PanelChanged(); });
   // A click while the rows of the last one are still being copied waits for nothing: the copy
   // is not run twice at once.
   if (state_.selecting || row < 0) return;
@@ -132,7 +134,6 @@ void LogListHandler::Select(int row) {
   } else if (!state_.compare_mode && !auto_plot && state_.listed_logs > 0) {
     commands_.Enable(Command::kCompareLog);
   }
-  emit PanelChanged();
   emit Selecting();
   state_.AllLogs = state_.listed_logs;
   state_.DennaLogg = row + 1;
@@ -154,6 +155,7 @@ std::string LogListHandler::SelectedEntry() const {
 }
 
 void LogListHandler::SelectDreamLog(int row) {
+  // (Select, its only caller, tells the window once at its end.)
   const bool auto_plot = plot_.auto_plot_running;
   const bool compare = state_.compare_mode;
   state_.BeginCompareLog.clear();
@@ -178,7 +180,6 @@ void LogListHandler::SelectDreamLog(int row) {
   panel_.compare_captions = false;
   panel_.start_time.reset();
   panel_.end_time.reset();
-  emit PanelChanged();
 
   std::string entry = row < static_cast<int>(entries_.size()) ? entries_[row] : std::string();
   if (text::EndsWith(entry, ".log")) {
@@ -195,7 +196,6 @@ void LogListHandler::SelectDreamLog(int row) {
   if (!auto_plot && (!compare || frequency != panel_.frequency)) {
     panel_.distance.clear();
     panel_.azimuth.clear();
-    emit PanelChanged();
   }
   if (compare) panel_.compare = {};  // nothing of the last compare log stays
   emit LogChosen(state_.chosen, compare);
@@ -249,7 +249,6 @@ void LogListHandler::SelectDreamLog(int row) {
   emit NoticesHidden();
   if (!compare && !auto_plot) {
     panel_.site = "No Record";
-    emit PanelChanged();
   }
   copied_rows_ = copy.rows;
   emit RowsCopied();

@@ -1,6 +1,7 @@
 #include "logs/ui/saved_log_handler.h"
 
 #include "state/commands.h"
+#include "base/at_end.h"
 #include "base/app_folder.h"
 #include "base/file_util.h"
 #include "base/text_util.h"
@@ -76,6 +77,7 @@ void SavedLogHandler::SaveLog() {
 }
 
 void SavedLogHandler::LoadLog() {
+  const AtEnd panel_shown([this] { emit PanelChanged(); });
   emit RestoreRequested();
   if (selection_.compare_mode) {
     emit CompareEnded();
@@ -91,7 +93,6 @@ void SavedLogHandler::LoadLog() {
   panel_.end_time.reset();
   panel_.modes.clear();
   panel_.site = "site";
-  emit PanelChanged();
   emit CleanUpRequested();
   commands_.Disable(
       {Command::kSLevels, Command::kPublish, Command::kZoomStart, Command::kZoomStop});
@@ -165,11 +166,9 @@ void SavedLogHandler::LoadLog() {
     emit SavedSiteShown(info->site);
     emit SavedInfoRead(*info);
     commands_.Enable({Command::kZoomIn, Command::kZoomStart, Command::kZoomStop});
-    emit PanelChanged();
     emit PanelLabelsToKeep();
     break;
   }
-  emit PanelChanged();
 }
 
 }  // namespace kestrin

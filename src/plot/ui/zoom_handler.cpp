@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "state/commands.h"
+#include "base/at_end.h"
 #include "base/app_folder.h"
 #include "base/field_list.h"
 #include "base/file_util.h"
@@ -93,6 +94,7 @@ void ZoomHandler::NormaliseBoxes() {
 }
 
 void ZoomHandler::ZoomIn() {
+  const AtEnd panel_shown([this] { emit PanelChanged(); });
   BusyCursor busy;
   // The marker of a FAC error and the modes belong to the whole log.
   if (!panel_.shutdown_caption) {
@@ -100,7 +102,6 @@ void ZoomHandler::ZoomIn() {
     panel_.audio_sframes_shown = false;
   }
   panel_.modes.clear();
-  emit PanelChanged();
   emit BitErrorWindowHideRequested();
   commands_.Enable(Command::kRestore);
   commands_.Disable(Command::kTrimEnds);
@@ -134,7 +135,6 @@ void ZoomHandler::ZoomIn() {
     if (!panel_.modes.empty()) plot_.last_mode = panel_.modes.front();
   }
   if (panel_.snr_min.value == "0.00") panel_.min_marker = false;
-  emit PanelChanged();
   emit SpanChanged();
 }
 
@@ -168,10 +168,10 @@ void ZoomHandler::Restore() {
 }
 
 void ZoomHandler::TrimEnds() {
+  const AtEnd panel_shown([this] { emit PanelChanged(); });
   if (!panel_.shutdown_caption) {
     panel_.fac_marker_time.reset();
     panel_.audio_sframes_shown = false;
-    emit PanelChanged();
   }
   const std::vector<SampleRow>* rows = samples_.Rows(SampleFile::kMain);
   if (!rows) return;
@@ -184,7 +184,6 @@ void ZoomHandler::TrimEnds() {
   }
   panel_.start_time = t->start_hhmm;
   panel_.end_time = t->end_hhmm;
-  emit PanelChanged();
   emit PlotRequested();
   commands_.Enable(Command::kRestore);
 }
