@@ -42,17 +42,17 @@ void AudioState::ResetForSelection(int audio_always_thin) {
   XheFramesPerMinute = 0;
   xHE = 1;
   MaxPlott = 0;
-  if (audio_always_thin == 0) label181 = "2";
+  if (audio_always_thin == 0) thin_width = 2;
 }
 
 void StellenDeLabelsRight(const AudioInput& in, AudioState& s) {
-  s.label114 = "1500";
-  s.label57 = "750";
+  s.full_scale_caption = "1500";
+  s.half_scale_caption = "750";
   if (s.LowOrHighMain == "10" && s.LowOrHighCompare == "05") {
     s.Relative = 1;
-    s.label114 = "1500";
-    s.label57 = "750";
-    s.label58 = "0";
+    s.full_scale_caption = "1500";
+    s.half_scale_caption = "750";
+    s.zero_caption = "0";
   } else {
     struct Row {
       int relative;
@@ -68,16 +68,16 @@ void StellenDeLabelsRight(const AudioInput& in, AudioState& s) {
                                 {2, "05", 2, "750", "562.5", "375"}};
     for (const Row& r : kRows) {
       if (s.Relative == r.relative && s.LowOrHigh == r.code && in.audio_amplitude == r.amplitude) {
-        s.label114 = r.full;
-        s.label57 = r.half;
-        s.label58 = r.zero;
+        s.full_scale_caption = r.full;
+        s.half_scale_caption = r.half;
+        s.zero_caption = r.zero;
         break;
       }
     }
   }
-  if (in.main_log_button_enabled && s.label114 == "750") {
-    s.label114 = "100%";
-    s.label57 = "50%";
+  if (in.main_log_button_enabled && s.full_scale_caption == "750") {
+    s.full_scale_caption = "100%";
+    s.half_scale_caption = "50%";
   }
   if (s.LowOrHigh != "00") return;
   // xHE-AAC: as many frames a minute as the stream carries, scaled to the next hundred.
@@ -103,8 +103,8 @@ void StellenDeLabelsRight(const AudioInput& in, AudioState& s) {
       break;
     }
   }
-  s.label114 = v > 0 ? std::to_string(v) : std::string();
-  s.label57 = std::to_string(v / 2);
+  s.full_scale_caption = v > 0 ? std::to_string(v) : std::string();
+  s.half_scale_caption = std::to_string(v / 2);
   if (v > 0) {
     double x = 2 * (s.xHEFrame / v) / (1 + v / 1000.0);
     s.xHE = std::round(x * 100) / 100;
@@ -145,15 +145,15 @@ int AudioPlot(const AudioInput& in, AudioState& s) {
   int w = t == 1 ? 1 : 2;
   if (in.thick) w = t == 0 ? 3 : 2;
   if (t == 0 && thin) w = 2;
-  if (thin && s.label181 == "1") w = 1;
+  if (thin && s.thin_width == 1) w = 1;
   if (t == 0 && in.rough) w = in.thick ? 2 : 1;
   if (t == 0) {
     if (thin) {
-      s.label181 = std::to_string(w);
-      s.label182.clear();
+      s.thin_width = w;
+      s.thick_width = 0;
     } else {
-      s.label181.clear();
-      s.label182 = std::to_string(w);
+      s.thin_width = 0;
+      s.thick_width = w;
     }
   }
   return w;
@@ -173,13 +173,13 @@ void RoughTrace(PlotCanvas& c, const AudioInput& in, AudioState& s, int width) {
       c.DrawDot(400, a >= 10 ? 1400 : a > 0 ? 1900 : 2400, kAudioStartGreen);
       c.SetPenWidth(width);
     }
-    if (s.label114 == "1500" && a >= 20) a = 20;
-    if (s.label114 == "750" && a > 10) a = 10;
+    if (s.full_scale_caption == "1500" && a >= 20) a = 20;
+    if (s.full_scale_caption == "750" && a > 10) a = 10;
     double x = 400 + static_cast<double>(i) * in.x_step;
     y = InField(2410 + o - m * s.Relative * 50 * a);
     c.DrawLineTo(x, y, colours::kAudioBlue);
   }
-  if (s.label181 == "1") c.SetPenWidth(1);
+  if (s.thin_width == 1) c.SetPenWidth(1);
   if (!rows.empty()) c.DrawLineTo(13200, y, colours::kAudioBlue);
   c.SetPenWidth(1);
 }
@@ -207,8 +207,8 @@ void SmoothTrace(PlotCanvas& c, const AudioInput& in, AudioState& s, bool all_fr
         if (sum == 0) {
           y0 = o + 2400;
         } else {
-          if (s.label114 != "100%") {
-            s.AudioFirstLevel = (sum <= 15 && s.label114 == "1500") ? 1900 : 1400;
+          if (s.full_scale_caption != "100%") {
+            s.AudioFirstLevel = (sum <= 15 && s.full_scale_caption == "1500") ? 1900 : 1400;
           }
           y0 = sum <= 15 ? s.AudioFirstLevel : 1400;
         }
@@ -288,7 +288,7 @@ void SmoothXheTrace(PlotCanvas& c, const AudioInput& in, AudioState& s) {
   const std::vector<SampleRow>& rows = *in.rows;
   s.xhe_label_shown = s.LowOrHigh != "05" && s.LowOrHigh != "10";
   if (s.MaxPlott == 0) {
-    double full = std::atof(s.label114.c_str());
+    double full = std::atof(s.full_scale_caption.c_str());
     if (full > 0) s.MaxPlott = 1000 / full;
   }
   const Rgb colour = in.compare_mode ? kCompareXheCyan : colours::kAudioBlue;
@@ -303,10 +303,10 @@ void SmoothXheTrace(PlotCanvas& c, const AudioInput& in, AudioState& s) {
       c.SetPenWidth(1);
       int width = 1;
       if (s.PlotxHEthinFirst != 2) {
-        s.label181 = "1";
+        s.thin_width = 1;
       } else {
         width = 2;
-        s.label181 = "2";
+        s.thin_width = 2;
         s.PlotxHEthinFirst = 1;
       }
       c.DrawDot(400, InField(sum == 0 ? 2400 : 2400 - 6 * sum * s.MaxPlott), colours::kAudioBlue);
@@ -377,15 +377,15 @@ AudioResult DrawAudio(PlotCanvas& c, const AudioInput& in, AudioState& s) {
   const long long n = in.rows ? static_cast<long long>(in.rows->size()) : 0;
   // The thin width for long logs.
   if (in.audio_always_thin == 0 && s.SomeOneClickedThick == 1 && in.runtime_minutes < 360) {
-    s.label181 = "2";
+    s.thin_width = 2;
     s.SomeOneClickedThick = 0;
   }
   if (n >= 5760) {
     if (s.SomeOneClickedThick == 1 && in.runtime_lines > 361) {
-      if (in.audio_always_thin == 0) s.label181 = "2";
+      if (in.audio_always_thin == 0) s.thin_width = 2;
       s.SomeOneClickedThick = 0;
     } else if (in.runtime_minutes > 360 && in.runtime_lines > 361) {
-      s.label181 = "1";
+      s.thin_width = 1;
     }
   }
   c.SetPenStyle(PenStyle::kSolid);

@@ -28,11 +28,11 @@ struct AudioState {
   double AudioFirstLevel = 1400;
   int PlotBothAudio = 0;  // "Both" of the set-up dialog: 1; 2 during the extra pass
   // The captions the trace sets.
-  std::string label181 = "1";  // width beside "Th&in"
-  std::string label182 = "3";  // width beside "Thic&k"
-  std::string label114 = "1500";
-  std::string label57 = "750";
-  std::string label58 = "0";
+  int thin_width = 1;   // the width beside "Th&in", 0 for none
+  int thick_width = 3;  // the width beside "Thic&k", 0 for none
+  std::string full_scale_caption = "1500";
+  std::string half_scale_caption = "750";
+  std::string zero_caption = "0";
   bool xhe_label_shown = false;  // Label39 "xHE"
   bool select_classic = false;   // an xHE-AAC log wants the Classic amplitude
 

@@ -219,7 +219,7 @@ OtherLogPlot PlotDrmCalcLog(const OtherLogRequest& request, PlotCanvas& canvas) 
   int width = AudioWidthOfOptions(request);
   if (runtime > 360) width = 1;
   if (request.thick) width = 2;
-  if (request.audio_width == "1") width = 1;
+  if (request.audio_width == 1) width = 1;
   if (!request.thick) width = 2;
   canvas.SetPenWidth(width);
   if (request.audio_trace && !points.empty()) {

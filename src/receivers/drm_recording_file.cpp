@@ -108,7 +108,7 @@ std::array<std::optional<std::string>, 17> MinuteAxisTooltips(double runtime_min
 
 int AudioWidthOfOptions(const OtherLogRequest& request) {
   if (request.thick) return 3;
-  return request.audio_width == "1" ? 1 : 2;
+  return request.audio_width == 1 ? 1 : 2;
 }
 
 std::string PanelPercent(double value) { return FormatTwoDecimals(value) + " %"; }

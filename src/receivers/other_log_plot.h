@@ -25,7 +25,7 @@ struct OtherLogRequest {
   int plot_background = 20;    // the field's grey level
   int audio_amplitude = 1;
   bool thick = false;          // Thic&k (else Th&in)
-  std::string audio_width;     // the audio-width label beside Th&in ("1", ...)
+  int audio_width = 0;         // the audio width beside Th&in (1 or 2; 0 for none)
   int audio_always_thin = 0;   // the set-up's "Always Plot Audio Thin"
   bool rough = false;          // Roug&h (else Smoo&th)
 };

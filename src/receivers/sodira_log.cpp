@@ -285,7 +285,7 @@ OtherLogPlot PlotSoDiRaLog(const OtherLogRequest& in, PlotCanvas& canvas) {
   audio_in.thick = in.thick;
   audio_in.rough = in.rough;
   AudioState audio_state;
-  audio_state.label181 = in.audio_width;
+  audio_state.thin_width = in.audio_width;
   int width = AudioPlot(audio_in, audio_state);
   if (runtime > 360) width = 1;
   const double a = interval.audio_scale;

@@ -74,7 +74,7 @@ TEST(AudioTrace, RoughTraceHoldsFullScaleAtTwentyFramesAndMore) {
   auto blue = f.Lines(colours::kAudioBlue);
   ASSERT_EQ(blue.size(), 121u);
   for (const CanvasCall& k : blue) EXPECT_DOUBLE_EQ(k.y2, 1410);
-  EXPECT_EQ(f.state.label114, "1500");
+  EXPECT_EQ(f.state.full_scale_caption, "1500");
   auto dot = std::find_if(f.canvas.calls.begin(), f.canvas.calls.end(),
                           [](const CanvasCall& k) { return k.kind == CanvasCall::kDot; });
   ASSERT_NE(dot, f.canvas.calls.end());
@@ -99,7 +99,7 @@ TEST(AudioTrace, SmoothBlocksOneFrameShortAreDrawnAtFullScale) {
   Fixture g(Rows(100, 12, 12), "05");
   g.Draw();
   EXPECT_EQ(g.state.Relative, 2);
-  EXPECT_EQ(g.state.label114, "750");
+  EXPECT_EQ(g.state.full_scale_caption, "750");
   for (const CanvasCall& k : g.Lines(colours::kAudioBlue)) EXPECT_DOUBLE_EQ(k.y2, 1410);
 }
 
@@ -188,8 +188,8 @@ TEST(AudioTrace, XheAacScaleAndPercentage) {
   f.Draw();
   EXPECT_EQ(f.state.Relative, 2);
   EXPECT_DOUBLE_EQ(f.state.xHEFrame, 480);
-  EXPECT_EQ(f.state.label114, "500");
-  EXPECT_EQ(f.state.label57, "250");
+  EXPECT_EQ(f.state.full_scale_caption, "500");
+  EXPECT_EQ(f.state.half_scale_caption, "250");
   EXPECT_TRUE(f.state.xhe_label_shown);
   EXPECT_TRUE(f.state.select_classic);
   rows[5].AudioFrames = 0;
@@ -214,17 +214,17 @@ TEST(AudioTrace, PenWidths) {
   struct Case {
     int always_thin;
     bool thick, rough;
-    const char* label181;
+    int thin_width;
     int width;
-  } cases[] = {{0, false, false, "2", 2}, {0, true, false, "", 3},  {1, false, false, "1", 1},
-               {1, true, false, "1", 2},  {0, false, true, "1", 1}, {0, true, true, "", 2}};
+  } cases[] = {{0, false, false, 2, 2}, {0, true, false, 0, 3},  {1, false, false, 1, 1},
+               {1, true, false, 1, 2},  {0, false, true, 1, 1}, {0, true, true, 0, 2}};
   for (const Case& k : cases) {
     Fixture f(Rows(10, 25, 25));
     f.in.audio_always_thin = k.always_thin;
     f.in.thick = k.thick;
     f.in.rough = k.rough;
-    f.state.label181 = "2";
-    if (k.always_thin == 1) f.state.label181 = "1";
+    f.state.thin_width = 2;
+    if (k.always_thin == 1) f.state.thin_width = 1;
     EXPECT_EQ(AudioPlot(f.in, f.state), k.width) << k.always_thin << k.thick << k.rough;
   }
 }

@@ -258,25 +258,25 @@ TEST(DrmCalcLog, AudioHeightAndPenWidth) {
   }
   struct Case {
     bool thick;
-    const char* width_label;
+    int width_beside_thin;
     size_t rows;
     int width;
-  } cases[] = {{false, "1", 10, 2},
-               {false, "2", 400, 2},
-               {true, "1", 10, 1},
-               {true, "3", 10, 2},
-               {true, "3", 400, 2}};
+  } cases[] = {{false, 1, 10, 2},
+               {false, 2, 400, 2},
+               {true, 1, 10, 1},
+               {true, 3, 10, 2},
+               {true, 3, 400, 2}};
   for (const Case& c : cases) {
     RecordingCanvas canvas;
     OtherLogRequest r =
         Request(DreamRun(std::vector<Row>(c.rows, Row{10, 150, 1500}), kService), kEntry);
     r.thick = c.thick;
-    r.audio_width = c.width_label;
+    r.audio_width = c.width_beside_thin;
     OtherLogPlot p = PlotDrmCalcLog(r, canvas);
     EXPECT_EQ(p.runtime_minutes, static_cast<int>(c.rows));
     auto lines = canvas.Calls(CanvasCall::kLineTo, kBlue);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0].width, c.width) << c.thick << c.width_label << c.rows;
+    EXPECT_EQ(lines[0].width, c.width) << c.thick << c.width_beside_thin << c.rows;
   }
 }
 

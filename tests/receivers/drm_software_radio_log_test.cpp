@@ -272,20 +272,20 @@ TEST(DrmSoftwareRadioLog, AudioTraceScaleAndWidth) {
   }
   struct Case {
     bool thick;
-    const char* width_label;
+    int width_beside_thin;
     size_t rows;
     int width;
-  } cases[] = {{false, "1", 10, 1}, {false, "2", 10, 2}, {true, "1", 10, 3}, {true, "2", 362, 1}};
+  } cases[] = {{false, 1, 10, 1}, {false, 2, 10, 2}, {true, 1, 10, 3}, {true, 2, 362, 1}};
   for (const Case& c : cases) {
     RecordingCanvas canvas;
     OtherLogRequest r =
         Request(File(Recording("18:00:00", std::vector<Row>(c.rows, Row{10, 150, 1500}))), "x", 1);
     r.thick = c.thick;
-    r.audio_width = c.width_label;
+    r.audio_width = c.width_beside_thin;
     PlotDrmSoftwareRadioLog(r, canvas);
     auto lines = canvas.Calls(CanvasCall::kLineTo, kBlue);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0].width, c.width) << c.thick << c.width_label << c.rows;
+    EXPECT_EQ(lines[0].width, c.width) << c.thick << c.width_beside_thin << c.rows;
   }
   // Unticked traces draw nothing but the figures stay.
   RecordingCanvas canvas;

@@ -248,9 +248,9 @@ void PlotArea::SetAudioAmplitudeLabels(int audio_amplitude) {
 }
 
 void PlotArea::ShowAudioCaptions(const AudioState& a) {
-  audio_full_->setText(QString::fromStdString(a.label114));
-  audio_half_->setText(QString::fromStdString(a.label57));
-  audio_zero_->setText(QString::fromStdString(a.label58));
+  audio_full_->setText(QString::fromStdString(a.full_scale_caption));
+  audio_half_->setText(QString::fromStdString(a.half_scale_caption));
+  audio_zero_->setText(QString::fromStdString(a.zero_caption));
   for (QLabel* l : {audio_full_, audio_half_, audio_zero_}) l->adjustSize();
 }
 

@@ -174,9 +174,9 @@ void PlotHandler::ShapeChosen(bool rough) {
   state_.PlotAbsolute = rough;
   commands_.Enable(Command::kThinWidth, !rough);
   AudioState& a = state_.audio;
-  if (!rough && a.label181 == "1" && !selection_.compare_mode &&
+  if (!rough && a.thin_width == 1 && !selection_.compare_mode &&
       ctx_.settings->AudioAlwaysThin() == 0) {
-    a.label181 = "2";
+    a.thin_width = 2;
     traces_->ShowWidths(a);
   }
   ReplotWithNotice();
@@ -200,15 +200,15 @@ void PlotHandler::PlotAgain() {
 
 void PlotHandler::ThinWidthClicked() {
   AudioState& a = state_.audio;
-  if (a.label181.empty()) return;
+  if (a.thin_width == 0) return;
   if (ctx_.settings->AudioAlwaysThin() == 0) {
-    if (a.label181 != "2") {
-      a.label181 = "2";
+    if (a.thin_width != 2) {
+      a.thin_width = 2;
       a.PlotxHEthinFirst = 2;
     } else {
-      a.label181 = "1";
+      a.thin_width = 1;
     }
-    if (a.label181 == "2") a.SomeOneClickedThick = 1;
+    if (a.thin_width == 2) a.SomeOneClickedThick = 1;
     traces_->ShowWidths(a);
   }
   PlotAgain();

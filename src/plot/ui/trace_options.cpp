@@ -70,8 +70,8 @@ void TraceOptions::ShowTicked(bool delay_ticked, bool doppler_ticked) {
 }
 
 void TraceOptions::ShowWidths(const AudioState& a) {
-  thin_width->setText(DisplayText(a.label181));
-  thick_width_->setText(DisplayText(a.label182));
+  thin_width->setText(a.thin_width == 0 ? QString() : QString::number(a.thin_width));
+  thick_width_->setText(a.thick_width == 0 ? QString() : QString::number(a.thick_width));
 }
 
 bool TraceOptions::eventFilter(QObject* watched, QEvent* event) {

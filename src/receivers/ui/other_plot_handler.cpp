@@ -47,7 +47,7 @@ OtherLogRequest OtherPlotHandler::MakeRequest(std::string file_text) const {
   in.audio_amplitude = s.AudioAmplitude();
   in.thick = plot_.thick;
   in.rough = plot_.rough;
-  in.audio_width = plot_.audio.label181;
+  in.audio_width = plot_.audio.thin_width;
   in.audio_always_thin = s.AudioAlwaysThin();
   return in;
 }
@@ -145,8 +145,8 @@ void OtherPlotHandler::Apply(const OtherLogPlot& r) {
   axis.labels[17].visible = false;
   area_->ShowTimeAxis(axis);
   area_->ShowSnrScale(r.snr_axis_shifted);
-  if (r.audio_high) st.audio.label114 = *r.audio_high;
-  if (r.audio_low) st.audio.label57 = *r.audio_low;
+  if (r.audio_high) st.audio.full_scale_caption = *r.audio_high;
+  if (r.audio_low) st.audio.half_scale_caption = *r.audio_low;
   area_->ShowAudioCaptions(st.audio);
   emit PanelChanged();
 }
