@@ -13,6 +13,7 @@
 #include "stats/ui/error_log.h"
 #include "support/main_window_harness.h"
 #include "support/scripted_ui.h"
+#include "support/started_window.h"
 #include "support/temp_folder.h"
 
 namespace kestrin {
@@ -23,13 +24,10 @@ using testing::MainWindowHarness;
 using testing::ScriptedUi;
 using testing::TempFolder;
 
-class SavedLogTest : public ::testing::Test {
+class SavedLogTest : public testing::StartedWindow {
  protected:
   void SetUp() override {
-    testing::WriteErrorLogs(dir);
-    h = std::make_unique<MainWindowHarness>(dir, ui);
-    h->OpenAndSelect(0, false);
-    ui.messages.clear();
+    Start([](const TempFolder& d) { testing::WriteErrorLogs(d); });
   }
   void Press(const char* name) { h->Control<QPushButton>(name)->click(); }
   std::vector<fs::path> Saved(const char* extension) {
@@ -45,9 +43,6 @@ class SavedLogTest : public ::testing::Test {
     return rows.size();
   }
 
-  TempFolder dir;
-  ScriptedUi ui;
-  std::unique_ptr<MainWindowHarness> h;
 };
 
 TEST_F(SavedLogTest, AZoomedPartIsSavedAndLoadsBackWithItsPanel) {

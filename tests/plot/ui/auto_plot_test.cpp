@@ -17,6 +17,7 @@
 #include "plot/ui/auto_plot_handler.h"
 #include "schedule/dream_interface.h"
 #include "schedule/schedule_state.h"
+#include "support/library_builder.h"
 #include "support/main_window_harness.h"
 #include "logs/long_log_import.h"
 #include "support/sample_rows.h"
@@ -48,20 +49,9 @@ std::string LongLogRows(int from, int to) {
 class AutoPlotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string headers;
-    FieldListWriter w(&headers);
-    for (const char* l :
-         {">>>>", "Dream", "Software Version 2.1.1", "Starttime (UTC)  2026-03-01 18:00:00",
-          "Frequency        7440 kHz", "Label            RRI", "Bitrate          18.56 kbps",
-          "Mode             A", "Bandwidth        10 kHz", "MINUTE  SNR     SYNC    AUDIO"}) {
-      w.TextLine(l);
-    }
-    dir.Write("DreamLogHeaders.txt", headers);
-    std::string compress =
-        "\"FREQ/MODE/QAM PL:ABH\",\"DATE\",\"TIME\",\"SNR\",\"SYNC\",\"FAC\",\"MSC\","
-        "\"AUDIO\",\"AUDIOOK\",\"DOPPLER\",\"DELAY\"\r\n";
-    for (int i = 0; i < 1200; ++i) AppendSampleRow(&compress, testing::SecondRow(i));
-    dir.Write("compress.txt", compress);
+    testing::LibraryLog log{testing::DreamHeader("2026-03-01 18:00:00"), {}, "", "", ""};
+    for (int i = 0; i < 1200; ++i) log.rows.push_back(testing::SecondRow(i));
+    testing::LibraryBuilder().Add(log).WriteTo(dir);
     Append(
         "FREQ/MODE/QAM PL:ABH,       DATE,       TIME,    SNR, SYNC, FAC, MSC, AUDIO, AUDIOOK, "
         "DOPPLER, DELAY\r\n" +

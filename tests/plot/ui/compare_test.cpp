@@ -20,9 +20,11 @@
 #include "plot/ui/image_canvas.h"
 #include "plot/ui/panel_handler.h"
 #include "plot/ui/plot_area.h"
+#include "support/library_builder.h"
 #include "support/main_window_harness.h"
 #include "support/sample_rows.h"
 #include "support/scripted_ui.h"
+#include "support/started_window.h"
 #include "support/temp_folder.h"
 
 namespace kestrin {
@@ -49,29 +51,24 @@ void WriteCompareLogs(const TempFolder& dir, bool xhe_overlap = false) {
                       {"12:00:00", "Early", -6 * 3600, 1200, 20},
                       {"18:30:00", "Overlap", 1800, 3600, 25},
                       {"18:00:00", "Main", 0, 3600, 20}};
-  std::string headers, compress;
-  FieldListWriter h(&headers);
-  const std::string heading =
-      "\"FREQ/MODE/QAM PL:ABH\",\"DATE\",\"TIME\",\"SNR\",\"SYNC\",\"FAC\","
-      "\"MSC\",\"AUDIO\",\"AUDIOOK\",\"DOPPLER\",\"DELAY\"\r\n";
+  testing::LibraryBuilder library;
   for (const Log& log : logs) {
-    for (const std::string& l :
-         {std::string(">>>>"), std::string("Dream"), std::string("Software Version 2.1.1"),
-          "Starttime (UTC)  2026-03-01 " + std::string(log.start),
-          std::string("Frequency        7440 kHz"), "Label            " + std::string(log.label),
-          std::string("Bitrate          18.56 kbps"), std::string("Mode             A"),
-          std::string("Bandwidth        10 kHz"),
-          std::string("MINUTE  SNR     SYNC    AUDIO     TYPE")}) {
-      h.TextLine(l);
+    const std::string label = log.label;
+    testing::LibraryLog l{testing::DreamHeader("2026-03-01 " + std::string(log.start), "7440",
+                                               label),
+                          {}, "", "", ""};
+    if (xhe_overlap) {
+      l.date = "2026-03-01";
+      l.time = log.start;
+      l.frames_code = label == "Overlap" ? "00" : "10";
     }
-    compress += heading;
     for (long long i = 0; i < log.rows; ++i) {
       SampleRow r = testing::SecondRow((log.first_second + i + 86400) % 86400);
       r.SNR = log.snr;
-      if (xhe_overlap && std::string(log.label) == "Overlap") {
+      if (xhe_overlap && label == "Overlap") {
         r.AudioFrames = 8;
         r.AudioOK = i % 4 == 0 ? 5 : 8;
-      } else if (xhe_overlap && std::string(log.label) == "Main") {
+      } else if (xhe_overlap && label == "Main") {
         // 22 frames a second: the classic percentage counts them against 25, the xHE-AAC one
         // against the frames received.
         r.AudioFrames = r.AudioOK = 22;
@@ -80,30 +77,17 @@ void WriteCompareLogs(const TempFolder& dir, bool xhe_overlap = false) {
           r.MscOK = 0;
         }
       }
-      AppendSampleRow(&compress, r);
+      l.rows.push_back(r);
     }
+    library.Add(l);
   }
-  dir.Write("DreamLogHeaders.txt", headers);
-  dir.Write("compress.txt", compress);
-  if (xhe_overlap) {
-    std::string bitrate;
-    FieldListWriter b(&bitrate);
-    for (const Log& log : logs) {
-      b.TextLine("2026-03-01");
-      b.TextLine(log.start);
-      b.TextLine(std::string(log.label) == "Overlap" ? "00" : "10");
-    }
-    dir.Write("bitrate_log.txt", bitrate);
-  }
+  library.WriteTo(dir);
 }
 
-class CompareTest : public ::testing::Test {
+class CompareTest : public testing::StartedWindow {
  protected:
   void SetUp() override {
-    WriteCompareLogs(dir);
-    h = std::make_unique<MainWindowHarness>(dir, ui);
-    h->OpenAndSelect(0, false);
-    ui.messages.clear();
+    Start([](const TempFolder& d) { WriteCompareLogs(d); });
   }
   QPushButton* Button(const char* name) { return h->Control<QPushButton>(name); }
   // A click on the entry, as the user makes it (the entry already selected loads again).
@@ -137,9 +121,6 @@ class CompareTest : public ::testing::Test {
     return columns;
   }
 
-  TempFolder dir;
-  ScriptedUi ui;
-  std::unique_ptr<MainWindowHarness> h;
 };
 
 TEST_F(CompareTest, TheSecondLogIsLaidOverTheMainAndShownOnAClick) {

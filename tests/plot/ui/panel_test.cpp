@@ -11,6 +11,7 @@
 #include "logs/sample_row.h"
 #include "plot/panel_record.h"
 #include "plot/ui/panel_handler.h"
+#include "support/library_builder.h"
 #include "support/main_window_harness.h"
 #include "support/sample_rows.h"
 #include "support/scripted_ui.h"
@@ -24,25 +25,16 @@ using testing::ScriptedUi;
 using testing::TempFolder;
 
 void WriteLog(const TempFolder& dir, const std::string& software_line) {
-  std::string headers;
-  FieldListWriter h(&headers);
-  for (std::string l :
-       {std::string(">>>>"), software_line, std::string("Software Version 2.1.1"),
-        std::string("Starttime (UTC)  2026-03-01 18:00:00"),
-        std::string("Frequency        7440 kHz"), std::string("Label            RRI & Friends"),
-        std::string("Bitrate          18.56 kbps"), std::string("Mode             B"),
-        std::string("Bandwidth        10 kHz"), std::string("MINUTE")}) {
-    h.TextLine(l);
-  }
-  std::string compress = "\"FREQ/MODE/QAM PL:ABH\",\"DATE\",\"TIME\"\r\n";
+  testing::LibraryLog log{testing::DreamHeader("2026-03-01 18:00:00", "7440", "RRI & Friends", "B"),
+                          {}, "", "", ""};
+  log.header[0] = software_line;
   for (int i = 0; i < 1200; ++i) {
     SampleRow r = testing::SecondRow(i, "7440/B0010");
     r.SNR = 20 + i % 7;
     r.Delay = 1;
-    AppendSampleRow(&compress, r);
+    log.rows.push_back(r);
   }
-  dir.Write("DreamLogHeaders.txt", headers);
-  dir.Write("compress.txt", compress);
+  testing::LibraryBuilder().Add(log).WriteTo(dir);
 }
 
 class PanelTest : public ::testing::Test {

@@ -13,6 +13,7 @@
 #include "plot/ui/image_canvas.h"
 #include "plot/ui/plot_area.h"
 #include "support/main_window_harness.h"
+#include "support/library_builder.h"
 #include "support/sample_rows.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
@@ -27,27 +28,16 @@ using testing::TempFolder;
 // One 30-minute log: SNR 25 dB (the first row 10), delay 2 ms, Doppler 1 Hz, a mode change
 // at 18:15.
 void WriteOneLog(const TempFolder& dir) {
-  std::string headers;
-  FieldListWriter h(&headers);
-  for (const char* l : {">>>>", "Dream", "Software Version 2.1.1",
-                        "Starttime (UTC)  2026-03-01 18:00:00", "Frequency        7440 kHz",
-                        "Label            RRI", "Bitrate          18.56 kbps", "Mode             A",
-                        "Bandwidth        10 kHz", "MINUTE  SNR     SYNC    AUDIO     TYPE"}) {
-    h.TextLine(l);
-  }
-  std::string compress =
-      "\"FREQ/MODE/QAM PL:ABH\",\"DATE\",\"TIME\",\"SNR\",\"SYNC\",\"FAC\","
-      "\"MSC\",\"AUDIO\",\"AUDIOOK\",\"DOPPLER\",\"DELAY\"\r\n";
+  testing::LibraryLog log{testing::DreamHeader("2026-03-01 18:00:00"), {}, "2026-03-01",
+                          "18:00:00", "10"};
   for (int i = 0; i < 1800; ++i) {
     SampleRow r = testing::SecondRow(i, i < 900 ? "7440/A0010" : "7440/B3110");
     r.SNR = i == 0 ? 10 : 25;
     r.Doppler = 1;
     r.Delay = 2;
-    AppendSampleRow(&compress, r);
+    log.rows.push_back(r);
   }
-  dir.Write("DreamLogHeaders.txt", headers);
-  dir.Write("compress.txt", compress);
-  dir.Write("bitrate_log.txt", "\"2026-03-01\"\r\n\"18:00:00\"\r\n\"10\"\r\n");
+  testing::LibraryBuilder().Add(log).WriteTo(dir);
 }
 
 // Whether the colour is found within a pixel of a point in plot units.

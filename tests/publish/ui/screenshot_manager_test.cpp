@@ -23,6 +23,7 @@
 #include "stats/ui/error_log.h"
 #include "support/main_window_harness.h"
 #include "support/scripted_ui.h"
+#include "support/started_window.h"
 #include "support/temp_folder.h"
 
 #include <QPrinter>
@@ -218,17 +219,11 @@ TEST_F(ManagerTest, HelpShowsTheGuideAndAboutTheVersion) {
   EXPECT_FALSE(h->parts().help->thanks()->isVisible());
 }
 
-class PrintTest : public ::testing::Test {
+class PrintTest : public testing::StartedWindow {
  protected:
   void SetUp() override {
-    testing::WriteErrorLogs(dir);
-    h = std::make_unique<MainWindowHarness>(dir, ui);
-    h->OpenAndSelect(0, false);
-    ui.messages.clear();
+    Start([](const TempFolder& d) { testing::WriteErrorLogs(d); });
   }
-  TempFolder dir;
-  ScriptedUi ui;
-  std::unique_ptr<MainWindowHarness> h;
 };
 
 TEST_F(PrintTest, PrintPlotPrintsOnWhiteAndLeavesTheFieldBlack) {

@@ -13,6 +13,7 @@
 #include "stats/ui/error_log.h"
 #include "support/main_window_harness.h"
 #include "support/scripted_ui.h"
+#include "support/started_window.h"
 #include "support/temp_folder.h"
 
 namespace kestrin {
@@ -23,14 +24,11 @@ using testing::MainWindowHarness;
 using testing::ScriptedUi;
 using testing::TempFolder;
 
-class ScreenshotTest : public ::testing::Test {
+class ScreenshotTest : public testing::StartedWindow {
  protected:
   void SetUp() override {
-    testing::WriteErrorLogs(dir);  // 7440 kHz, 2026-03-01 from 18:00
-    h = std::make_unique<MainWindowHarness>(dir, ui);
-    h->OpenAndSelect(0, false);
+    Start([](const TempFolder& d) { testing::WriteErrorLogs(d); }); // 7440 kHz, 2026-03-01 from 18:00
     SetNickname("Nick");
-    ui.messages.clear();
   }
   void SetNickname(const std::string& nickname) {
     h->settings().Set(Settings::kNickname, nickname, true);
@@ -47,9 +45,6 @@ class ScreenshotTest : public ::testing::Test {
     return titles;
   }
 
-  TempFolder dir;
-  ScriptedUi ui;
-  std::unique_ptr<MainWindowHarness> h;
 };
 
 TEST_F(ScreenshotTest, ThePlotWindowIsSavedAsAPngWithItsComposedName) {

@@ -7,39 +7,24 @@
 
 #include <string>
 
-#include "base/field_list.h"
 #include "logs/sample_row.h"
+#include "support/library_builder.h"
 #include "support/sample_rows.h"
 #include "support/temp_folder.h"
 
 namespace kestrin::testing {
 
 inline void WriteErrorLogs(const TempFolder& dir, const std::string& label = "RRI") {
-  std::string headers;
-  FieldListWriter h(&headers);
-  auto header = [&h](const std::string& start, const std::string& station) {
-    for (const std::string& l :
-         {std::string(">>>>"), std::string("Dream"), std::string("Software Version 2.1.1"),
-          "Starttime (UTC)  2026-03-01 " + start, std::string("Frequency        7440 kHz"),
-          "Label            " + station, std::string("Bitrate          18.56 kbps"),
-          std::string("Mode             A"), std::string("Bandwidth        10 kHz"),
-          std::string("MINUTE  SNR     SYNC    AUDIO     TYPE")}) {
-      h.TextLine(l);
-    }
-  };
   // Oldest first, as the receiver writes them.
-  header("12:00:00", "Older");
-  header("18:00:00", label);
-  const std::string heading =
-      "\"FREQ/MODE/QAM PL:ABH\",\"DATE\",\"TIME\",\"SNR\",\"SYNC\",\"FAC\","
-      "\"MSC\",\"AUDIO\",\"AUDIOOK\",\"DOPPLER\",\"DELAY\"\r\n";
-  std::string compress = heading;
+  LibraryLog older{DreamHeader("2026-03-01 12:00:00", "7440", "Older"), {}, "2026-03-01",
+                   "12:00:00", "10"};
   for (int i = 0; i < 600; ++i) {
     SampleRow r = SecondRow(i);
     r.SampleTime.replace(0, 2, "12");
-    AppendSampleRow(&compress, r);
+    older.rows.push_back(r);
   }
-  compress += heading;
+  LibraryLog newest{DreamHeader("2026-03-01 18:00:00", "7440", label), {}, "2026-03-01",
+                    "18:00:00", "10"};
   for (int i = 0; i < 3900; ++i) {
     SampleRow r = SecondRow(i, i < 1800 ? "7440/A0010" : "7440/B3110");
     if (i >= 100 && i <= 102) r.SyncOK = r.FacOK = r.MscOK = 0;
@@ -47,13 +32,9 @@ inline void WriteErrorLogs(const TempFolder& dir, const std::string& label = "RR
     if (i >= 300 && i <= 309) r.AudioOK = 5;
     if (i == 500) r.SNR = 30;
     if (i == 600) r.SNR = 5;
-    AppendSampleRow(&compress, r);
+    newest.rows.push_back(r);
   }
-  dir.Write("DreamLogHeaders.txt", headers);
-  dir.Write("compress.txt", compress);
-  dir.Write(
-      "bitrate_log.txt",
-      "\"2026-03-01\"\r\n\"12:00:00\"\r\n\"10\"\r\n\"2026-03-01\"\r\n\"18:00:00\"\r\n\"10\"\r\n");
+  LibraryBuilder().Add(older).Add(newest).WriteTo(dir);
 }
 
 }  // namespace kestrin::testing
