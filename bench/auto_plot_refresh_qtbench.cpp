@@ -6,10 +6,9 @@
 // replaced by another with the same bytes); and the library part alone in the core.
 // Run: build/bench/auto_plot_refresh_qtbench
 #include <benchmark/benchmark.h>
-
-#include <chrono>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -18,16 +17,16 @@
 #include "app/ui/main_window_parts.h"
 #include "base/app_folder.h"
 #include "base/file_util.h"
-#include "support/log_generator.h"
+#include "logs/header_extraction.h"
+#include "logs/library_update.h"
 #include "logs/log_list.h"
 #include "logs/long_log_import.h"
-#include "logs/library_update.h"
-#include "logs/header_extraction.h"
 #include "logs/ui/log_list_handler.h"
 #include "logs/ui/update_handler.h"
 #include "plot/ui/auto_plot_handler.h"
 #include "plot/ui/zoom_handler.h"
 #include "quiet_ui.h"
+#include "support/log_generator.h"
 
 namespace {
 

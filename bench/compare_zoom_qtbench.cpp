@@ -11,13 +11,13 @@
 #include "app/ui/main_window.h"
 #include "app/ui/main_window_parts.h"
 #include "base/field_list.h"
-#include "support/log_generator.h"
 #include "logs/sample_row.h"
 #include "logs/ui/log_list_handler.h"
 #include "plot/ui/compare_handler.h"
 #include "plot/ui/plot_handler.h"
 #include "plot/ui/zoom_handler.h"
 #include "quiet_ui.h"
+#include "support/log_generator.h"
 
 namespace {
 
@@ -42,8 +42,9 @@ fs::path TwoDayLibrary() {
           std::string("MINUTE  SNR     SYNC    AUDIO     TYPE")}) {
       h.TextLine(l);
     }
-    rows += "\"FREQ/MODE/QAM PL:ABH\",\"DATE\",\"TIME\",\"SNR\",\"SYNC\",\"FAC\",\"MSC\","
-            "\"AUDIO\",\"AUDIOOK\",\"DOPPLER\",\"DELAY\"\r\n";
+    rows +=
+        "\"FREQ/MODE/QAM PL:ABH\",\"DATE\",\"TIME\",\"SNR\",\"SYNC\",\"FAC\",\"MSC\","
+        "\"AUDIO\",\"AUDIOOK\",\"DOPPLER\",\"DELAY\"\r\n";
     for (int s = 0; s < 86400; ++s) {
       kestrin::SampleRow r;
       r.FreqMode = "7440/A0010";

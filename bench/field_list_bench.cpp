@@ -7,8 +7,8 @@
 
 #include "base/field_list.h"
 #include "base/line_reader.h"
-#include "support/log_generator.h"
 #include "logs/sample_row.h"
+#include "support/log_generator.h"
 
 namespace {
 

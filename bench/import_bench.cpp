@@ -11,9 +11,9 @@
 #include <fstream>
 #include <string>
 
-#include "support/log_generator.h"
-#include "logs/long_log_import.h"
 #include "logs/header_extraction.h"
+#include "logs/long_log_import.h"
+#include "support/log_generator.h"
 
 namespace {
 
@@ -161,8 +161,10 @@ fs::path HeaderFileOf(int logs) {
     std::snprintf(start, sizeof start, "20%02d-%02d-%02d %02d:00:05", 10 + k / 8000,
                   1 + k / 600 % 12, 1 + k / 24 % 25, k % 24);
     out << "\r\n>>>>\r\nDream\r\nSoftware Version 2.1.1\r\nStarttime (UTC)  " << start
-        << "\r\nFrequency        7440 kHz\r\nLatitude         52\xB0" "31'N\r\n"
-        << "Longitude        13\xB0" "24'E\r\nLabel            RRI - Radio Romania\r\n"
+        << "\r\nFrequency        7440 kHz\r\nLatitude         52\xB0"
+           "31'N\r\n"
+        << "Longitude        13\xB0"
+           "24'E\r\nLabel            RRI - Radio Romania\r\n"
         << "Bitrate          18.56 kbps\r\nMode             A\r\nBandwidth        10 kHz\r\n"
         << "\r\nMINUTE  SNR     SYNC    AUDIO     TYPE\r\n";
     for (int m = 0; m < 60; ++m) {
@@ -183,7 +185,11 @@ void BM_WcLinesHeaderFile(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(file)));
 }
-BENCHMARK(BM_WcLinesHeaderFile)->Arg(7000)->Arg(70000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WcLinesHeaderFile)
+    ->Arg(7000)
+    ->Arg(70000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Steps A and B of an update: the header file read a piece at a time into the two staged
 // library files, flushed to the disk. Run alone (--benchmark_filter=HeaderFile) for a peak

@@ -1,18 +1,18 @@
 // Listing and plotting the longest recording of a DRM Software Radio log and of a Dream log
 // emulated as DRM Calc, on files a listener keeps for months: 300 recordings of 45 minutes
 // and, among them, one of a whole day (1440 minute rows); and a SoDiRa detailed log of a whole
-// day at its finest interval that still has an audio scale (a row every 12 s, 7200 rows). The plots draw on a canvas that
-// only counts, so the figures are the reading and the computing alone.
-// Run: build/bench/other_logs_bench
+// day at its finest interval that still has an audio scale (a row every 12 s, 7200 rows). The plots
+// draw on a canvas that only counts, so the figures are the reading and the computing alone. Run:
+// build/bench/other_logs_bench
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <string>
 
-#include "support/log_generator.h"
 #include "receivers/drm_calc_source.h"
 #include "receivers/drm_software_radio_source.h"
 #include "receivers/sodira_source.h"
+#include "support/log_generator.h"
 
 namespace {
 
@@ -83,7 +83,9 @@ void BM_DrmSoftwareRadioList(benchmark::State& state) {
 void BM_DrmSoftwareRadioPlotLongest(benchmark::State& state) {
   Plot<kestrin::DrmSoftwareRadioSource>(state, TheLogs().software_radio);
 }
-void BM_DrmCalcList(benchmark::State& state) { List<kestrin::DrmCalcSource>(state, TheLogs().calc); }
+void BM_DrmCalcList(benchmark::State& state) {
+  List<kestrin::DrmCalcSource>(state, TheLogs().calc);
+}
 void BM_DrmCalcPlotLongest(benchmark::State& state) {
   Plot<kestrin::DrmCalcSource>(state, TheLogs().calc);
 }
@@ -92,8 +94,9 @@ void BM_SoDiRaList(benchmark::State& state) {
   kestrin::SoDiRaSource source(kestrin::ReceiverVariant::kDream);
   size_t entries = 0;
   for (auto _ : state) {
-    entries = source.ReadPickedFile("/home/l/SoDiRa_Log_2026_03_01_00-00-05 7325 kHz.dat",
-                                    TheLogs().sodira.file_text)
+    entries = source
+                  .ReadPickedFile("/home/l/SoDiRa_Log_2026_03_01_00-00-05 7325 kHz.dat",
+                                  TheLogs().sodira.file_text)
                   .entries.size();
     benchmark::DoNotOptimize(entries);
   }

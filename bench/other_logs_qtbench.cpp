@@ -10,13 +10,13 @@
 #include <filesystem>
 #include <string>
 
-#include "state/settings.h"
 #include "app/ui/main_window.h"
 #include "app/ui/main_window_parts.h"
-#include "support/log_generator.h"
 #include "logs/ui/log_list_handler.h"
 #include "logs/ui/update_handler.h"
 #include "quiet_ui.h"
+#include "state/settings.h"
+#include "support/log_generator.h"
 
 namespace {
 
@@ -68,16 +68,16 @@ struct Window {
 };
 
 void BM_SoDiRaGetLog(benchmark::State& state) {
-  const fs::path file = Written("SoDiRa_Log_2026_03_01_00-00-05 7325 kHz.dat",
-                                kestrin::bench::SoDiRaDayText());
+  const fs::path file =
+      Written("SoDiRa_Log_2026_03_01_00-00-05 7325 kHz.dat", kestrin::bench::SoDiRaDayText());
   Window win(kestrin::LogSource::kSoDiRa, file, "");
   for (auto _ : state) win.p.update->Update();
 }
 BENCHMARK(BM_SoDiRaGetLog)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 template <class Text>
-void ListAndSelect(benchmark::State& state, kestrin::LogSource source, const char* name,
-                   Text text, bool select) {
+void ListAndSelect(benchmark::State& state, kestrin::LogSource source, const char* name, Text text,
+                   bool select) {
   std::string longest;
   const fs::path file = Written(name, text(&longest));
   Window win(source, file, longest);
@@ -95,8 +95,8 @@ void ListAndSelect(benchmark::State& state, kestrin::LogSource source, const cha
   // The plot ran through: its runtime stands in the panel.
   const int runtime = win.p.plot.runtime_minutes.value_or(0);
   if (select && runtime < 1400) {
-    state.SkipWithError(("the longest recording was not plotted: runtime " +
-                         std::to_string(runtime)).c_str());
+    state.SkipWithError(
+        ("the longest recording was not plotted: runtime " + std::to_string(runtime)).c_str());
   }
 }
 
@@ -109,12 +109,12 @@ void BM_DrmSoftwareRadioSelectLongest(benchmark::State& state) {
                 kestrin::bench::SoftwareRadioLogText, true);
 }
 void BM_DrmCalcUpdate(benchmark::State& state) {
-  ListAndSelect(state, kestrin::LogSource::kDrmCalc, "DreamLog.txt",
-                kestrin::bench::DreamRunsText, false);
+  ListAndSelect(state, kestrin::LogSource::kDrmCalc, "DreamLog.txt", kestrin::bench::DreamRunsText,
+                false);
 }
 void BM_DrmCalcSelectLongest(benchmark::State& state) {
-  ListAndSelect(state, kestrin::LogSource::kDrmCalc, "DreamLog.txt",
-                kestrin::bench::DreamRunsText, true);
+  ListAndSelect(state, kestrin::LogSource::kDrmCalc, "DreamLog.txt", kestrin::bench::DreamRunsText,
+                true);
 }
 BENCHMARK(BM_DrmSoftwareRadioUpdate)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DrmSoftwareRadioSelectLongest)->Unit(benchmark::kMillisecond)->UseRealTime();

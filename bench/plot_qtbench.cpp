@@ -8,12 +8,12 @@
 #include <string>
 
 #include "base/app_folder.h"
-#include "support/log_generator.h"
 #include "logs/long_log_import.h"
 #include "logs/sample_files.h"
 #include "logs/sample_row.h"
 #include "plot/main_plot.h"
 #include "plot/ui/image_canvas.h"
+#include "support/log_generator.h"
 
 namespace {
 

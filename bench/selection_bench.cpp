@@ -8,10 +8,10 @@
 #include <string>
 
 #include "base/app_folder.h"
-#include "support/log_generator.h"
 #include "logs/log_list.h"
 #include "logs/long_log_import.h"
 #include "logs/sample_files.h"
+#include "support/log_generator.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "app/ui/main_window.h"
-#include "support/log_generator.h"
 #include "logs/sample_row.h"
 #include "quiet_ui.h"
+#include "support/log_generator.h"
 
 namespace {
 
@@ -56,8 +56,8 @@ BENCHMARK(BM_StartUp)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealT
 // profiles.txt, 1: the sites list, 2: MyLocations.txt, 3: Dream.ini), 2 and 8 MB: the start
 // must grow with the file no faster than its reading.
 void BM_StartUpWithACommaFile(benchmark::State& state) {
-  static const char* const kNames[] = {"profiles.txt", "drmtransmittersites.txt",
-                                       "MyLocations.txt", "Dream.ini"};
+  static const char* const kNames[] = {"profiles.txt", "drmtransmittersites.txt", "MyLocations.txt",
+                                       "Dream.ini"};
   const int which = static_cast<int>(state.range(0));
   const int mb = static_cast<int>(state.range(1));
   const fs::path folder = kestrin::bench::BenchFolder() /
@@ -74,7 +74,8 @@ void BM_StartUpWithACommaFile(benchmark::State& state) {
   // Dream's folder is the application folder, so its Dream.ini is read at the start.
   const std::string dream = folder.string() + "/";
   write(folder / "dream_settings.txt", "\"" + dream + "DreamLog.txt\"\r\n\"" + dream +
-                                           "DreamLogLong.csv\"\r\n\"" + dream + "\"\r\n\"dream\"\r\n");
+                                           "DreamLogLong.csv\"\r\n\"" + dream +
+                                           "\"\r\n\"dream\"\r\n");
   kestrin::bench::QuietUi ui;
   for (auto _ : state) {
     kestrin::MainWindow w(kestrin::AppFolder(folder), ui, "/nonexistent");

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "logs/header_extraction.h"
 #include "logs/log_list.h"
 #include "logs/log_record.h"
 #include "receivers/list_entries.h"
-#include "logs/header_extraction.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);

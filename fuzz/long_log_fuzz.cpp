@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string whole_library;
     kestrin::LineSplitter all(text);
     while (all.Next(&line)) whole.Add(line, &whole_library);
-    if (joined_library != whole_library || joined_result.rows_written != whole_result.rows_written ||
+    if (joined_library != whole_library ||
+        joined_result.rows_written != whole_result.rows_written ||
         joined_result.row_counter != whole_result.row_counter ||
         joined_result.rows_skipped != whole_result.rows_skipped ||
         joined_result.rows_unreadable != whole_result.rows_unreadable ||

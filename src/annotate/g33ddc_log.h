@@ -40,11 +40,11 @@ std::string ResolutionText(const G33ddcLog& log);
 int PlotFactorFor(const G33ddcLog& log);
 
 struct RfTraceChoices {
-  int factor = 1;           // a segment every n rows
-  bool labels = false;      // "dBµV Labels"
-  int dots = 16;            // 16: a label at every due place, 8: at every second
-  bool show_max = true;     // "Show Max dBµV"
-  bool show_dbm = false;    // "Show dBm"
+  int factor = 1;         // a segment every n rows
+  bool labels = false;    // "dBµV Labels"
+  int dots = 16;          // 16: a label at every due place, 8: at every second
+  bool show_max = true;   // "Show Max dBµV"
+  bool show_dbm = false;  // "Show dBm"
 };
 
 struct RfMarker {

@@ -30,10 +30,10 @@ struct SmeterReadings {
 // One reading on the plot's scale: p is the level in dBµV plus 10.
 struct LevelValue {
   enum class Kind {
-    kEmpty,        // nothing typed: nothing drawn
-    kValue,        // p holds the value
-    kBeyondS9,     // S-units over S9 +69 dB: not drawn
-    kNotANumber,   // "+-", "-", a letter pasted in: not drawn, and the user is told
+    kEmpty,       // nothing typed: nothing drawn
+    kValue,       // p holds the value
+    kBeyondS9,    // S-units over S9 +69 dB: not drawn
+    kNotANumber,  // "+-", "-", a letter pasted in: not drawn, and the user is told
   };
   Kind kind = Kind::kEmpty;
   double p = 0;

@@ -21,8 +21,7 @@ std::string TwoDigit(int v) {
 
 // Hours and minutes of an "hh:mm" text (more characters may follow, as ":ss").
 std::optional<std::pair<int, int>> HourMinute(const std::string& t) {
-  if (t.size() < 5 || !Digit(t[0]) || !Digit(t[1]) || t[2] != ':' || !Digit(t[3]) ||
-      !Digit(t[4])) {
+  if (t.size() < 5 || !Digit(t[0]) || !Digit(t[1]) || t[2] != ':' || !Digit(t[3]) || !Digit(t[4])) {
     return std::nullopt;
   }
   const int h = (t[0] - '0') * 10 + (t[1] - '0');
@@ -89,9 +88,9 @@ CommentPlacement PlaceComments(CommentsState* state, const CommentPlotInfo& plot
   if (!s.AnyText()) s.CommentsRefresh = false;
   // The log the comments belong to is the one plotted when the first of them got a time, so
   // that the very Refresh that places it shows it.
-  const bool timed = !s.free.text.empty() ||
-                     std::any_of(s.timed.begin(), s.timed.end(),
-                                 [](const TimedComment& c) { return !c.time.empty(); });
+  const bool timed =
+      !s.free.text.empty() || std::any_of(s.timed.begin(), s.timed.end(),
+                                          [](const TimedComment& c) { return !c.time.empty(); });
   if ((s.CommentsRefresh || timed) && s.owner_date.empty()) s.owner_date = plot.date;
   if (timed && s.owner_frequency.empty()) s.owner_frequency = plot.frequency;
 
@@ -131,8 +130,7 @@ CommentPlacement PlaceComments(CommentsState* state, const CommentPlotInfo& plot
       // A label wider than the field starts at the field's left edge and runs past the right.
       if (x < kFieldLeft) x = kFieldLeft;
       l.left = x;
-      l.top = std::max(kFieldTop,
-                       5700 - (100 * plot.snr_max + kCommentRowStep * c.offset));
+      l.top = std::max(kFieldTop, 5700 - (100 * plot.snr_max + kCommentRowStep * c.offset));
       l.visible = listed(c.time);
       if (s.show_vertical_lines && l.visible && !moved) out.marker_xs.push_back(x);
     }

@@ -31,7 +31,7 @@ inline constexpr int kFreeVerticalRange = 4000;
 struct TimedComment {
   std::string time;  // "hh:mm" ("hhmm" is turned into it on Refresh)
   std::string text;
-  int offset = 0;    // -4 to +4 rows of 200 plot units
+  int offset = 0;  // -4 to +4 rows of 200 plot units
 };
 
 struct FreeComment {
@@ -79,8 +79,8 @@ struct CommentPlotInfo {
 using TextWidth = std::function<double(const std::string&)>;
 
 struct CommentPlacement {
-  std::vector<double> marker_xs;      // vertical marker lines, y 1400 to 5930
-  std::vector<std::string> minutes;   // the minute list of the plot
+  std::vector<double> marker_xs;     // vertical marker lines, y 1400 to 5930
+  std::vector<std::string> minutes;  // the minute list of the plot
   // The free comment's offsets after clamping it into the field, for its scroll bars.
   int free_h_offset = 0;
   int free_v_offset = 0;

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "base/clock_time.h"
-#include "state/settings.h"
 #include "base/position_texts.h"
+#include "state/settings.h"
 
 namespace kestrin {
 

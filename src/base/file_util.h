@@ -2,8 +2,8 @@
 // Small file helpers shared by every subsystem. Text is bytes: nothing here converts
 // encodings or line ends.
 
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -192,8 +192,8 @@ HeaderStaging ReadHeaderFile(const std::function<long long(char*, size_t)>& read
                              size_t piece_bytes) {
   HeaderStaging result;
   HeaderFileReading reading;
-  std::string buffer;   // the part of the file read and not yet taken
-  size_t scanned = 0;   // no ">>>>" that could end a piece lies before this, once refused
+  std::string buffer;  // the part of the file read and not yet taken
+  size_t scanned = 0;  // no ">>>>" that could end a piece lies before this, once refused
   std::string headers, bitrate;
   bool at_end = false;
   piece_bytes = std::max<size_t>(piece_bytes, 1);

@@ -61,10 +61,10 @@ struct HeaderStaging {
 // Reads a header file through `read` (bytes into the buffer, 0 at its end, -1 on an error) a
 // piece of about `piece_bytes` at a time and hands each piece's share of the two files to
 // `write`, which returns false when it could not write them.
-HeaderStaging ReadHeaderFile(const std::function<long long(char*, size_t)>& read,
-                             const std::function<bool(std::string_view headers,
-                                                      std::string_view bitrate)>& write,
-                             size_t piece_bytes = size_t{1} << 20);
+HeaderStaging ReadHeaderFile(
+    const std::function<long long(char*, size_t)>& read,
+    const std::function<bool(std::string_view headers, std::string_view bitrate)>& write,
+    size_t piece_bytes = size_t{1} << 20);
 
 // The header file `header_file` into the two files `headers_out` and `bitrate_out`, written
 // and flushed to the disk; on any failure neither is left behind.

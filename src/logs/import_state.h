@@ -33,7 +33,7 @@ struct ImportState {
     int logs = 0;
   };
   std::optional<NewestLog> newest_log;
-  int CoordWarningMuted = 0;   // 1 mutes the site lookup's warning about the log's errors
+  int CoordWarningMuted = 0;  // 1 mutes the site lookup's warning about the log's errors
   bool coord_warning_shown = false;
   std::string other_log_file;  // the SoDiRa or DRM Software Radio file chosen
   std::uint64_t other_log_size = 0;

@@ -31,15 +31,15 @@ HeaderStaging LibraryUpdate::StageHeaderFile(const fs::path& header_file) {
     refused.write_failed = true;  // it would overwrite the record's files
     return refused;
   }
-  HeaderStaging staged = WriteHeaderLibraryFiles(
-      header_file, folder_.Root() / (std::string(fn::kLogHeaders) + ".new"),
-      folder_.Root() / (std::string(fn::kBitrateLog) + ".new"));
+  HeaderStaging staged =
+      WriteHeaderLibraryFiles(header_file, folder_.Root() / (std::string(fn::kLogHeaders) + ".new"),
+                              folder_.Root() / (std::string(fn::kBitrateLog) + ".new"));
   headers_staged_ = static_cast<bool>(staged);
   return staged;
 }
 
-LongLogImport LibraryUpdate::Stage(
-    const std::function<LongLogImport(const fs::path&)>& import, const fs::path& out) {
+LongLogImport LibraryUpdate::Stage(const std::function<LongLogImport(const fs::path&)>& import,
+                                   const fs::path& out) {
   if (LibraryCommitPending(folder_)) {
     LongLogImport refused;
     refused.opened = true;
@@ -90,9 +90,9 @@ std::optional<LongLogImport> LibraryUpdate::StageLongLogAppend(const LongLogChec
       from.rows.written_bytes > from.library_bytes || !LongLogOnlyGrew(from, from.source)) {
     return std::nullopt;
   }
-  LongLogImport r = Stage(
-      [&](const fs::path& out) { return ImportLongLogFrom(from, out, next, progress); },
-      folder_.Root() / (std::string(fn::kCompressTail) + ".new"));
+  LongLogImport r =
+      Stage([&](const fs::path& out) { return ImportLongLogFrom(from, out, next, progress); },
+            folder_.Root() / (std::string(fn::kCompressTail) + ".new"));
   if (long_log_staged_) append_at_ = from.rows.written_bytes;
   return r;
 }
@@ -165,7 +165,7 @@ std::string PutInPlace(const AppFolder& folder, const std::string& entry) {
     }
     return AppendTail(folder, static_cast<std::uint64_t>(keep));
   }
-  if (!IsLibraryFile(entry)) return {};                // a record of no update of ours
+  if (!IsLibraryFile(entry)) return {};             // a record of no update of ours
   if (!FExists(Scratch(folder, entry))) return {};  // put in place before
   std::error_code ec;
   fs::rename(Scratch(folder, entry), folder.Path(entry), ec);

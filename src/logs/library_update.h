@@ -18,8 +18,9 @@ namespace kestrin {
 // (name.new) and flushed; a commit record naming them is written and flushed; then each is
 // renamed into place and the record removed. An auto plot's refresh stages only the records
 // the receiver added (compress.tail.new); the record then names where compress.txt is cut
-// before they are added, so finishing it twice gives the same file. A crash before the record leaves the old library,
-// one after it the new: RecoverLibrary at the next start finishes or undoes what was begun.
+// before they are added, so finishing it twice gives the same file. A crash before the record
+// leaves the old library, one after it the new: RecoverLibrary at the next start finishes or undoes
+// what was begun.
 enum class CommitOutcome {
   kDone,
   kNothingChanged,  // the record could not be written: the old library stands

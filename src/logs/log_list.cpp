@@ -192,8 +192,8 @@ bool StartsNewestLog(const fs::path& compress, std::uint64_t heading_offset) {
   if (!f) return false;
   char head[8] = {};
   const size_t want = heading_offset > 0 ? 7 : 6;
-  bool good = fseeko(f, static_cast<off_t>(from), SEEK_SET) == 0 &&
-              std::fread(head, 1, want, f) == want;
+  bool good =
+      fseeko(f, static_cast<off_t>(from), SEEK_SET) == 0 && std::fread(head, 1, want, f) == want;
   std::fclose(f);
   if (!good) return false;
   std::string_view text(head, want);

@@ -39,8 +39,8 @@ struct LongLogRowsState {
   std::string pending;
   bool pending_is_heading = false;
   bool previous_time_was_heading = false;
-  std::uint64_t written_bytes = 0;       // bytes of records handed out so far
-  std::uint64_t newest_log_offset = 0;   // where the last heading record written begins
+  std::uint64_t written_bytes = 0;      // bytes of records handed out so far
+  std::uint64_t newest_log_offset = 0;  // where the last heading record written begins
   bool any_heading_written = false;
 };
 
@@ -85,14 +85,14 @@ class LongLogRows {
 // plot's refresh takes the import up there when the receiver has only appended to the file
 // since. The line the receiver may still be writing is read again.
 struct LongLogCheckpoint {
-  std::string source;                // the long log's path
-  std::uint64_t device = 0;          // the file itself, not another one put in its place
+  std::string source;        // the long log's path
+  std::uint64_t device = 0;  // the file itself, not another one put in its place
   std::uint64_t inode = 0;
-  std::uint64_t offset = 0;          // bytes of the long log taken in
-  std::string last_block;            // the bytes before `offset` (up to 4 KB) as they were read
-  LongLogImport import;              // the figures at `offset`
-  LongLogRowsState rows;             // the rows' state at `offset`
-  std::uint64_t library_bytes = 0;   // compress.txt's size as the import left it
+  std::uint64_t offset = 0;             // bytes of the long log taken in
+  std::string last_block;               // the bytes before `offset` (up to 4 KB) as they were read
+  LongLogImport import;                 // the figures at `offset`
+  LongLogRowsState rows;                // the rows' state at `offset`
+  std::uint64_t library_bytes = 0;      // compress.txt's size as the import left it
   std::uint64_t newest_log_offset = 0;  // where compress.txt's newest log begins (its heading)
   bool valid = false;
 };

@@ -84,8 +84,7 @@ RowCopy SampleFiles::CopyNewestFromLibrary(SampleFile which, std::uint64_t headi
   }
   Cache& c = CacheOf(which);
   c.valid = false;
-  RowCopy copy =
-      CopyNewestLogRows(compress, heading_offset, PathOf(which), progress, Writable(c));
+  RowCopy copy = CopyNewestLogRows(compress, heading_offset, PathOf(which), progress, Writable(c));
   if (copy.opened && !copy.write_failed) Stamp(which);
   return copy;
 }
@@ -104,8 +103,8 @@ void SampleFiles::Delete(SampleFile which) {
 bool SampleFiles::KeepMainCopy() {
   copy_.valid = false;
   auto text = ReadWholeFile(PathOf(SampleFile::kMain));
-  if (!text || !WriteRunFile(PathOf(SampleFile::kMainCopy), *text,
-                             Scratch(SampleFile::kMainCopy))) {
+  if (!text ||
+      !WriteRunFile(PathOf(SampleFile::kMainCopy), *text, Scratch(SampleFile::kMainCopy))) {
     return false;
   }
   // The copy's rows are the main log's: a restore takes them without parsing the file.
@@ -121,8 +120,7 @@ bool SampleFiles::ReplaceMain(std::vector<SampleRow> rows, const char* scratch_n
   std::string text;
   text.reserve(rows.size() * 80);
   for (const SampleRow& r : rows) AppendSampleRow(&text, r);
-  const fs::path scratch =
-      scratch_name ? folder_.Path(scratch_name) : Scratch(SampleFile::kMain);
+  const fs::path scratch = scratch_name ? folder_.Path(scratch_name) : Scratch(SampleFile::kMain);
   if (!WriteRunFile(PathOf(SampleFile::kMain), text, scratch)) return false;
   main_.rows = std::make_shared<std::vector<SampleRow>>(std::move(rows));
   Stamp(SampleFile::kMain);

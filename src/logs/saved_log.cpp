@@ -60,8 +60,8 @@ std::string SavedLogInfoText(const SavedLogInfo& i) {
   w.TextLine(kSavedLogMarker);
   // The software text stands twice, once for each of the panel's two places for it.
   for (const std::string* v :
-       {&i.site, &i.mode_bandwidth, &i.longitude, &i.latitude, &i.software, &i.software,
-        &i.azimuth, &i.label, &i.bitrate, &i.runtime_minutes, &i.distance, &i.receiver_info}) {
+       {&i.site, &i.mode_bandwidth, &i.longitude, &i.latitude, &i.software, &i.software, &i.azimuth,
+        &i.label, &i.bitrate, &i.runtime_minutes, &i.distance, &i.receiver_info}) {
     w.TextLine(*v);
   }
   w.Integer(i.relative);

@@ -11,7 +11,7 @@ struct SelectionState {
   bool compare_mode = false;
   int listed_logs = 0;  // entries in the list (List1)
   int AllLogs = 0;
-  int DennaLogg = 0;            // list position of the log selected, 1 = newest
+  int DennaLogg = 0;  // list position of the log selected, 1 = newest
   // The main log's list position while a compare log is selected: the main log is that log
   // again once compare mode ends.
   int main_log = 0;

@@ -28,8 +28,7 @@ std::string ScrollCaption(ScrollWindow window) {
   return d == 0 ? std::string("All") : " " + std::to_string(d - 1) + " min";
 }
 
-std::optional<std::string> ScrollStart(const std::vector<std::string>& runtime_minutes,
-                                       int depth) {
+std::optional<std::string> ScrollStart(const std::vector<std::string>& runtime_minutes, int depth) {
   if (runtime_minutes.empty()) return std::nullopt;
   // The list grows with the log: no table of fixed size limits how far back it reaches.
   const size_t d = depth < 1 ? 1 : static_cast<size_t>(depth);

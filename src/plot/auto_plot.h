@@ -18,7 +18,13 @@ std::string IntervalCaption(RefreshRate rate);
 
 // "Scroll Interval" of the dialog: the whole log, or its last minutes.
 enum class ScrollWindow {
-  kFromLogStart, k5Minutes, k10Minutes, k15Minutes, k20Minutes, k30Minutes, k40Minutes,
+  kFromLogStart,
+  k5Minutes,
+  k10Minutes,
+  k15Minutes,
+  k20Minutes,
+  k30Minutes,
+  k40Minutes,
   k60Minutes
 };
 // The scroll depth d (6, 11, 16, 21, 31, 41, 61; 0 from the log start): the plot starts d - 1
@@ -28,8 +34,7 @@ int ScrollDepth(ScrollWindow window);
 std::string ScrollCaption(ScrollWindow window);
 // The time the scrolling plot starts at: the d-th of the runtime's minutes counted back from the
 // last one; the first minute when the log is shorter than that. None without minutes.
-std::optional<std::string> ScrollStart(const std::vector<std::string>& runtime_minutes,
-                                       int depth);
+std::optional<std::string> ScrollStart(const std::vector<std::string>& runtime_minutes, int depth);
 
 // The counters of the one-second timer.
 struct AutoPlotClock {

@@ -21,11 +21,11 @@ int RowSeconds(const std::string& sample_time) {
 }  // namespace
 
 void TakeStatistics(CompareFigures* store, const CompareFigures& c) {
-  for (auto field : {&CompareFigures::snr_max, &CompareFigures::snr_min, &CompareFigures::snr_avg,
-                     &CompareFigures::doppler_max, &CompareFigures::doppler_min,
-                     &CompareFigures::doppler_avg, &CompareFigures::delay_min,
-                     &CompareFigures::delay_max, &CompareFigures::sync_percent,
-                     &CompareFigures::delay_avg, &CompareFigures::runtime}) {
+  for (auto field :
+       {&CompareFigures::snr_max, &CompareFigures::snr_min, &CompareFigures::snr_avg,
+        &CompareFigures::doppler_max, &CompareFigures::doppler_min, &CompareFigures::doppler_avg,
+        &CompareFigures::delay_min, &CompareFigures::delay_max, &CompareFigures::sync_percent,
+        &CompareFigures::delay_avg, &CompareFigures::runtime}) {
     store->*field = c.*field;
   }
   store->logged_at = c.logged_at;

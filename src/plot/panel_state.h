@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "state/settings.h"
 #include "plot/compare.h"
 #include "plot/panel_record.h"
+#include "state/settings.h"
 
 namespace kestrin {
 
@@ -69,8 +69,8 @@ struct PanelState {
   // Picture4 and Picture5: the main log's markers shown beside the second log's figures.
   bool compare_max_marker = false;
   bool compare_min_marker = false;
-  bool audio_sframes_shown = false;   // Label30 and Label36
-  std::string audio_sframes;          // Label36: a SoDiRa log's interval in super frames
+  bool audio_sframes_shown = false;  // Label30 and Label36
+  std::string audio_sframes;         // Label36: a SoDiRa log's interval in super frames
   // A time chosen in the bit-error window's FAC list: Label30 and Label36 show
   // "FAC Err. at:" and the time instead.
   std::optional<std::string> fac_marker_time;

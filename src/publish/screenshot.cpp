@@ -46,9 +46,10 @@ std::vector<ScreenshotQuestion> AzimuthQuestions(const ScreenshotCheckInput& in)
   if (in.first_site == "Site unknown" || in.first_site == "No Record") return {forgot};
   std::vector<ScreenshotQuestion> asked;
   if (in.sodira && in.azimuth == "?") {
-    asked.push_back({"Your SoDiRa File Name lacks either Frequency, Site or Azimuth.\r\nDo you "
-                     "want to save this Screenshot anyway?",
-                     "  Frequncy or Azimuth Error"});
+    asked.push_back(
+        {"Your SoDiRa File Name lacks either Frequency, Site or Azimuth.\r\nDo you "
+         "want to save this Screenshot anyway?",
+         "  Frequncy or Azimuth Error"});
   }
   if (in.azimuth == "?") asked.push_back(forgot);
   return asked;

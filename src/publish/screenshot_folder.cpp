@@ -44,8 +44,7 @@ bool SameContent(const fs::path& a, const fs::path& b) {
   while (fa && fb) {
     fa.read(ba, sizeof ba);
     fb.read(bb, sizeof bb);
-    if (fa.gcount() != fb.gcount() ||
-        !std::equal(ba, ba + fa.gcount(), bb)) {
+    if (fa.gcount() != fb.gcount() || !std::equal(ba, ba + fa.gcount(), bb)) {
       return false;
     }
   }

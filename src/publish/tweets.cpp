@@ -46,9 +46,8 @@ std::string_view LastCharacter(std::string_view s) {
 
 // Characters as a reader counts them: UTF-8 sequences count once.
 int Characters(std::string_view s) {
-  return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
+  return static_cast<int>(std::count_if(
+      s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 bool Digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
@@ -97,11 +96,10 @@ std::string LogTweet(const LogTweetFacts& f) {
   std::string t = "#drmlog #" + label + "_DRM " + f.date + " " + f.frequency + " kHz Start " +
                   start + " UTC " + f.runtime_tooltip + " " +
                   WithoutBlanks(DropLast(f.runtime, 2)) + ". " + f.snr_avg.substr(0, 4) +
-                  "dBavgSNR, " + f.snr_max + "dBmax. " +
-                  std::string(DropLast(f.audio_percent, 3)) + "% decoded audio. Bitrate " +
-                  f.bitrate + " Mode/BW: " + f.mode_bandwidth + " MSC:" + f.qam +
-                  " Prot. Lvl " + f.protection + " Dist to TX: " + f.distance + " " +
-                  f.distance_unit + ". RX loc: ";
+                  "dBavgSNR, " + f.snr_max + "dBmax. " + std::string(DropLast(f.audio_percent, 3)) +
+                  "% decoded audio. Bitrate " + f.bitrate + " Mode/BW: " + f.mode_bandwidth +
+                  " MSC:" + f.qam + " Prot. Lvl " + f.protection + " Dist to TX: " + f.distance +
+                  " " + f.distance_unit + ". RX loc: ";
   t += WholeDegrees(f.latitude);
   t += f.lat_hemi + "/";
   t += WholeDegrees(f.longitude);

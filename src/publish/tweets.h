@@ -19,11 +19,11 @@ inline constexpr int kTweetMax = 280;
 
 // The panel's texts a log tweet is made of, as the main window shows them.
 struct LogTweetFacts {
-  std::string label;           // Label59
-  std::string date;            // Label7, YYYY-MM-DD
-  std::string frequency;       // Label3
-  std::string axis_start;      // Label6(0), hh:mm
-  std::string runtime;         // Label113, "1 h 25 m"
+  std::string label;       // Label59
+  std::string date;        // Label7, YYYY-MM-DD
+  std::string frequency;   // Label3
+  std::string axis_start;  // Label6(0), hh:mm
+  std::string runtime;     // Label113, "1 h 25 m"
   std::string runtime_tooltip;
   std::string snr_avg;         // Label104
   std::string snr_max;         // Label10

@@ -23,9 +23,10 @@ OtherLogMessage NoData() {
 }
 
 OtherLogMessage StillLogging() {
-  return {"Is Dream Logging? It is not possible to plot a running log!\r\n"
-          "First stop the log, then try again.",
-          " NOTE", MsgIcon::kQuestion};
+  return {
+      "Is Dream Logging? It is not possible to plot a running log!\r\n"
+      "First stop the log, then try again.",
+      " NOTE", MsgIcon::kQuestion};
 }
 
 std::string_view Trimmed(std::string_view s) { return RightTrim(LeftTrim(s)); }

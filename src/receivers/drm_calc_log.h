@@ -19,7 +19,7 @@ struct DrmCalcRow {
   double snr = 0;
   double fac = 0;
   double audio = 0;
-  int audio_weight = 0;  // 1: 24 kHz audio (frames code "10"), 2: 12 kHz ("05"), 0: neither
+  int audio_weight = 0;    // 1: 24 kHz audio (frames code "10"), 2: 12 kHz ("05"), 0: neither
   double frames_code = 0;  // 5, 10, or anything else
 };
 DrmCalcRow ReadDrmCalcRow(std::string_view line);
@@ -31,7 +31,7 @@ struct DrmCalcRecording : OtherLogHeader {
   std::string software;  // "Dream " and the version
   std::string start_hhmm;
   double summary_min = 0, summary_max = 0;  // the summary line after the table
-  std::vector<DrmCalcRow> rows;              // every table line, one a minute
+  std::vector<DrmCalcRow> rows;             // every table line, one a minute
 };
 DrmCalcRecording ReadDrmCalcRecording(const OtherLogRequest& request);
 

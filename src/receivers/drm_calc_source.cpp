@@ -1,6 +1,5 @@
 #include "receivers/drm_calc_source.h"
 
-
 #include "logs/receiver_files.h"
 #include "plot/panel_state.h"
 #include "receivers/drm_calc_log.h"

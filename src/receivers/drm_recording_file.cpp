@@ -6,9 +6,9 @@
 
 #include "base/text_util.h"
 #include "base/ui_services.h"
-#include "receivers/list_entries.h"
 #include "plot/number_format.h"
 #include "plot/time_axis.h"
+#include "receivers/list_entries.h"
 
 namespace kestrin {
 
@@ -119,7 +119,6 @@ void MarkExtreme(PlotCanvas& canvas, double x, double y, Rgb colour) {
   canvas.SetPenWidth(1);
 }
 
-
 OtherLogMessage NoRecordingsMessage(std::string_view text, const RecordingFileKind& kind) {
   std::string why;
   const std::string_view head = text.substr(0, std::min<size_t>(text.size(), 64 * 1024));
@@ -142,8 +141,8 @@ OtherLogMessage NoRecordingsMessage(std::string_view text, const RecordingFileKi
     why = "The file you picked holds no recording of a " + std::string(kind.log_name) +
           ": no line of it begins with \"Starttime\".";
   }
-  return {why + "\r\n" + kind.choose + "\r\nThe plot shown stays as it was.",
-          kind.title, MsgIcon::kWarning};
+  return {why + "\r\n" + kind.choose + "\r\nThe plot shown stays as it was.", kind.title,
+          MsgIcon::kWarning};
 }
 
 }  // namespace kestrin

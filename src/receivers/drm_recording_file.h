@@ -26,8 +26,8 @@ RecordingFileLines SplitRecordingFile(std::string_view text);
 
 // One recording of the file: its "Starttime" line and where the next recording begins.
 struct RecordingSpan {
-  size_t start = 0;  // the "Starttime" line
-  size_t end = 0;    // one past its last line: the next "Starttime" line, or the file's end
+  size_t start = 0;   // the "Starttime" line
+  size_t end = 0;     // one past its last line: the next "Starttime" line, or the file's end
   std::string entry;  // its log-list entry, as the update lists it
 };
 std::vector<RecordingSpan> FindRecordings(const RecordingFileLines& file);
@@ -36,8 +36,7 @@ std::vector<RecordingSpan> FindRecordings(const RecordingFileLines& file);
 // one when the list holds a single entry. Nothing when no entry is selected or the file has no
 // such recording any more.
 const RecordingSpan* SelectedRecording(const std::vector<RecordingSpan>& recordings,
-                                       const OtherLogRequest& request,
-                                       bool only_entry_takes_first);
+                                       const OtherLogRequest& request, bool only_entry_takes_first);
 
 // What a picked file of recordings is, when the update finds none to list in it: said to the
 // user instead of an empty list. `log_name` names the receiver's file ("DRM Software Radio

@@ -20,15 +20,17 @@ namespace {
 constexpr Rgb kSnrStart{196, 0, 0};
 
 OtherLogMessage TooShortWhileLogging() {
-  return {"Log is < 1 minute?\r\nWait a little, then update again.\r\n\r\n"
-          "(If not logging, the Logfile\r\ncould contain errors)",
-          " Log too short during logging?", MsgIcon::kQuestion};
+  return {
+      "Log is < 1 minute?\r\nWait a little, then update again.\r\n\r\n"
+      "(If not logging, the Logfile\r\ncould contain errors)",
+      " Log too short during logging?", MsgIcon::kQuestion};
 }
 
 OtherLogMessage NotInFile() {
-  return {"The selected recording is no longer in this log file.\r\n"
-          "Update again to list the recordings it holds.",
-          " Recording not found", MsgIcon::kWarning};
+  return {
+      "The selected recording is no longer in this log file.\r\n"
+      "Update again to list the recordings it holds.",
+      " Recording not found", MsgIcon::kWarning};
 }
 
 std::string_view Trimmed(std::string_view s) { return RightTrim(LeftTrim(s)); }

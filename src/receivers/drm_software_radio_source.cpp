@@ -1,10 +1,10 @@
 #include "receivers/drm_software_radio_source.h"
 
 #include "base/field_list.h"
-#include "receivers/list_entries.h"
 #include "plot/panel_state.h"
 #include "receivers/drm_recording_file.h"
 #include "receivers/drm_software_radio_log.h"
+#include "receivers/list_entries.h"
 
 namespace kestrin {
 

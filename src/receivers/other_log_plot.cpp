@@ -59,13 +59,11 @@ void SetRuntime(OtherLogPlot* out, const std::string& start_hhmm, int minutes) {
   out->axis_labels = OtherAxisLabels(start_hhmm, minutes);
 }
 
-std::array<std::string, 17> OtherAxisLabels(const std::string& start_hhmm,
-                                            double runtime_minutes) {
+std::array<std::string, 17> OtherAxisLabels(const std::string& start_hhmm, double runtime_minutes) {
   std::array<std::string, 17> labels;
   labels[0] = start_hhmm.substr(0, 5);
   int hours = start_hhmm.size() >= 2 ? std::atoi(start_hhmm.substr(0, 2).c_str()) : 0;
-  double minutes =
-      start_hhmm.size() >= 5 ? std::atoi(start_hhmm.substr(3, 2).c_str()) : 0;
+  double minutes = start_hhmm.size() >= 5 ? std::atoi(start_hhmm.substr(3, 2).c_str()) : 0;
   const double step = runtime_minutes / 16;
   for (int k = 1; k <= 16; ++k) {
     minutes += step;

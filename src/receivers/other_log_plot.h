@@ -22,12 +22,12 @@ struct OtherLogRequest {
   bool audio_trace = true;     // Audi&o
   int ShowMax = 0;             // the SNR extremes are marked
   int ShowMin = 0;
-  int plot_background = 20;    // the field's grey level
+  int plot_background = 20;  // the field's grey level
   int audio_amplitude = 1;
-  bool thick = false;          // Thic&k (else Th&in)
-  int audio_width = 0;         // the audio width beside Th&in (1 or 2; 0 for none)
-  int audio_always_thin = 0;   // the set-up's "Always Plot Audio Thin"
-  bool rough = false;          // Roug&h (else Smoo&th)
+  bool thick = false;         // Thic&k (else Th&in)
+  int audio_width = 0;        // the audio width beside Th&in (1 or 2; 0 for none)
+  int audio_always_thin = 0;  // the set-up's "Always Plot Audio Thin"
+  bool rough = false;         // Roug&h (else Smoo&th)
 };
 
 // A message the plot leaves for the user (a log too short, a log still being written).
@@ -39,10 +39,10 @@ struct OtherLogMessage {
 
 // The texts of a log's header that the panel shows, as every one of these receivers gives them.
 struct OtherLogHeader {
-  std::string date;           // yyyy-mm-dd
-  std::string frequency;      // kHz
-  std::string label;          // as the receiver wrote it (a "&" shows as itself)
-  std::string bitrate;        // "" keeps it empty
+  std::string date;       // yyyy-mm-dd
+  std::string frequency;  // kHz
+  std::string label;      // as the receiver wrote it (a "&" shows as itself)
+  std::string bitrate;    // "" keeps it empty
   std::string mode_bandwidth;
 };
 
@@ -51,19 +51,19 @@ struct OtherLogPlot : OtherLogHeader {
   std::optional<OtherLogMessage> message;
 
   // The panel.
-  std::string software;       // "SoDiRa 1.2", "DRM SWR 1.2", "Dream 2.1.1"
-  std::string rx_software;    // the log's software name and version, for the summaries
+  std::string software;     // "SoDiRa 1.2", "DRM SWR 1.2", "Dream 2.1.1"
+  std::string rx_software;  // the log's software name and version, for the summaries
   std::string rx_version;
-  std::string audio_sframes;  // "Audio sFrames:" (SoDiRa's interval)
-  std::string fac;            // "FAC  CRC:" ("" where none)
+  std::string audio_sframes;              // "Audio sFrames:" (SoDiRa's interval)
+  std::string fac;                        // "FAC  CRC:" ("" where none)
   std::string snr_max, snr_min, snr_avg;  // "0.0"
   std::string decoded_audio;              // "97.31 %", "<12.00 % ( ! )"
   std::string decoded_audio_tooltip;
 
   // The runtime and the time axis.
   int runtime_minutes = 0;
-  std::string runtime_text;     // "45 min", " 1 h  5 min"
-  std::string runtime_tooltip;  // "" up to 59 minutes
+  std::string runtime_text;                 // "45 min", " 1 h  5 min"
+  std::string runtime_tooltip;              // "" up to 59 minutes
   std::array<std::string, 17> axis_labels;  // Label6(0..16): start, then sixteen steps
   std::array<std::optional<std::string>, 17> axis_tooltips;  // nothing: as they stand
   bool snr_axis_shifted = false;  // the SNR axis reads 55 ... 25 (a maximum of 45 dB or more)

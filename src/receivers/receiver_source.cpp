@@ -1,11 +1,11 @@
 #include "receivers/receiver_source.h"
 
-#include "receivers/list_entries.h"
 #include "logs/receiver_files.h"
 #include "plot/panel_state.h"
 #include "receivers/dream_source.h"
 #include "receivers/drm_calc_source.h"
 #include "receivers/drm_software_radio_source.h"
+#include "receivers/list_entries.h"
 #include "receivers/sodira_source.h"
 
 namespace kestrin {

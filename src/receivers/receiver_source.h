@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "state/settings.h"
 #include "receivers/other_log_plot.h"
+#include "state/settings.h"
 
 namespace kestrin {
 

@@ -1,7 +1,7 @@
 #include "receivers/sodira_source.h"
 
-#include "receivers/list_entries.h"
 #include "plot/panel_state.h"
+#include "receivers/list_entries.h"
 #include "receivers/sodira_log.h"
 
 namespace kestrin {
@@ -11,8 +11,7 @@ std::string SoDiRaSource::OwnFileFilter() const {
          "All SoDiRa Files|*.*";
 }
 
-PickedLogFile SoDiRaSource::ReadPickedFile(const std::string& path,
-                                           const std::string& text) const {
+PickedLogFile SoDiRaSource::ReadPickedFile(const std::string& path, const std::string& text) const {
   PickedLogFile f;
   f.refused = ReadSoDiRaLog(text).problem;
   f.entries = {SoDiRaListEntry(path)};

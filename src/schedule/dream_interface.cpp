@@ -147,8 +147,7 @@ fs::path Resolved(const fs::path& p) {
 
 }  // namespace
 
-bool IsOurDream(const WindowOwner& owner, const DreamSettings& settings,
-                std::int64_t started_pid) {
+bool IsOurDream(const WindowOwner& owner, const DreamSettings& settings, std::int64_t started_pid) {
   if (owner.pid > 0 && owner.pid == started_pid) return true;
   if (owner.program.empty() || settings.program.empty()) return false;
   if (auto file = ConfiguredProgramFile(settings)) {

@@ -75,6 +75,6 @@ std::vector<std::string> DreamArguments(const std::string& frequency_khz, bool e
 // Starts Dream in its folder, without a shell. The program file is looked up in DreamFolder
 // first, then on the search path. Returns the process id, 0 when Dream could not be started.
 std::int64_t StartDream(UiServices& ui, const DreamSettings& settings,
-                const std::vector<std::string>& arguments);
+                        const std::vector<std::string>& arguments);
 
 }  // namespace kestrin

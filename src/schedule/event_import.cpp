@@ -4,8 +4,8 @@
 #include "base/field_list.h"
 #include "base/file_util.h"
 #include "base/text_util.h"
-#include "logs/library_update.h"
 #include "logs/header_extraction.h"
+#include "logs/library_update.h"
 
 namespace kestrin {
 

@@ -12,10 +12,10 @@ class AppFolder;
 struct EventHeaderImport {
   enum class Outcome {
     kImported,
-    kUnreadable,    // the header file could not be read
-    kNoLogs,        // it holds no header block of a receiver log
-    kLibraryBusy,   // an earlier update could not be finished (`problem` says why)
-    kNotWritten,    // the library could not be written (`problem` says why)
+    kUnreadable,   // the header file could not be read
+    kNoLogs,       // it holds no header block of a receiver log
+    kLibraryBusy,  // an earlier update could not be finished (`problem` says why)
+    kNotWritten,   // the library could not be written (`problem` says why)
   };
   Outcome outcome = Outcome::kUnreadable;
   int logs = 0;  // the "Logs:" count of the header file

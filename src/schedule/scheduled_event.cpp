@@ -35,8 +35,8 @@ std::string EventMinuteBoxText(std::string_view typed) { return MinuteBoxText(ty
 bool AcceptEnabled(const EventBoxes& b, bool start_auto_plot) {
   auto whole = [](const std::string& box) { return box.size() == 2; };
   if (start_auto_plot) {
-    return std::atoi(b.frequency.c_str()) > 150 && whole(b.start_hour) &&
-           whole(b.start_minute) && whole(b.stop_hour) && whole(b.stop_minute);
+    return std::atoi(b.frequency.c_str()) > 150 && whole(b.start_hour) && whole(b.start_minute) &&
+           whole(b.stop_hour) && whole(b.stop_minute);
   }
   return b.frequency.size() >= 3 && whole(b.start_hour) && whole(b.start_minute);
 }

@@ -1,10 +1,10 @@
 #include "stats/summary.h"
 
-#include "base/version.h"
 #include "base/field_list.h"
 #include "base/file_name.h"
 #include "base/text_util.h"
 #include "base/utf8_text.h"
+#include "base/version.h"
 
 namespace kestrin {
 

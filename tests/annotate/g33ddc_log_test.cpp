@@ -100,7 +100,8 @@ TEST(G33ddcLog, AFileThatCoversPartOfThePlotDrawsThatPartAndSaysSo) {
 
 TEST(G33ddcLog, ForeignEmptyAndCommaFilesAreToldOrRead) {
   for (const char* text :
-       {"", "\r\n", "\"FREQ/MODE\",\"DATE\",\"TIME\",\"SNR\"\r\n7440/A0010,2026-03-01,18:00:00,25\r\n"}) {
+       {"", "\r\n",
+        "\"FREQ/MODE\",\"DATE\",\"TIME\",\"SNR\"\r\n7440/A0010,2026-03-01,18:00:00,25\r\n"}) {
     RecordingCanvas canvas;
     RfTracePlot plot = DrawRfTrace(canvas, ReadG33ddcLog(text), {}, "18:00", "18:30");
     EXPECT_FALSE(plot.drawn) << text;

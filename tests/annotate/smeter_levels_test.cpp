@@ -188,8 +188,9 @@ TEST(SmeterLevels, RxLevelRecordReadsBackAsWritten) {
   EXPECT_FALSE(ReadRxLevel(""));
   EXPECT_FALSE(ReadRxLevel("\r\n"));
   // A cut or hand-edited file: what is there is read, a field the typing would refuse is empty.
-  auto cut = ReadRxLevel("\"log\"\r\n#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n#TRUE#\r\n0\r\n"
-                         "\"34\"\r\n\"abc\"\r\n");
+  auto cut = ReadRxLevel(
+      "\"log\"\r\n#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n#TRUE#\r\n0\r\n"
+      "\"34\"\r\n\"abc\"\r\n");
   ASSERT_TRUE(cut);
   EXPECT_EQ(cut->unit, LevelUnit::kDbuv);
   EXPECT_EQ(cut->fields[0], "34");

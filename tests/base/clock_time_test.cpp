@@ -13,11 +13,10 @@ TEST(ClockTime, ATimeIsReachedOnceBetweenTwoTicks) {
     bool reached;
   };
   const Case cases[] = {
-      {"20:00:01", "20:00:02", true},  // on time
-      {"19:59:58", "20:00:05", true},  // a late tick still stops
+      {"20:00:01", "20:00:02", true},   // on time
+      {"19:59:58", "20:00:05", true},   // a late tick still stops
       {"20:00:02", "20:00:03", false},  // reached before: not again
-      {"20:00:02", "20:00:02", false},
-      {"19:59:00", "20:00:01", false},  // not yet
+      {"20:00:02", "20:00:02", false}, {"19:59:00", "20:00:01", false},  // not yet
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ReachedSince(*SecondsOfDay(c.previous), *SecondsOfDay(c.now), stop), c.reached)

@@ -50,8 +50,8 @@ TEST(SafeFileName, SafeNamesStayAndTheRestBecomesOneNameInItsFolder) {
   const std::string cut_cases[] = {
       std::string(235, 'a') + "." + std::string(60, 'b') + ".png",  // a dot meets ".png"
       std::string(235, 'a') + " " + std::string(60, 'b') + ".png",
-      std::string(239, 'a') + "." + std::string(60, 'b'),           // a stem ending in "."
-      "CON." + std::string(300, 'x'),                               // the device's "_" too
+      std::string(239, 'a') + "." + std::string(60, 'b'),  // a stem ending in "."
+      "CON." + std::string(300, 'x'),                      // the device's "_" too
       "con." + std::string(236, 'x'),
       std::string(500, '.'),
   };

@@ -1,3 +1,5 @@
+#include "base/run_file_rewriter.h"
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -5,7 +7,6 @@
 #include <string>
 
 #include "base/file_util.h"
-#include "base/run_file_rewriter.h"
 #include "support/temp_folder.h"
 
 namespace kestrin {

@@ -1,3 +1,5 @@
+#include "base/sync_alongside.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -5,7 +7,6 @@
 #include <string>
 
 #include "base/file_util.h"
-#include "base/sync_alongside.h"
 #include "support/temp_folder.h"
 
 namespace kestrin {

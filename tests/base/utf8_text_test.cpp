@@ -14,7 +14,11 @@ TEST(Utf8Text, LatinOneBecomesUtf8AndUtf8StaysAsItIs) {
       {"ASCII", "RRI - Radio Romania", "RRI - Radio Romania"},
       {"UTF-8", "K\xC3\xB6ln", "K\xC3\xB6ln"},
       {"Latin-1 label", "K\xF6ln", "K\xC3\xB6ln"},
-      {"Latin-1 degree sign", "52\xB0" "31'N", "52\xC2\xB0" "31'N"},
+      {"Latin-1 degree sign",
+       "52\xB0"
+       "31'N",
+       "52\xC2\xB0"
+       "31'N"},
       {"Windows-1252 euro and quotes", "\x80 \x93x\x94", "\xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D"},
       {"a byte Windows-1252 leaves open", "a\x81", "a\xC2\x81"},
       {"UTF-8 cut short", "Caf\xC3", "Caf\xC3\x83"},

@@ -246,18 +246,18 @@ TEST(SitesListStrict, TakesTheRecordsThatPassAndRefusesWhatIsNoList) {
        true, 1, 0, ""},
       // Texts that would reach the user's list, windows and file names: no control bytes and
       // no name longer than any real one (80 bytes is taken, 81 not).
-      {"control bytes", kStamp + RecText({"7320 kHz A\x1b[2J", "2", "-43", "52", "19", "W"}) +
-                            RecText({"7330 kHz B", "2", "-43", "52", "19", "Site\x7f"}) +
-                            GoodText("7340 kHz C"),
+      {"control bytes",
+       kStamp + RecText({"7320 kHz A\x1b[2J", "2", "-43", "52", "19", "W"}) +
+           RecText({"7330 kHz B", "2", "-43", "52", "19", "Site\x7f"}) + GoodText("7340 kHz C"),
        true, 1, 2, ""},
       {"long names",
        kStamp + RecText({"7320 kHz A", "2", "-43", "52", "19", std::string(10000, 'x')}) +
            RecText({"7330 kHz " + std::string(72, 'B'), "2", "-43", "52", "19", "W"}) +
-           RecText({"7340 kHz " + std::string(71, 'C'), "2", "-43", "52", "19",
-                    std::string(80, 'y')}),
+           RecText(
+               {"7340 kHz " + std::string(71, 'C'), "2", "-43", "52", "19", std::string(80, 'y')}),
        true, 1, 2, ""},
-      {"UTF-8 names", kStamp + RecText({"7320 kHz K\xC3\xB6ln", "2", "-43", "52", "19",
-                                        "J\xC3\xBClich (DEU)"}),
+      {"UTF-8 names",
+       kStamp + RecText({"7320 kHz K\xC3\xB6ln", "2", "-43", "52", "19", "J\xC3\xBClich (DEU)"}),
        true, 1, 0, ""},
       {"empty text", "", false, 0, 0, "empty"},
       {"stamp of another form", QuotedLines({"2015-11-05"}) + GoodText("7320 kHz A"), false, 0, 0,

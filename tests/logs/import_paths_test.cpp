@@ -10,11 +10,11 @@
 #include <random>
 #include <string>
 
-#include "support/log_generator.h"
-#include "base/file_util.h"
 #include "base/field_list.h"
+#include "base/file_util.h"
 #include "logs/long_log_import.h"
 #include "logs/sample_row.h"
+#include "support/log_generator.h"
 #include "support/temp_folder.h"
 
 namespace kestrin {
@@ -32,8 +32,8 @@ void ExpectSameImport(const fs::path& long_log, const fs::path& folder,
   ASSERT_TRUE(general.opened);
   const std::string b = *ReadWholeFile(folder / "general.txt");
   for (const ImportWays& way : ways) {
-    SCOPED_TRACE(::testing::Message() << "general only " << way.general_only << ", half window "
-                                    << way.half_window);
+    SCOPED_TRACE(::testing::Message()
+                 << "general only " << way.general_only << ", half window " << way.half_window);
     const LongLogImport fast = ImportLongLog(long_log, folder / "fast.txt", {}, nullptr, way);
     ASSERT_TRUE(fast.opened);
     EXPECT_EQ(fast.row_counter, general.row_counter);
@@ -61,8 +61,8 @@ void ExpectSameImport(const fs::path& long_log, const fs::path& folder,
 // headings fall on every kind of edge), and the general reader on two.
 constexpr ImportWays kOneThread{false, 0};
 constexpr ImportWays kProgramsWindows{};
-const std::initializer_list<ImportWays> kEveryWay = {
-    kOneThread, kProgramsWindows, {false, 16}, {false, 61}, {false, 1000}, {true, 333}};
+const std::initializer_list<ImportWays> kEveryWay = {kOneThread,  kProgramsWindows, {false, 16},
+                                                     {false, 61}, {false, 1000},    {true, 333}};
 
 // Lines of every kind a long log or a damaged one may hold, in random order: plain rows padded
 // with blanks and tabs, headings, values no receiver writes, quotes, empty values and lines,
@@ -76,8 +76,9 @@ std::string MixedLines(unsigned seed, int count) {
     const int kind = pick(20);
     std::string line;
     if (kind == 0) {
-      line = "FREQ/MODE/QAM PL:ABH,       DATE,       TIME,    SNR, SYNC, FAC, MSC, AUDIO, "
-             "AUDIOOK, DOPPLER, DELAY";
+      line =
+          "FREQ/MODE/QAM PL:ABH,       DATE,       TIME,    SNR, SYNC, FAC, MSC, AUDIO, "
+          "AUDIOOK, DOPPLER, DELAY";
     } else if (kind == 1) {
       line = "";
     } else if (kind == 2) {
@@ -91,8 +92,8 @@ std::string MixedLines(unsigned seed, int count) {
     } else if (kind == 6) {
       line = "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t,u,v,w,x,y,z,1,2,3,4,5,6,7,8,9";
     } else {
-      const char* values[] = {"15.00", "-3.5", "1", "0", "25", "1500", ".5", "5.", "1234567",
-                              "-", "12a", "1.2.3", "", "99.99", "-0.30"};
+      const char* values[] = {"15.00",   "-3.5", "1",   "0",     "25", "1500",  ".5",   "5.",
+                              "1234567", "-",    "12a", "1.2.3", "",   "99.99", "-0.30"};
       std::string fields[11] = {"7440/A" + std::to_string(pick(2000)), "2026-03-01",
                                 "18:" + std::to_string(10 + pick(50)) + ":05.0"};
       for (int k = 3; k < 11; ++k) fields[k] = values[pick(kind < 12 ? 7 : 15)];
@@ -170,10 +171,29 @@ TEST(ImportPaths, AReceiverShapedLogOf100MbIsWrittenTheSame) {
 // the very same double.
 TEST(ImportPaths, PlainDecimalsParseToTheSameDoubleAsFromChars) {
   std::mt19937_64 rng(7);
-  const char* fixed[] = {"0", "-0", "-0.0", "5.", ".5", "0.1", "0.3", "-0.30", "1500", "999999",
-                         "123456789012345", "1234567890123456", "0.000000000000001",
-                         "9007199254740993", "24.999999999999999", "+1", "1e5", ".", "-",
-                         "1.2.3", " 7.5 ", "0x10", "00000000000000000001"};
+  const char* fixed[] = {"0",
+                         "-0",
+                         "-0.0",
+                         "5.",
+                         ".5",
+                         "0.1",
+                         "0.3",
+                         "-0.30",
+                         "1500",
+                         "999999",
+                         "123456789012345",
+                         "1234567890123456",
+                         "0.000000000000001",
+                         "9007199254740993",
+                         "24.999999999999999",
+                         "+1",
+                         "1e5",
+                         ".",
+                         "-",
+                         "1.2.3",
+                         " 7.5 ",
+                         "0x10",
+                         "00000000000000000001"};
   auto check = [](const std::string& t) {
     double fast = -1, slow = -2;
     const bool ok = ParseNumber(t, &fast);
@@ -183,8 +203,8 @@ TEST(ImportPaths, PlainDecimalsParseToTheSameDoubleAsFromChars) {
     if (!trimmed.empty() && trimmed.front() == '+') trimmed.remove_prefix(1);
     auto [ptr, ec] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), slow,
                                      std::chars_format::fixed);
-    const bool slow_ok = !trimmed.empty() && ec == std::errc() &&
-                         ptr == trimmed.data() + trimmed.size();
+    const bool slow_ok =
+        !trimmed.empty() && ec == std::errc() && ptr == trimmed.data() + trimmed.size();
     ASSERT_EQ(ok, slow_ok) << t;
     if (ok) {
       EXPECT_EQ(std::memcmp(&fast, &slow, sizeof fast), 0) << t << ": " << fast << " " << slow;

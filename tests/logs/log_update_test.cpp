@@ -1,9 +1,3 @@
-#include "logs/long_log_import.h"
-#include "logs/library_update.h"
-#include "logs/import_progress.h"
-#include "receivers/list_entries.h"
-#include "logs/header_extraction.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,8 +7,13 @@
 
 #include "base/field_list.h"
 #include "base/file_util.h"
+#include "logs/header_extraction.h"
+#include "logs/import_progress.h"
+#include "logs/library_update.h"
 #include "logs/log_record.h"
+#include "logs/long_log_import.h"
 #include "logs/sample_row.h"
+#include "receivers/list_entries.h"
 #include "support/field_text.h"
 #include "support/temp_folder.h"
 
@@ -117,7 +116,8 @@ TEST(HeaderExtraction, PiecesGiveWhatTheWholeFileGives) {
       {"receiver", Fixture("DreamLog.txt")},
       {"years of logs", HeaderFile(years)},
       {"LF line ends", HeaderFile(years, "\n")},
-      {"bare blocks and a block cut short", bare + cut_short + bare + cut_short + HeaderFile(years)},
+      {"bare blocks and a block cut short",
+       bare + cut_short + bare + cut_short + HeaderFile(years)},
       {"a block cut short at the end", HeaderFile(years) + cut_short + "Dream\nv 1"},
       {"no block marks", std::string(5000, 'x') + "\nDream\nv\nStarttime\n" + std::string(99, 'y')},
       {"empty", ""},
@@ -155,18 +155,18 @@ TEST(HeaderExtraction, PiecesGiveWhatTheWholeFileGives) {
 TEST(HeaderExtraction, AFileThatFailsLeavesNoStagedFiles) {
   TempFolder dir;
   dir.Write("DreamLog.txt", HeaderFile({{"18.56 kbps", {"10"}}}));
-  const HeaderStaging good = WriteHeaderLibraryFiles(dir / "DreamLog.txt", dir / "h.new",
-                                                     dir / "b.new");
+  const HeaderStaging good =
+      WriteHeaderLibraryFiles(dir / "DreamLog.txt", dir / "h.new", dir / "b.new");
   ASSERT_TRUE(good);
   EXPECT_EQ(dir.Read("h.new"), ExtractHeaders(dir.Read("DreamLog.txt")).library_text);
   EXPECT_EQ(dir.Read("b.new"), BuildBitrateLog(dir.Read("DreamLog.txt")));
   // No such file: read_failed; a folder in the way of the output: write_failed. Neither leaves
   // a staged file behind.
-  EXPECT_TRUE(WriteHeaderLibraryFiles(dir / "none.txt", dir / "h2.new", dir / "b2.new")
-                  .read_failed);
+  EXPECT_TRUE(
+      WriteHeaderLibraryFiles(dir / "none.txt", dir / "h2.new", dir / "b2.new").read_failed);
   fs::create_directories(dir / "b3.new");
-  EXPECT_TRUE(WriteHeaderLibraryFiles(dir / "DreamLog.txt", dir / "h3.new", dir / "b3.new")
-                  .write_failed);
+  EXPECT_TRUE(
+      WriteHeaderLibraryFiles(dir / "DreamLog.txt", dir / "h3.new", dir / "b3.new").write_failed);
   EXPECT_FALSE(fs::exists(dir / "h2.new") || fs::exists(dir / "b2.new"));
   EXPECT_FALSE(fs::exists(dir / "h3.new"));
 }
@@ -593,11 +593,11 @@ TEST(LongLogFollow, ACrashAtAnyStepOfARefreshLeavesTheOldLibraryOrTheNew) {
     full.StageLongLog(csv);
     full.Commit();
     const bool staged = std::string(crash_at) == "staged";
-    EXPECT_EQ(dir.Read("compress.txt"), staged ? old_library.at("compress.txt")
-                                               : fresh.Read("compress.txt"))
+    EXPECT_EQ(dir.Read("compress.txt"),
+              staged ? old_library.at("compress.txt") : fresh.Read("compress.txt"))
         << crash_at;
-    EXPECT_EQ(dir.Read("radline.txt"), staged ? old_library.at("radline.txt")
-                                              : fresh.Read("radline.txt"))
+    EXPECT_EQ(dir.Read("radline.txt"),
+              staged ? old_library.at("radline.txt") : fresh.Read("radline.txt"))
         << crash_at;
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2)
         << crash_at;  // compress.txt and radline.txt

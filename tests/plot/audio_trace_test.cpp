@@ -216,7 +216,7 @@ TEST(AudioTrace, PenWidths) {
     bool thick, rough;
     int thin_width;
     int width;
-  } cases[] = {{0, false, false, 2, 2}, {0, true, false, 0, 3},  {1, false, false, 1, 1},
+  } cases[] = {{0, false, false, 2, 2}, {0, true, false, 0, 3}, {1, false, false, 1, 1},
                {1, true, false, 1, 2},  {0, false, true, 1, 1}, {0, true, true, 0, 2}};
   for (const Case& k : cases) {
     Fixture f(Rows(10, 25, 25));

@@ -48,7 +48,7 @@ TEST(AutoPlot, CaptionsAndScrollStart) {
 TEST(AutoPlot, TheRuntimeFileOfAStop) {
   EXPECT_EQ(StopRuntimeLines("18:58", "19:01"),
             (std::vector<std::string>{"18:58", "18:59", "19:00", "19:01"}));
-  EXPECT_TRUE(StopRuntimeLines("23:30", "00:40").empty());  // through midnight
+  EXPECT_TRUE(StopRuntimeLines("23:30", "00:40").empty());     // through midnight
   EXPECT_EQ(StopRuntimeLines("18:00", "time ").size(), 360u);  // no end time: midnight at most
   EXPECT_TRUE(StopRuntimeLines("time ", "19:00").empty());
   EXPECT_EQ(StopRuntimeLines("22:00", "23:59").size(), 120u);  // not on past midnight

@@ -225,9 +225,27 @@ TEST(NumberFormat, TwoDecimalsRoundHalvesAwayFromZero) {
 // value as std::nearbyint everywhere, ties to even and a zero's sign included.
 TEST(PassHelpers, NearbyIntIsTheLibrarysRounding) {
   const double big = 4503599627370496.0;  // 2^52
-  for (double v : {0.0, -0.0, 0.3, -0.3, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 17.12, -17.5,
-                   123456.4999999, 999999.5, big - 0.5, big + 1, -big - 1, 1e300, -1e300,
-                   std::numeric_limits<double>::infinity(), 4.9e-324}) {
+  for (double v : {0.0,
+                   -0.0,
+                   0.3,
+                   -0.3,
+                   0.5,
+                   -0.5,
+                   1.5,
+                   -1.5,
+                   2.5,
+                   -2.5,
+                   17.12,
+                   -17.5,
+                   123456.4999999,
+                   999999.5,
+                   big - 0.5,
+                   big + 1,
+                   -big - 1,
+                   1e300,
+                   -1e300,
+                   std::numeric_limits<double>::infinity(),
+                   4.9e-324}) {
     const double want = std::nearbyint(v);
     const double got = passes::NearbyInt(v);
     EXPECT_EQ(got, want) << v;

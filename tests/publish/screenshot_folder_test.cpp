@@ -22,7 +22,8 @@ TEST(ScreenshotFolder, TheCountCaption) {
                {0, 3, " 3  Screendumps"},
                {0, 0, " 0  Files"}};
   for (const auto& c : cases) EXPECT_EQ(ScreenshotCountText(c.shots, c.dumps), c.text);
-  EXPECT_EQ(MoveAllQuestion(1), "Do you want to move the file to the 'History' Folder in Screenshots?");
+  EXPECT_EQ(MoveAllQuestion(1),
+            "Do you want to move the file to the 'History' Folder in Screenshots?");
   EXPECT_EQ(MoveAllQuestion(2),
             "Do you want to move the 2 files to the 'History' Folder in Screenshots?");
   EXPECT_EQ(MoveAllQuestion(7),
@@ -31,8 +32,8 @@ TEST(ScreenshotFolder, TheCountCaption) {
 
 TEST(ScreenshotFolder, ListsThePicturesOfBothKinds) {
   TempFolder dir;
-  for (const char* n : {"b-shot.png", "DreamDump 7440 kHz.png", "A shot & more.PNG", "notes.txt",
-                        "temp.bmp"}) {
+  for (const char* n :
+       {"b-shot.png", "DreamDump 7440 kHz.png", "A shot & more.PNG", "notes.txt", "temp.bmp"}) {
     dir.Write(n, "x");
   }
   fs::create_directories(dir / "history");

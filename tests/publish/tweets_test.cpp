@@ -24,8 +24,12 @@ TEST(Tweets, TheLogTweetIsMadeOfThePanelsTexts) {
   f.protection = "0 / 1";
   f.distance = "1234";
   f.distance_unit = "km";
-  f.latitude = "46\xC2\xB0" "57'N";
-  f.longitude = "7\xC2\xB0" "26'E";
+  f.latitude =
+      "46\xC2\xB0"
+      "57'N";
+  f.longitude =
+      "7\xC2\xB0"
+      "26'E";
   f.lat_hemi = "N";
   f.long_hemi = "E";
   f.software = "Dream";
@@ -48,7 +52,9 @@ TEST(Tweets, HashtagsAreMadeOfLettersDigitsAndUnderscores) {
       {"Radio Caf\xC3\xA9", "RadioCaf\xC3\xA9"},
       {"K\xF6ln", "K\xC3\xB6ln"},  // Latin-1 from an old receiver
       {"All India Radio - GOS", "AllIndiaRadioGOS"},
-      {"R.Kuwait 15\xC2\xB0 \xE2\x80\x9C" "Arabic\xE2\x80\x9D", "RKuwait15Arabic"},
+      {"R.Kuwait 15\xC2\xB0 \xE2\x80\x9C"
+       "Arabic\xE2\x80\x9D",
+       "RKuwait15Arabic"},
       {"\xD0\xA0\xD0\xB0\xD0\xB4\xD0\xB8\xD0\xBE_1", "\xD0\xA0\xD0\xB0\xD0\xB4\xD0\xB8\xD0\xBE_1"},
       {"#hash#", "hash"},
   };
@@ -135,14 +141,22 @@ TEST(Tweets, TheComposedTweetCountsAndReads) {
   EXPECT_EQ(ComposeFieldMax(10), 64);
 
   int len = 0;
-  EXPECT_EQ(ShortReceiverLocation("59\xC2\xB0" "25'N", "18\xC2\xB0" "04'E", &len), "59N/18E");
+  EXPECT_EQ(ShortReceiverLocation("59\xC2\xB0"
+                                  "25'N",
+                                  "18\xC2\xB0"
+                                  "04'E",
+                                  &len),
+            "59N/18E");
   EXPECT_EQ(len, 2);
-  ShortReceiverLocation("46N", "123\xC2\xB0" "4'W", &len);
+  ShortReceiverLocation("46N",
+                        "123\xC2\xB0"
+                        "4'W",
+                        &len);
   EXPECT_EQ(len, 3);
 
   ComposedTweet t;
-  t.fields = {"2026-03-01", "1800", "1", "25", "59N/18E", "7440", "RRI", "Dream", "23.5",
-              "97.6", "Fine evening"};
+  t.fields = {"2026-03-01", "1800",  "1",    "25",   "59N/18E",     "7440",
+              "RRI",        "Dream", "23.5", "97.6", "Fine evening"};
   t.quality = "Good";
   EXPECT_EQ(ComposedTweetText(t),
             "2026-03-01 1800Z 1h25m 59N/18E 7440kHz#RRI_DRM #Dream 23.5dBAvgSNR 97.6%audio "

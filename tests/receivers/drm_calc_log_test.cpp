@@ -261,11 +261,8 @@ TEST(DrmCalcLog, AudioHeightAndPenWidth) {
     int width_beside_thin;
     size_t rows;
     int width;
-  } cases[] = {{false, 1, 10, 2},
-               {false, 2, 400, 2},
-               {true, 1, 10, 1},
-               {true, 3, 10, 2},
-               {true, 3, 400, 2}};
+  } cases[] = {
+      {false, 1, 10, 2}, {false, 2, 400, 2}, {true, 1, 10, 1}, {true, 3, 10, 2}, {true, 3, 400, 2}};
   for (const Case& c : cases) {
     RecordingCanvas canvas;
     OtherLogRequest r =

@@ -108,7 +108,7 @@ TEST(DreamProgram, OnlyOurDreamIsAskedToClose) {
   dir.Write("dream", "");
   const std::string in_folder = (dir / "dream").string();
   DreamSettings found{"", "", dir.path().string() + "/", "dream"};  // a file in DreamFolder
-  DreamSettings bare{"", "", "/no/such/folder/", "dream"};         // found by name only
+  DreamSettings bare{"", "", "/no/such/folder/", "dream"};          // found by name only
   struct Case {
     const char* name;
     DreamSettings settings;
@@ -128,7 +128,10 @@ TEST(DreamProgram, OnlyOurDreamIsAskedToClose) {
       {"the configured name", bare, {17, "/usr/bin/dream"}, 0, DreamStop::kAsked},
       {"another program", bare, {17, "/usr/bin/xterm"}, 4242, DreamStop::kNotOurs},
       {"an owner the platform cannot name", bare, {0, ""}, 0, DreamStop::kNotOurs},
-      {"no process started: pid 0 matches nothing", bare, {0, "/usr/bin/xterm"}, 0,
+      {"no process started: pid 0 matches nothing",
+       bare,
+       {0, "/usr/bin/xterm"},
+       0,
        DreamStop::kNotOurs},
   };
   for (const Case& c : cases) {

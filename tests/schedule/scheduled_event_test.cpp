@@ -13,12 +13,9 @@ TEST(ScheduledEvent, WhatTheBoxesTake) {
   };
   const Case cases[] = {
       {FrequencyBoxText, "0440", ""},  // refused at its first character
-      {FrequencyBoxText, "7440", "7440"},
-      {FrequencyBoxText, "74a", ""},
-      {FrequencyBoxText, "261405", "26140"},
-      {EventHourBoxText, "24", "2"},  // not taken over
-      {EventHourBoxText, "23", "23"},
-      {EventHourBoxText, "3", ""},
+      {FrequencyBoxText, "7440", "7440"},    {FrequencyBoxText, "74a", ""},
+      {FrequencyBoxText, "261405", "26140"}, {EventHourBoxText, "24", "2"},  // not taken over
+      {EventHourBoxText, "23", "23"},        {EventHourBoxText, "3", ""},
       {EventMinuteBoxText, "60", ""},  // cleared
       {EventMinuteBoxText, "59", "59"},
   };

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "state/settings_store.h"
 #include "base/app_folder.h"
 #include "base/field_list.h"
+#include "state/settings_store.h"
 #include "support/field_text.h"
 #include "support/temp_folder.h"
 

@@ -144,7 +144,9 @@ TEST(Summary, ALatinOneLabelIsWrittenAsUtf8) {
   EXPECT_EQ(name.substr(0, 6), "K\xC3\xB6ln_");
   const std::string text = SummaryFileText(f, name);
   EXPECT_NE(text.find("K\xC3\xB6ln"), std::string::npos);
-  EXPECT_NE(text.find("46\xC2\xB0" "57'N"), std::string::npos);
+  EXPECT_NE(text.find("46\xC2\xB0"
+                      "57'N"),
+            std::string::npos);
   EXPECT_EQ(text.find("\xF6"), std::string::npos);
   EXPECT_NE(ReducedSummaryFileText(f).find("K\xC3\xB6ln"), std::string::npos);
 }

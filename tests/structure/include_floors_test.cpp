@@ -18,9 +18,8 @@ namespace fs = std::filesystem;
 
 // Lowest first; folders on one floor may include each other.
 const std::map<std::string, int> kFloors = {
-    {"base", 0},    {"state", 1}, {"logs", 2},     {"schedule", 3}, {"plot", 4},
-    {"receivers", 5}, {"publish", 6}, {"geo", 6}, {"stats", 6},      {"annotate", 6},
-    {"app", 7},     {"main.cpp", 8},
+    {"base", 0},    {"state", 1}, {"logs", 2},  {"schedule", 3}, {"plot", 4}, {"receivers", 5},
+    {"publish", 6}, {"geo", 6},   {"stats", 6}, {"annotate", 6}, {"app", 7},  {"main.cpp", 8},
 };
 
 // Includes that climb on purpose, each from a handler (a ui/ file) and each said in DESIGN.md.
@@ -50,7 +49,8 @@ std::vector<Include> FolderIncludes(const fs::path& src) {
     auto part = rel.begin();
     const std::string folder = rel.has_parent_path() ? part->string() : rel.string();
     std::string from = folder;
-    if (rel.has_parent_path() && std::next(part) != rel.end() && std::next(part)->string() == "ui") {
+    if (rel.has_parent_path() && std::next(part) != rel.end() &&
+        std::next(part)->string() == "ui") {
       from += "/ui";
     }
     std::ifstream in(e.path());
@@ -81,8 +81,8 @@ TEST(IncludeFloors, NoIncludeClimbsButTheNamedExceptions) {
         used.insert({x.from, x.to});
       }
     }
-    EXPECT_TRUE(allowed) << i.file << " climbs from floor " << kFloors.at(folder) << " to "
-                         << i.to << " (floor " << kFloors.at(i.to) << "): " << i.line;
+    EXPECT_TRUE(allowed) << i.file << " climbs from floor " << kFloors.at(folder) << " to " << i.to
+                         << " (floor " << kFloors.at(i.to) << "): " << i.line;
   }
   // An exception nothing needs any more goes from the table and from DESIGN.md.
   for (const Exception& x : kExceptions) {

@@ -188,9 +188,10 @@ std::string SoftwareRadioLogText(std::string* longest_entry) {
   for (int k = 0; k < kOtherLogRecordings; ++k) {
     const std::string start = StartLine(k);
     if (k == kLongest) *longest_entry = "7440 kHz" + start.substr(16);
-    t += start + "\r\nFrequency        7440 kHz\r\nLatitude\r\nLongitude\r\n"
-                 "Label            RRI\r\nBitrate          18.56 kbps\r\nMode             B\r\n"
-                 "Bandwidth        10 kHz\r\n\r\nMINUTE  SNR     SYNC    AUDIO     TYPE\r\n";
+    t += start +
+         "\r\nFrequency        7440 kHz\r\nLatitude\r\nLongitude\r\n"
+         "Label            RRI\r\nBitrate          18.56 kbps\r\nMode             B\r\n"
+         "Bandwidth        10 kHz\r\n\r\nMINUTE  SNR     SYNC    AUDIO     TYPE\r\n";
     const int rows = k == kLongest ? kDayRows : 45;
     for (int i = 0; i < rows; ++i) {
       char row[64];
@@ -216,8 +217,8 @@ std::string DreamRunsText(std::string* longest_entry) {
     const int rows = k == kLongest ? kDayRows : 45;
     for (int i = 0; i < rows; ++i) {
       char row[64];
-      std::snprintf(row, sizeof row, "  %04d   %2d      %3d  %4d/10      0\r\n", i, Snr(i),
-                    Fac(i), Audio(i));
+      std::snprintf(row, sizeof row, "  %04d   %2d      %3d  %4d/10      0\r\n", i, Snr(i), Fac(i),
+                    Audio(i));
       t += row;
     }
     t += "\r\nSNR min:  8.0, max: 26.0\r\nCRC: \r\n<<<<\r\n\r\n";
@@ -233,8 +234,8 @@ std::string SoDiRaDayText() {
       "Counter  SNR  FAC  MSC  Audio\r\n";
   for (int i = 0; i < 24 * 60 * 5; ++i) {
     char row[64];
-    std::snprintf(row, sizeof row, "%8d   %4.1f    1    1   %4d\r\n", i * 10, 8 + (i * 7) % 190 / 10.0,
-                  i % 37 == 0 ? 0 : 300 - i % 40);
+    std::snprintf(row, sizeof row, "%8d   %4.1f    1    1   %4d\r\n", i * 10,
+                  8 + (i * 7) % 190 / 10.0, i % 37 == 0 ? 0 : 300 - i % 40);
     t += row;
   }
   return t;

@@ -31,14 +31,14 @@ class ScriptedUi : public UiServices {
   // file dialog is cancelled.
   std::deque<MsgAnswer> message_answers;
   std::deque<std::string> file_answers;
-  std::set<std::string> windows;     // titles of the windows that "exist"
+  std::set<std::string> windows;  // titles of the windows that "exist"
   // Who owns a window. A window not listed here belongs to the program named as its title in
   // lower case ("Dream" to /usr/bin/dream), run by a process the logic did not start.
   std::map<std::string, WindowOwner> window_owners;
   // A program started opens a window of this title owned by it (a stand-in for Dream); "" for
   // none.
   std::string start_opens_window;
-  std::int64_t next_pid = 4242;  // the process id the next successful start gets
+  std::int64_t next_pid = 4242;      // the process id the next successful start gets
   std::set<std::string> held_locks;  // lock files another copy holds
   bool folder_writable = true;
   bool stale_lock_kept = false;  // a crashed copy's lock that the folder will not let go
@@ -56,7 +56,7 @@ class ScriptedUi : public UiServices {
   std::vector<std::string> quit_requests;
   std::vector<StartCall> starts;
   std::map<std::string, bool> on_top;
-  std::vector<std::string> opened;     // the web addresses opened in the browser
+  std::vector<std::string> opened;  // the web addresses opened in the browser
   // The printer a print reaches (a PDF file in the tests that look at one); none without it.
   std::function<PrintResult(const std::string& picture_path)> printer;
   std::vector<std::string> printed;    // the picture files printed

@@ -1,14 +1,12 @@
 #include "annotate/ui/comments_handler.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "annotate/ui/comment_labels.h"
 #include "annotate/ui/sodira_comments_handler.h"
 #include "annotate/ui/text_comments_window.h"
-#include "state/commands.h"
-#include "state/settings_store.h"
 #include "base/app_folder.h"
 #include "base/ui/controls.h"
 #include "base/ui/display_text.h"
@@ -19,6 +17,8 @@
 #include "plot/ui/image_canvas.h"
 #include "plot/ui/plot_area.h"
 #include "receivers/receiver_source.h"
+#include "state/commands.h"
+#include "state/settings_store.h"
 
 namespace kestrin {
 
@@ -41,8 +41,8 @@ CommentsHandler::CommentsHandler(const AppContext& ctx, const PlotState& plot,
       area_(area),
       window_(new TextCommentsWindow(window_parent)),
       labels_(std::make_unique<CommentLabels>(area)),
-      sodira_(new SoDiRaCommentsHandler(ctx, panel, commands, state_, *labels_, area,
-                                        window_parent, this)) {
+      sodira_(new SoDiRaCommentsHandler(ctx, panel, commands, state_, *labels_, area, window_parent,
+                                        this)) {
   TextCommentsWindow* w = window_;
   w->setWindowFlag(Qt::Window);
   connect(sodira_, &SoDiRaCommentsHandler::Changed, this, &CommentsHandler::TellPresence);

@@ -89,7 +89,7 @@ class CommentsHandler : public QObject {
   QImage unmarked_;
   std::vector<double> drawn_markers_;
   std::string span_start_, span_end_;  // the time span of the plot the comments stand on
-  bool showing_ = false;  // the window's controls are being filled, not typed in
+  bool showing_ = false;               // the window's controls are being filled, not typed in
 };
 
 }  // namespace kestrin

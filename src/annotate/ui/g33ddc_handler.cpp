@@ -33,9 +33,9 @@ G33ddcHandler::G33ddcHandler(const AppContext& ctx, RfLevelLabels* labels, QWidg
     }
     if (n == read.size()) choices = read;
   }
-  w->path->setToolTip(QString::fromStdString(
-      "If no Path is specified the logFile.csv is supposed to be in " +
-      (ctx_.folder.Root() / "").string()));
+  w->path->setToolTip(
+      QString::fromStdString("If no Path is specified the logFile.csv is supposed to be in " +
+                             (ctx_.folder.Root() / "").string()));
   for (size_t i = 0; i < 5; ++i) w->factor->addItem(QString::number(choices[i]));
   for (size_t i = 5; i < 7; ++i) w->dots->addItem(QString::number(choices[i]));
   w->dots->setCurrentIndex(1);
@@ -43,9 +43,8 @@ G33ddcHandler::G33ddcHandler(const AppContext& ctx, RfLevelLabels* labels, QWidg
   connect(w->test_log, &QPushButton::clicked, this, &G33ddcHandler::TestLog);
   connect(w->plot, &QPushButton::clicked, this, &G33ddcHandler::Plot);
   connect(w->labels, &QCheckBox::toggled, this, &G33ddcHandler::LabelsTicked);
-  connect(w->show_max, &QCheckBox::toggled, this, [this](bool on) {
-    labels_->max_marker()->setVisible(on && drawn_ && drawn_->marker);
-  });
+  connect(w->show_max, &QCheckBox::toggled, this,
+          [this](bool on) { labels_->max_marker()->setVisible(on && drawn_ && drawn_->marker); });
   connect(w->show_dbm, &QCheckBox::toggled, this, [this] {
     if (drawing_) Plot();
   });
@@ -120,8 +119,8 @@ void G33ddcHandler::DrawPass(PlotFrame& frame) {
   }
   const auto& rows = frame.request.Rows();
   if (rows.empty()) return;
-  drawn_ = DrawRfTrace(frame.canvas, *log_, Choices(), rows.front().SampleTime,
-                       rows.back().SampleTime);
+  drawn_ =
+      DrawRfTrace(frame.canvas, *log_, Choices(), rows.front().SampleTime, rows.back().SampleTime);
 }
 
 void G33ddcHandler::AfterPlot() {

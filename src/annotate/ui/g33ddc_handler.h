@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "base/app_context.h"
 #include "annotate/g33ddc_log.h"
+#include "base/app_context.h"
 
 namespace kestrin {
 

@@ -47,8 +47,10 @@ G33ddcWindow::G33ddcWindow(QWidget* main_window) : QWidget(main_window, Qt::Wind
   PlaceTw(show_dbm, 120, 3420, 2400, 300);
 
   // The help table: which factor suits which resolution.
-  const char* const rows[][2] = {
-      {"File resolution", "Use Factor"}, {"1 minute", "1"}, {"1 second", "10"}, {"10 seconds", "1"}};
+  const char* const rows[][2] = {{"File resolution", "Use Factor"},
+                                 {"1 minute", "1"},
+                                 {"1 second", "10"},
+                                 {"10 seconds", "1"}};
   for (int r = 0; r < 4; ++r) {
     QLabel* what = ui::MakeLabel(this, QStringLiteral("Label8(%1)").arg(r), rows[r][0]);
     PlaceTw(what, 3000, 1800 + 300 * r, 1800, 240);

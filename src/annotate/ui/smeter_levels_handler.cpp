@@ -5,8 +5,6 @@
 #include "annotate/ui/rf_level_labels.h"
 #include "annotate/ui/smeter_hint_windows.h"
 #include "annotate/ui/smeter_levels_window.h"
-#include "state/commands.h"
-#include "state/settings_store.h"
 #include "base/app_folder.h"
 #include "base/file_util.h"
 #include "base/ui/controls.h"
@@ -14,6 +12,8 @@
 #include "logs/selection_state.h"
 #include "plot/plot_pipeline.h"
 #include "plot/plot_state.h"
+#include "state/commands.h"
+#include "state/settings_store.h"
 
 namespace kestrin {
 
@@ -224,7 +224,8 @@ void SmeterLevelsHandler::UnitChosen() {
   window_->Take(&chosen);
   // A shorter field never cuts what was typed: the readings are the user's.
   int longest = MaxFieldLength(chosen.unit);
-  for (const std::string& f : chosen.fields) longest = std::max(longest, static_cast<int>(f.size()));
+  for (const std::string& f : chosen.fields)
+    longest = std::max(longest, static_cast<int>(f.size()));
   for (QLineEdit* f : window_->fields) f->setMaxLength(longest);
   labels_->ClearValues();
   if (chosen.unit != LevelUnit::kSUnits) {

@@ -2,14 +2,14 @@
 
 #include "annotate/ui/comment_labels.h"
 #include "annotate/ui/sodira_comments_window.h"
-#include "state/commands.h"
-#include "state/settings_store.h"
 #include "base/app_folder.h"
 #include "base/ui/controls.h"
 #include "base/ui/display_text.h"
 #include "base/ui_services.h"
 #include "plot/panel_state.h"
 #include "plot/ui/plot_area.h"
+#include "state/commands.h"
+#include "state/settings_store.h"
 
 namespace kestrin {
 

@@ -20,9 +20,9 @@ SoDiRaCommentsWindow::SoDiRaCommentsWindow(QWidget* parent) : QDialog(parent) {
     const bool free_row = k == kCommentLabels - 1;
     const double top = 420 + 420 * k + (free_row ? 260 : 0);
     if (free_row) {
-      PlaceTw(MakeLabel(this, "Label8", "(Max. 90 Characters)",
-                        "Text 7 displays without time stamp"),
-              720, top - 280, 4000, 255);
+      PlaceTw(
+          MakeLabel(this, "Label8", "(Max. 90 Characters)", "Text 7 displays without time stamp"),
+          720, top - 280, 4000, 255);
     }
     rows[i] = ui::MakeOption(this, ui::ArrayName("Option1", k), QString::number(k + 1));
     PlaceTw(rows[i], 120, top, 560, 315);
@@ -31,9 +31,9 @@ SoDiRaCommentsWindow::SoDiRaCommentsWindow(QWidget* parent) : QDialog(parent) {
                                free_row ? "Text 7 displays without time stamp" : QString());
     PlaceTw(texts[i], 720, top, 6660, 315);
     texts[i]->setEnabled(k == 0);
-    erase[i] = MakeButton(this, free_row ? QStringLiteral("Command11")
-                                         : QStringLiteral("Command%1").arg(4 + k),
-                          "X", "Erases This Comment");
+    erase[i] = MakeButton(
+        this, free_row ? QStringLiteral("Command11") : QStringLiteral("Command%1").arg(4 + k), "X",
+        "Erases This Comment");
     PlaceTw(erase[i], 7500, top, 400, 315);
   }
   rows[0]->setChecked(true);

@@ -20,16 +20,16 @@ class SoDiRaCommentsWindow : public QDialog {
  public:
   explicit SoDiRaCommentsWindow(QWidget* parent);
 
-  std::array<QRadioButton*, kCommentLabels> rows{};   // Option1(0..6): the row being placed
-  std::array<QLineEdit*, kCommentLabels> texts{};     // Text2(0..6)
-  std::array<QPushButton*, kCommentLabels> erase{};   // Command4..9, Command11
-  QPushButton* refresh;                               // Command2 "Refresh"
-  QPushButton* clear_all;                             // Command3 "Clear All"
-  QPushButton* reset;                                 // Command12 "Reset 0"
-  QPushButton* close_button;                          // Command1 "Close"
-  QCheckBox* vertical_lines;                          // Check1 "Show Vertical Lines"
-  QScrollBar* horizontal;                             // HScroll1
-  QScrollBar* vertical;                               // VScroll1
+  std::array<QRadioButton*, kCommentLabels> rows{};  // Option1(0..6): the row being placed
+  std::array<QLineEdit*, kCommentLabels> texts{};    // Text2(0..6)
+  std::array<QPushButton*, kCommentLabels> erase{};  // Command4..9, Command11
+  QPushButton* refresh;                              // Command2 "Refresh"
+  QPushButton* clear_all;                            // Command3 "Clear All"
+  QPushButton* reset;                                // Command12 "Reset 0"
+  QPushButton* close_button;                         // Command1 "Close"
+  QCheckBox* vertical_lines;                         // Check1 "Show Vertical Lines"
+  QScrollBar* horizontal;                            // HScroll1
+  QScrollBar* vertical;                              // VScroll1
 };
 
 }  // namespace kestrin

@@ -35,13 +35,13 @@ TextCommentsWindow::TextCommentsWindow(QWidget* parent) : QDialog(parent) {
       positions[i]->setCurrentIndex(4);
       PlaceTw(positions[i], 6480, top, 900, 315);
       if (k == 0) positions[i]->setToolTip("Change position (+3 ... -3 rows) to avoid collisions");
-      erase[i] = MakeButton(this, QStringLiteral("Command%1").arg(4 + k), "X",
-                            "Erases This Comment");
+      erase[i] =
+          MakeButton(this, QStringLiteral("Command%1").arg(4 + k), "X", "Erases This Comment");
       PlaceTw(erase[i], 7500, top, 400, 315);
     } else {
-      PlaceTw(MakeLabel(this, "Label8", "(Max. 90 Characters)",
-                        "Text 7 displays without time stamp"),
-              1080, top - 20, 4000, 255);
+      PlaceTw(
+          MakeLabel(this, "Label8", "(Max. 90 Characters)", "Text 7 displays without time stamp"),
+          1080, top - 20, 4000, 255);
       texts[i] = MakeTextBox(this, ui::ArrayName("Text2", k), kFreeCommentMax,
                              "Text 7 displays without time stamp");
       PlaceTw(texts[i], 240, top + 260, 7140, 315);

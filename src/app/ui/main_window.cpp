@@ -5,18 +5,18 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "annotate/ui/comments_handler.h"
 #include "annotate/ui/g33ddc_handler.h"
 #include "annotate/ui/smeter_levels_handler.h"
 #include "app/app_lifecycle.h"
 #include "app/ui/button_strip.h"
 #include "app/ui/setup_handler.h"
 #include "app/ui/splash_window.h"
-#include "annotate/ui/comments_handler.h"
-#include "base/version.h"
 #include "base/file_util.h"
 #include "base/ui/controls.h"
 #include "base/ui/display_text.h"
 #include "base/ui_services.h"
+#include "base/version.h"
 #include "geo/ui/geo_handler.h"
 #include "geo/ui/misc_frame.h"
 #include "geo/ui/my_locations.h"
@@ -27,31 +27,31 @@
 #include "logs/ui/log_list_frame.h"
 #include "logs/ui/log_list_handler.h"
 #include "logs/ui/saved_log_handler.h"
-#include "plot/ui/auto_plot_dialog.h"
-#include "plot/ui/auto_plot_handler.h"
-#include "plot/ui/compare_handler.h"
-#include "schedule/ui/scheduled_event_handler.h"
-#include "schedule/ui/scheduled_stop.h"
-#include "publish/ui/screenshot_handler.h"
 #include "logs/ui/update_frame.h"
 #include "logs/ui/update_handler.h"
+#include "plot/ui/auto_plot_dialog.h"
 #include "plot/ui/auto_plot_frame.h"
+#include "plot/ui/auto_plot_handler.h"
+#include "plot/ui/background_handler.h"
+#include "plot/ui/compare_handler.h"
 #include "plot/ui/info_panel.h"
 #include "plot/ui/modes_frame.h"
 #include "plot/ui/panel_handler.h"
 #include "plot/ui/plot_area.h"
-#include "receivers/ui/other_plot_handler.h"
 #include "plot/ui/plot_handler.h"
 #include "plot/ui/trace_options.h"
 #include "plot/ui/zoom_frame.h"
 #include "plot/ui/zoom_handler.h"
-#include "publish/ui/profiles_handler.h"
 #include "publish/ui/help_handler.h"
+#include "publish/ui/profiles_handler.h"
 #include "publish/ui/publish_handler.h"
+#include "publish/ui/screenshot_handler.h"
 #include "publish/ui/screenshot_manager.h"
-#include "plot/ui/background_handler.h"
 #include "publish/ui/tweet_handler.h"
+#include "receivers/ui/other_plot_handler.h"
 #include "schedule/dream_interface.h"
+#include "schedule/ui/scheduled_event_handler.h"
+#include "schedule/ui/scheduled_stop.h"
 #include "stats/ui/error_analysis_handler.h"
 #include "stats/ui/summary_handler.h"
 
@@ -172,22 +172,20 @@ void MainWindow::MakeHandlers() {
       this);
   p.scheduled_stop = new ScheduledStop(ctx_, p.schedule, p.commands, this);
   p.auto_plot_dialog = new AutoPlotDialog(this);
-  p.auto_plot = new AutoPlotHandler(ctx_, p.plot, p.panel, p.commands, p.import, p.sources,
-                                    p.schedule,
-                                    p.samples, p.auto_plot_frame, p.auto_plot_dialog, &timer1_,
-                                    this);
+  p.auto_plot =
+      new AutoPlotHandler(ctx_, p.plot, p.panel, p.commands, p.import, p.sources, p.schedule,
+                          p.samples, p.auto_plot_frame, p.auto_plot_dialog, &timer1_, this);
   // The scheduled event.
-  p.scheduled_event =
-      new ScheduledEventHandler(ctx_, p.schedule, [&p] { return p.plot.ModesCount; },
-                                p.commands, this, this);
+  p.scheduled_event = new ScheduledEventHandler(
+      ctx_, p.schedule, [&p] { return p.plot.ModesCount; }, p.commands, this, this);
   // The S-meter levels over the plot.
-  p.smeter_levels = new SmeterLevelsHandler(ctx_, p.smeter, p.selection, p.plot, p.commands,
-                                            p.plot_area, this);
+  p.smeter_levels =
+      new SmeterLevelsHandler(ctx_, p.smeter, p.selection, p.plot, p.commands, p.plot_area, this);
   // The receiver's own RF levels share the levels' labels over the plot.
   p.g33ddc = new G33ddcHandler(ctx_, p.smeter_levels->labels(), this);
   // Text comments over the plot.
-  p.comments = new CommentsHandler(ctx_, p.plot, p.panel, p.commands, p.sources, p.plot_area,
-                                   this, this);
+  p.comments =
+      new CommentsHandler(ctx_, p.plot, p.panel, p.commands, p.sources, p.plot_area, this, this);
   // Publishing: the tweets, and where a report is published.
   p.tweets = new TweetHandler(ctx_, p.panel, p.plot, this);
   p.publish = new PublishHandler(
@@ -206,9 +204,8 @@ void MainWindow::MakeHandlers() {
   p.help = new HelpHandler(ctx_, this);
   // The field's colour and printing; a print needs a site in the list.
   p.background = new BackgroundHandler(
-      ctx_, p.panel, p.commands, p.plot_area,
-      [&p] { return p.site_frame->list()->count() > 0; }, [this] { return grab().toImage(); },
-      this);
+      ctx_, p.panel, p.commands, p.plot_area, [&p] { return p.site_frame->list()->count() > 0; },
+      [this] { return grab().toImage(); }, this);
 }
 
 bool MainWindow::Load() {

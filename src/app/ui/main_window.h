@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "state/settings_store.h"
 #include "app/ui/main_window_parts.h"
 #include "base/app_context.h"
 #include "base/app_folder.h"
+#include "state/settings_store.h"
 
 namespace kestrin {
 

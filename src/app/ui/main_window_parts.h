@@ -5,7 +5,6 @@
 
 #include "annotate/smeter_state.h"
 #include "app/app_state.h"
-#include "state/commands.h"
 #include "geo/geo_state.h"
 #include "logs/import_state.h"
 #include "logs/sample_files.h"
@@ -14,6 +13,7 @@
 #include "plot/plot_state.h"
 #include "receivers/receiver_source.h"
 #include "schedule/schedule_state.h"
+#include "state/commands.h"
 #include "stats/stats_state.h"
 
 class QTimer;

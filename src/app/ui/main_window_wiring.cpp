@@ -14,6 +14,7 @@
 #include "app/ui/setup_dialog.h"
 #include "app/ui/setup_handler.h"
 #include "app/ui/splash_window.h"
+#include "base/ui/controls.h"
 #include "geo/ui/geo_handler.h"
 #include "geo/ui/misc_frame.h"
 #include "geo/ui/my_locations.h"
@@ -23,37 +24,36 @@
 #include "logs/ui/log_list_frame.h"
 #include "logs/ui/log_list_handler.h"
 #include "logs/ui/saved_log_handler.h"
-#include "plot/ui/auto_plot_dialog.h"
-#include "plot/ui/auto_plot_handler.h"
-#include "plot/ui/compare_handler.h"
-#include "schedule/ui/scheduled_event_handler.h"
-#include "schedule/ui/scheduled_stop.h"
-#include "publish/ui/screenshot_handler.h"
 #include "logs/ui/update_frame.h"
 #include "logs/ui/update_handler.h"
+#include "plot/ui/auto_plot_dialog.h"
 #include "plot/ui/auto_plot_frame.h"
+#include "plot/ui/auto_plot_handler.h"
+#include "plot/ui/background_handler.h"
+#include "plot/ui/compare_handler.h"
 #include "plot/ui/info_panel.h"
 #include "plot/ui/modes_frame.h"
 #include "plot/ui/panel_handler.h"
 #include "plot/ui/plot_area.h"
-#include "receivers/ui/other_plot_handler.h"
 #include "plot/ui/plot_handler.h"
 #include "plot/ui/trace_options.h"
 #include "plot/ui/zoom_frame.h"
 #include "plot/ui/zoom_handler.h"
-#include "publish/ui/profiles_handler.h"
 #include "publish/ui/help_handler.h"
 #include "publish/ui/help_windows.h"
+#include "publish/ui/profiles_handler.h"
 #include "publish/ui/publish_handler.h"
+#include "publish/ui/publish_windows.h"
+#include "publish/ui/screenshot_handler.h"
 #include "publish/ui/screenshot_manager.h"
 #include "publish/ui/screenshot_manager_window.h"
-#include "base/ui/controls.h"
-#include "plot/ui/background_handler.h"
-#include "publish/ui/publish_windows.h"
 #include "publish/ui/tweet_handler.h"
-#include "stats/ui/summary_window.h"
+#include "receivers/ui/other_plot_handler.h"
+#include "schedule/ui/scheduled_event_handler.h"
+#include "schedule/ui/scheduled_stop.h"
 #include "stats/ui/error_analysis_handler.h"
 #include "stats/ui/summary_handler.h"
+#include "stats/ui/summary_window.h"
 
 namespace kestrin {
 
@@ -187,8 +187,7 @@ void WireScheduledEvent(MainWindow& w, MainWindowParts& p) {
                    &SetupHandler::TakeEventStop);
   QObject::connect(event, &ScheduledEventHandler::SetupResetEnabled, setup,
                    &SetupHandler::EnableStopReset);
-  QObject::connect(event, &ScheduledEventHandler::SetupSetRequested, setup,
-                   &SetupHandler::StopSet);
+  QObject::connect(event, &ScheduledEventHandler::SetupSetRequested, setup, &SetupHandler::StopSet);
   QObject::connect(event, &ScheduledEventHandler::SetupResetRequested, setup,
                    &SetupHandler::StopReset);
   QObject::connect(event, &ScheduledEventHandler::DreamIniBackedUp, &w,
@@ -197,25 +196,24 @@ void WireScheduledEvent(MainWindow& w, MainWindowParts& p) {
     p.import.headers_lamp = Lamp::kGreen;
     p.update->ShowLogsCount(logs);
   });
-  QObject::connect(
-      event, &ScheduledEventHandler::AutoPlotStartRequested, &w,
-      [&p](const std::string& long_log) {
-        p.import.CsvPathAndName = long_log;
-        p.plot_handler->SetAutoPlotTimer(true);
-        if (!p.update->LogLong()) {
-          // The user was told why; auto plot waits for the user.
-          p.plot_handler->SetAutoPlotTimer(false);
-          return;
-        }
-        p.log_list->ShowLogs();
-        p.log_list->Select(0);
-        p.auto_plot->Start();
-        AutoPlotDialog* options = p.auto_plot_dialog;
-        options->ChooseRate(RefreshRate::k4Minutes);
-        options->screenshots->setChecked(true);
-        emit options->ScreenshotsTicked(true);
-        p.auto_plot->Ok();
-      });
+  QObject::connect(event, &ScheduledEventHandler::AutoPlotStartRequested, &w,
+                   [&p](const std::string& long_log) {
+                     p.import.CsvPathAndName = long_log;
+                     p.plot_handler->SetAutoPlotTimer(true);
+                     if (!p.update->LogLong()) {
+                       // The user was told why; auto plot waits for the user.
+                       p.plot_handler->SetAutoPlotTimer(false);
+                       return;
+                     }
+                     p.log_list->ShowLogs();
+                     p.log_list->Select(0);
+                     p.auto_plot->Start();
+                     AutoPlotDialog* options = p.auto_plot_dialog;
+                     options->ChooseRate(RefreshRate::k4Minutes);
+                     options->screenshots->setChecked(true);
+                     emit options->ScreenshotsTicked(true);
+                     p.auto_plot->Ok();
+                   });
 }
 
 // S-Levels: the readings are a pass drawn after the traces of every plot of their log; the
@@ -273,8 +271,7 @@ void WireHelpAndPrinting(MainWindow& w, MainWindowParts& p) {
   BackgroundHandler* background = p.background;
   QObject::connect(p.setup, &SetupHandler::BackgroundChosen, background,
                    &BackgroundHandler::Choose);
-  QObject::connect(b->print_plot, &QPushButton::clicked, background,
-                   &BackgroundHandler::PrintPlot);
+  QObject::connect(b->print_plot, &QPushButton::clicked, background, &BackgroundHandler::PrintPlot);
   QObject::connect(background, &BackgroundHandler::RedrawRequested, p.plot_handler,
                    &PlotHandler::RedrawForSettings);
   // The S-meter levels over the new field: drawn again when there are some.
@@ -500,8 +497,7 @@ void WireSelection(MainWindow& w, MainWindowParts& p) {
     p.plot_handler->Plot();
     p.log_list->NoteShortLog();
     // A summary set to follow auto plot follows every refresh of the whole log.
-    if (p.plot.auto_plot_running && p.stats.summary_refresh &&
-        p.auto_plot->ScrollsFromLogStart()) {
+    if (p.plot.auto_plot_running && p.stats.summary_refresh && p.auto_plot->ScrollsFromLogStart()) {
       p.summary->Summary();
     }
     p.site_lookup->GetSite();
@@ -616,8 +612,7 @@ void WireSavedLogs(MainWindow& w, MainWindowParts& p) {
                    &SiteLookupHandler::ShowSavedSite);
   QObject::connect(saved, &SavedLogHandler::SavedInfoRead, p.plot_handler,
                    &PlotHandler::TakeSavedInfo);
-  QObject::connect(saved, &SavedLogHandler::CompareEnded, p.compare,
-                   &CompareHandler::EndCompare);
+  QObject::connect(saved, &SavedLogHandler::CompareEnded, p.compare, &CompareHandler::EndCompare);
 }
 
 // Screenshots: the version label stands on the picture while it is taken.
@@ -647,8 +642,7 @@ void WireAutoPlot(MainWindow& w, MainWindowParts& p) {
     }
   });
   QObject::connect(auto_plot, &AutoPlotHandler::ZoomRequested, p.zoom, &ZoomHandler::ZoomIn);
-  QObject::connect(auto_plot, &AutoPlotHandler::PlotRequested, p.plot_handler,
-                   &PlotHandler::Plot);
+  QObject::connect(auto_plot, &AutoPlotHandler::PlotRequested, p.plot_handler, &PlotHandler::Plot);
   QObject::connect(auto_plot, &AutoPlotHandler::RestoreRequested, p.zoom, &ZoomHandler::Restore);
   QObject::connect(p.zoom, &ZoomHandler::RestoredDuringAutoPlot, auto_plot,
                    &AutoPlotHandler::NoteRestore);
@@ -690,8 +684,7 @@ void WireCompare(MainWindow& w, MainWindowParts& p) {
   QObject::connect(b->main_log, &QPushButton::clicked, compare, &CompareHandler::MainLog);
   QObject::connect(p.plot_area, &PlotArea::LegendNameClicked, compare,
                    &CompareHandler::LegendNameClicked);
-  QObject::connect(p.plot_handler, &PlotHandler::CompareRefused, compare,
-                   &CompareHandler::Refused);
+  QObject::connect(p.plot_handler, &PlotHandler::CompareRefused, compare, &CompareHandler::Refused);
   QObject::connect(compare, &CompareHandler::CompareModeSet, p.log_list,
                    &LogListHandler::SetCompareMode);
   QObject::connect(compare, &CompareHandler::MainLogPanelRequested, p.panel_handler,
@@ -739,8 +732,7 @@ void WireComments(MainWindow& w, MainWindowParts& p) {
   QObject::connect(b->add_text, &QPushButton::clicked, comments, &CommentsHandler::AddText);
   p.plot_handler->AddPass(PlotStage::kAnnotations,
                           [comments](PlotFrame& f) { comments->PlaceOnPlot(f); });
-  QObject::connect(other, &OtherPlotHandler::Plotted, comments,
-                   &CommentsHandler::OtherLogPlotted);
+  QObject::connect(other, &OtherPlotHandler::Plotted, comments, &CommentsHandler::OtherLogPlotted);
   QObject::connect(comments, &CommentsHandler::PlotRequested, p.plot_handler, &PlotHandler::Plot);
   QObject::connect(comments, &CommentsHandler::CommentsPresent, &w,
                    [&p](bool present) { p.app.text_comments = present; });

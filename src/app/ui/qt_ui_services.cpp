@@ -1,5 +1,7 @@
 #include "app/ui/qt_ui_services.h"
 
+#include <signal.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDBusConnection>
@@ -10,10 +12,10 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QImage>
 #include <QLocale>
 #include <QLockFile>
 #include <QMessageBox>
-#include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -23,13 +25,11 @@
 #include <QProcess>
 #include <QSoundEffect>
 #include <QStringConverter>
-#include <QSysInfo>
 #include <QStringDecoder>
+#include <QSysInfo>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
-#include <signal.h>
-
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -159,9 +159,8 @@ InstanceLock QtUiServices::AcquireInstanceLock(const std::string& lock_path) {
     // a process of that number on this machine tells the two apart.
     qint64 pid = 0;
     QString host, app;
-    if (lock->getLockInfo(&pid, &host, &app) && pid > 0 &&
-        host == QSysInfo::machineHostName() && ::kill(static_cast<pid_t>(pid), 0) != 0 &&
-        errno == ESRCH) {
+    if (lock->getLockInfo(&pid, &host, &app) && pid > 0 && host == QSysInfo::machineHostName() &&
+        ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
       return InstanceLock::kStaleLockKept;
     }
     return InstanceLock::kAnotherCopyRuns;

@@ -2,8 +2,6 @@
 
 #include <QSignalBlocker>
 
-#include "state/commands.h"
-#include "state/settings_store.h"
 #include "app/ui/setup_dialog.h"
 #include "base/app_folder.h"
 #include "base/ui/controls.h"
@@ -13,6 +11,8 @@
 #include "plot/panel_state.h"
 #include "plot/plot_state.h"
 #include "schedule/schedule_state.h"
+#include "state/commands.h"
+#include "state/settings_store.h"
 
 namespace kestrin {
 

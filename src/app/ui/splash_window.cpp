@@ -5,8 +5,8 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
-#include "base/version.h"
 #include "base/ui/controls.h"
+#include "base/version.h"
 
 namespace kestrin {
 

@@ -1,10 +1,9 @@
 #include "base/ui/controls.h"
 
 #include <QFontMetrics>
+#include <QPalette>
 #include <QScreen>
 #include <algorithm>
-
-#include <QPalette>
 
 namespace kestrin::ui {
 
@@ -90,8 +89,7 @@ void PlaceSideBySide(QWidget* left, QWidget* right) {
   left->resize(width, left->height());
   left->move(room.topLeft());
   const int beside = room.left() + width + left_frame;
-  right->move(std::min(beside, std::max(room.left(), room.right() + 1 - right_width)),
-              room.top());
+  right->move(std::min(beside, std::max(room.left(), room.right() + 1 - right_width)), room.top());
 }
 
 void SetForeColour(QWidget* w, QColor c) {

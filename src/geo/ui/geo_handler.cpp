@@ -1,7 +1,5 @@
 #include "geo/ui/geo_handler.h"
 
-#include "state/commands.h"
-#include "state/settings_store.h"
 #include "base/field_list.h"
 #include "geo/azimuths.h"
 #include "geo/geo_state.h"
@@ -11,6 +9,8 @@
 #include "logs/selection_state.h"
 #include "plot/panel_state.h"
 #include "receivers/receiver_source.h"
+#include "state/commands.h"
+#include "state/settings_store.h"
 
 namespace kestrin {
 

@@ -2,8 +2,6 @@
 
 #include <QKeyEvent>
 
-#include "state/commands.h"
-#include "state/settings_store.h"
 #include "base/app_folder.h"
 #include "base/field_list.h"
 #include "base/file_util.h"
@@ -12,6 +10,8 @@
 #include "base/ui/position_fields.h"
 #include "base/ui_services.h"
 #include "plot/panel_state.h"
+#include "state/commands.h"
+#include "state/settings_store.h"
 
 namespace kestrin {
 

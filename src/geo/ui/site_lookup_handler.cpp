@@ -3,10 +3,8 @@
 #include <QApplication>
 #include <algorithm>
 
-#include "state/commands.h"
-#include "state/settings_store.h"
-#include "base/at_end.h"
 #include "base/app_folder.h"
+#include "base/at_end.h"
 #include "base/file_util.h"
 #include "base/ui_services.h"
 #include "geo/geo_state.h"
@@ -20,6 +18,8 @@
 #include "plot/panel_state.h"
 #include "plot/plot_state.h"
 #include "receivers/receiver_source.h"
+#include "state/commands.h"
+#include "state/settings_store.h"
 
 namespace kestrin {
 

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <cmath>
 
-#include "state/settings_store.h"
 #include "base/app_folder.h"
 #include "base/file_util.h"
 #include "base/ui/controls.h"
@@ -17,6 +16,7 @@
 #include "geo/great_circle.h"
 #include "logs/selection_state.h"
 #include "receivers/receiver_source.h"
+#include "state/settings_store.h"
 
 namespace kestrin {
 
@@ -604,12 +604,11 @@ void SiteManager::FillFields() {
     auto lat = SiteLatitude(r);
     auto lon = SiteLongitude(r);
     if (lat) {
-      Label15->setToolTip(QString::number(std::fabs(*lat), 'f', 2) +
-                                                " deg. " + (south ? "S" : "N"));
+      Label15->setToolTip(QString::number(std::fabs(*lat), 'f', 2) + " deg. " +
+                          (south ? "S" : "N"));
     }
     if (lon) {
-      Label16->setToolTip(QString::number(std::fabs(*lon), 'f', 2) +
-                                                " deg. " + (west ? "W" : "E"));
+      Label16->setToolTip(QString::number(std::fabs(*lon), 'f', 2) + " deg. " + (west ? "W" : "E"));
     }
     return;
   }

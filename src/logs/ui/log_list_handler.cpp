@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "state/commands.h"
-#include "state/settings_store.h"
-#include "base/at_end.h"
 #include "base/app_folder.h"
+#include "base/at_end.h"
 #include "base/file_util.h"
 #include "base/text_util.h"
 #include "base/ui_services.h"
@@ -20,6 +18,8 @@
 #include "plot/panel_state.h"
 #include "plot/plot_state.h"
 #include "receivers/receiver_source.h"
+#include "state/commands.h"
+#include "state/settings_store.h"
 
 namespace kestrin {
 
@@ -220,10 +220,10 @@ void LogListHandler::SelectDreamLog(int row) {
       state_.DennaLogg == 1 && newest && newest->logs == state_.AllLogs &&
       fs::file_size(ctx_.folder.Path(fn::kCompress), size_error) == newest->library_bytes &&
       !size_error;
-  RowCopy copy = newest_known
-                     ? samples_.CopyNewestFromLibrary(target, newest->offset, state_.AllLogs,
-                                                      progress)
-                     : samples_.CopyFromLibrary(target, state_.DennaLogg, state_.AllLogs, progress);
+  RowCopy copy =
+      newest_known
+          ? samples_.CopyNewestFromLibrary(target, newest->offset, state_.AllLogs, progress)
+          : samples_.CopyFromLibrary(target, state_.DennaLogg, state_.AllLogs, progress);
   state_.selecting = false;
   QApplication::restoreOverrideCursor();
   // Clicks during the copy were ignored; the list shows the log that was copied.

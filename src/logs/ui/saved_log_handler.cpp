@@ -1,8 +1,7 @@
 #include "logs/ui/saved_log_handler.h"
 
-#include "state/commands.h"
-#include "base/at_end.h"
 #include "base/app_folder.h"
+#include "base/at_end.h"
 #include "base/file_util.h"
 #include "base/text_util.h"
 #include "base/ui_services.h"
@@ -10,6 +9,7 @@
 #include "logs/selection_state.h"
 #include "plot/panel_state.h"
 #include "plot/plot_state.h"
+#include "state/commands.h"
 
 namespace kestrin {
 

@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <filesystem>
 
-#include "state/commands.h"
-#include "state/settings_store.h"
 #include "base/app_folder.h"
 #include "base/file_util.h"
 #include "base/ui_services.h"
@@ -16,6 +14,8 @@
 #include "plot/panel_state.h"
 #include "plot/plot_state.h"
 #include "receivers/receiver_source.h"
+#include "state/commands.h"
+#include "state/settings_store.h"
 
 namespace kestrin {
 

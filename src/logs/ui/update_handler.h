@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/app_context.h"
-#include "logs/long_log_import.h"
 #include "logs/library_update.h"
+#include "logs/long_log_import.h"
 
 namespace kestrin {
 

@@ -33,8 +33,8 @@ AutoPlotDialog::AutoPlotDialog(QWidget* parent) : QDialog(parent) {
   auto* scroll = new QGroupBox("Scroll Interval", this);
   PlaceTw(scroll, 120, 120, 2040, 2520);
   const std::pair<const char*, const char*> window_options[] = {
-      {"Option5", "From Log start"}, {"Option6", "5 minutes"},   {"Option7", "10 minutes"},
-      {"Option12", "15 minutes"},    {"Option8", "20 minutes"},  {"Option13", "30 minutes"},
+      {"Option5", "From Log start"}, {"Option6", "5 minutes"},  {"Option7", "10 minutes"},
+      {"Option12", "15 minutes"},    {"Option8", "20 minutes"}, {"Option13", "30 minutes"},
       {"Option9", "40 minutes"},     {"Option10", "60 minutes"}};
   auto* window_group = new QButtonGroup(this);
   for (size_t i = 0; i < windows.size(); ++i) {

@@ -28,7 +28,8 @@ AutoPlotFrame::AutoPlotFrame(QWidget* parent) : QGroupBox(parent) {
     f.setPixelSize(10);
     l->setFont(f);
   }
-  for (QLabel* l : {interval, countdown, scroll}) l->setGeometry(ui::Px(560), l->y(), ui::Px(420), l->height());
+  for (QLabel* l : {interval, countdown, scroll})
+    l->setGeometry(ui::Px(560), l->y(), ui::Px(420), l->height());
   lamp = MakeLabel(this, "Label142", QString());
   PlaceTw(lamp, 45, 1170, 870, 90);
   Show(false);

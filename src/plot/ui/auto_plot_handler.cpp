@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <filesystem>
 
-#include "state/commands.h"
 #include "base/app_folder.h"
 #include "base/clock_time.h"
 #include "base/field_list.h"
@@ -16,6 +15,7 @@
 #include "plot/ui/auto_plot_frame.h"
 #include "receivers/receiver_source.h"
 #include "schedule/schedule_state.h"
+#include "state/commands.h"
 
 namespace kestrin {
 
@@ -23,10 +23,10 @@ namespace fs = std::filesystem;
 namespace fn = file_names;
 
 AutoPlotHandler::AutoPlotHandler(const AppContext& ctx, PlotState& plot, PanelState& panel,
-                                 CommandStates& commands, const ImportState& import, const SourceChoice& sources,
-                                 ScheduleState& schedule, SampleFiles& samples,
-                                 AutoPlotFrame* frame, AutoPlotDialog* dialog, QTimer* timer,
-                                 QObject* parent)
+                                 CommandStates& commands, const ImportState& import,
+                                 const SourceChoice& sources, ScheduleState& schedule,
+                                 SampleFiles& samples, AutoPlotFrame* frame, AutoPlotDialog* dialog,
+                                 QTimer* timer, QObject* parent)
     : QObject(parent),
       ctx_(ctx),
       plot_(plot),
@@ -59,10 +59,10 @@ void AutoPlotHandler::ShowFrame() {
   frame_->Show(plot_.auto_plot_running);
   frame_->countdown->setText(QString::fromStdString(clock_.Caption()));
   frame_->countdown->setVisible(plot_.auto_plot_timer);
-  frame_->scroll->setText(QString::fromStdString(
-      plot_.auto_plot_running ? ScrollCaption(window_) : std::string("Off")));
-  frame_->interval->setText(
-      plot_.auto_plot_running ? QString::fromStdString(IntervalCaption(rate_)) : QString());
+  frame_->scroll->setText(QString::fromStdString(plot_.auto_plot_running ? ScrollCaption(window_)
+                                                                         : std::string("Off")));
+  frame_->interval->setText(plot_.auto_plot_running ? QString::fromStdString(IntervalCaption(rate_))
+                                                    : QString());
 }
 
 void AutoPlotHandler::Start() {

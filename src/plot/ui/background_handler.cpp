@@ -3,18 +3,18 @@
 #include <QDir>
 #include <QTemporaryFile>
 
-#include "state/commands.h"
-#include "state/settings_store.h"
 #include "base/ui_services.h"
 #include "plot/panel_state.h"
 #include "plot/ui/plot_area.h"
+#include "state/commands.h"
+#include "state/settings_store.h"
 
 namespace kestrin {
 
 BackgroundHandler::BackgroundHandler(const AppContext& ctx, const PanelState& panel,
                                      CommandStates& commands, PlotArea* area,
-                                     std::function<bool()> has_sites,
-                                     std::function<QImage()> grab, QObject* parent)
+                                     std::function<bool()> has_sites, std::function<QImage()> grab,
+                                     QObject* parent)
     : QObject(parent),
       ctx_(ctx),
       panel_(panel),
@@ -26,9 +26,10 @@ BackgroundHandler::BackgroundHandler(const AppContext& ctx, const PanelState& pa
 void BackgroundHandler::ChangeBackColour(int level) {
   ctx_.settings.SetNumber(Settings::kPlotBackground, level);
   if (!ctx_.settings.RewritePartial()) {
-    ctx_.ui.MessageBox("The settings could not be saved; the field's colour is kept until "
-                       "Kestrin closes.",
-                       "  Background", MsgButtons::kOk, MsgIcon::kWarning);
+    ctx_.ui.MessageBox(
+        "The settings could not be saved; the field's colour is kept until "
+        "Kestrin closes.",
+        "  Background", MsgButtons::kOk, MsgIcon::kWarning);
   }
   area_->StyleNotices(level);
   area_->ShowBackgroundNotice(true);
@@ -71,9 +72,10 @@ void BackgroundHandler::PrintThePlot() {
   // The window's picture goes to the printer through a file of its own, gone after.
   QTemporaryFile picture(QDir::tempPath() + "/kestrin-print-XXXXXX.png");
   if (!picture.open() || !grab_ || !grab_().save(&picture, "PNG")) {
-    ctx_.ui.MessageBox("The plot could not be made into a picture for the printer; nothing was "
-                       "printed.",
-                       "  Print Plot", MsgButtons::kOk, MsgIcon::kWarning);
+    ctx_.ui.MessageBox(
+        "The plot could not be made into a picture for the printer; nothing was "
+        "printed.",
+        "  Print Plot", MsgButtons::kOk, MsgIcon::kWarning);
     return;
   }
   picture.close();

@@ -20,8 +20,8 @@ class BackgroundHandler : public QObject {
  public:
   // `has_sites`: the site list holds an entry; `grab`: the main window as a picture.
   BackgroundHandler(const AppContext& ctx, const PanelState& panel, CommandStates& commands,
-                    PlotArea* area, std::function<bool()> has_sites,
-                    std::function<QImage()> grab, QObject* parent);
+                    PlotArea* area, std::function<bool()> has_sites, std::function<QImage()> grab,
+                    QObject* parent);
 
   // The set-up dialog's "Black" or "White": the setting saved and the field repainted.
   void Choose(int level);

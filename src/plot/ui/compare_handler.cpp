@@ -1,17 +1,16 @@
 #include "plot/ui/compare_handler.h"
 
-#include "state/commands.h"
 #include "base/ui_services.h"
 #include "logs/selection_state.h"
 #include "plot/compare.h"
 #include "plot/panel_state.h"
 #include "plot/plot_state.h"
+#include "state/commands.h"
 
 namespace kestrin {
 
 CompareHandler::CompareHandler(const AppContext& ctx, PlotState& plot, PanelState& panel,
-                               SelectionState& selection, CommandStates& commands,
-                               QObject* parent)
+                               SelectionState& selection, CommandStates& commands, QObject* parent)
     : QObject(parent),
       ctx_(ctx),
       plot_(plot),

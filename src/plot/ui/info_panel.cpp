@@ -190,10 +190,10 @@ void InfoPanel::Show(const PanelState& s) {
   start_caption_->setText(s.compare_captions ? "Comp. Start:" : "Log Start:");
   end_caption_->setText(s.compare_captions ? "Comp. End:" : "Log End:");
   // The second log's own times beside its captions; the main log's stay in the state.
-  start_time->setText(DisplayText(s.compare_captions ? s.compare.start
-                                                     : s.start_time.value_or("time ")));
-  end_time_->setText(DisplayText(s.compare_captions ? s.compare.end
-                                                   : s.end_time.value_or("time ")));
+  start_time->setText(
+      DisplayText(s.compare_captions ? s.compare.start : s.start_time.value_or("time ")));
+  end_time_->setText(
+      DisplayText(s.compare_captions ? s.compare.end : s.end_time.value_or("time ")));
   end_time_->setVisible(s.end_time_shown || s.compare_captions);
 
   ShowFigure(snr_max_, s.snr_max);

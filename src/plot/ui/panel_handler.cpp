@@ -1,6 +1,5 @@
 #include "plot/ui/panel_handler.h"
 
-#include "state/commands.h"
 #include "base/app_folder.h"
 #include "base/file_util.h"
 #include "logs/sample_files.h"
@@ -10,6 +9,7 @@
 #include "plot/plot_state.h"
 #include "plot/ui/info_panel.h"
 #include "receivers/receiver_source.h"
+#include "state/commands.h"
 
 namespace kestrin {
 

@@ -1,9 +1,9 @@
 #include "plot/ui/plot_area.h"
 
 #include <QEvent>
-#include <algorithm>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "base/ui/controls.h"
 #include "base/ui/display_text.h"
@@ -165,8 +165,8 @@ PlotArea::PlotArea(QWidget* parent) : QWidget(parent) {
   spot_->setGeometry(ui::PxX(420), ui::PxY(1420), ui::Px(150), ui::Px(118));
   spot_->installEventFilter(this);
   // In the field's bottom right corner, where no trace label stands.
-  version_label_ = PlotLabel(this, "Label38", QString::fromStdString("V." + VersionText()),
-                             12500, 5650, QColor(153, 153, 153));
+  version_label_ = PlotLabel(this, "Label38", QString::fromStdString("V." + VersionText()), 12500,
+                             5650, QColor(153, 153, 153));
   version_label_->hide();
 }
 

@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "state/commands.h"
-#include "state/settings_store.h"
 #include "base/app_folder.h"
 #include "base/field_list.h"
 #include "base/file_util.h"
@@ -25,6 +23,8 @@
 #include "plot/ui/plot_area.h"
 #include "plot/zoom.h"
 #include "receivers/receiver_source.h"
+#include "state/commands.h"
+#include "state/settings_store.h"
 
 namespace kestrin {
 

@@ -4,9 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "state/commands.h"
-#include "base/at_end.h"
 #include "base/app_folder.h"
+#include "base/at_end.h"
 #include "base/field_list.h"
 #include "base/file_util.h"
 #include "base/ui_services.h"
@@ -15,6 +14,7 @@
 #include "plot/plot_state.h"
 #include "plot/ui/zoom_frame.h"
 #include "plot/zoom.h"
+#include "state/commands.h"
 
 namespace kestrin {
 

@@ -1,22 +1,22 @@
 #include "publish/ui/help_handler.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
 #include <QTextDocument>
+#include <algorithm>
 
-#include "state/settings_store.h"
-#include "base/version.h"
 #include "base/app_folder.h"
 #include "base/file_util.h"
 #include "base/ui/controls.h"
 #include "base/ui/display_text.h"
 #include "base/ui_services.h"
+#include "base/version.h"
 #include "base/web_address.h"
 #include "publish/ui/help_windows.h"
+#include "state/settings_store.h"
 
 namespace kestrin {
 
@@ -30,7 +30,8 @@ const char kDescription[] =
     "distance and azimuths. It reads the logs of Dream 1.10 to 2.2 and of the DR111 and "
     "GR-216 receivers, the detailed logs of SoDiRa, the logs of DRM Software Radio, DRM Calc "
     "data, and the RF levels of the WinRadio G33DDC and RFSPACE SDR-IQ receivers.";
-const char kSystems[] = "Runs on Linux with X11 (Debian 12 and later), on Wayland through XWayland.";
+const char kSystems[] =
+    "Runs on Linux with X11 (Debian 12 and later), on Wayland through XWayland.";
 const char kThanks[] =
     "Thanks to the shortwave listeners who sent their logs, found the errors and asked for the "
     "features that made Kestrin what it is, and to the people behind Dream and the DRM "
@@ -109,8 +110,9 @@ void HelpHandler::ShowLocalHelp() {
 void HelpHandler::OpenOnlineHelp() {
   const std::string address = OnlineHelpAddress(ctx_.settings->UpdateUrl());
   OpenInBrowser(ctx_.ui, address, "  Kestrin Help",
-                FExists(LocalHelpPath()) ? "The guide in Kestrin's folder is shown by \"Local Help\"."
-                                         : std::string());
+                FExists(LocalHelpPath())
+                    ? "The guide in Kestrin's folder is shown by \"Local Help\"."
+                    : std::string());
 }
 
 void HelpHandler::LinkClicked(const QUrl& url) {
@@ -177,8 +179,8 @@ void HelpHandler::OpenAbout() {
   about_->Label2->setText(kSystems);
   const QPixmap picture(QString::fromStdString(ctx_.folder.Path(fn::kAboutPicture).string()));
   if (!picture.isNull()) {
-    about_->Image1->setPixmap(picture.scaled(about_->Image1->size(), Qt::KeepAspectRatio,
-                                             Qt::SmoothTransformation));
+    about_->Image1->setPixmap(
+        picture.scaled(about_->Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
   }
   ui::CentreOver(about_, main_window_);
   about_->show();

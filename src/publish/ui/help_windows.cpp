@@ -26,9 +26,10 @@ HelpWindow::HelpWindow(QWidget* main_window) : QDialog(main_window) {
   cboAddress->hide();
   Label1 = MakeLabel(this, "Label1", "");
   Label2 = MakeLabel(this, "Label2", "");
-  local_help = MakeButton(this, "Command2", "Local Help", "Show the guide kept in Kestrin's folder");
-  online_help = MakeButton(this, "Command3", "Online Help",
-                           "Open the guide on the web in your own browser");
+  local_help =
+      MakeButton(this, "Command2", "Local Help", "Show the guide kept in Kestrin's folder");
+  online_help =
+      MakeButton(this, "Command3", "Online Help", "Open the guide on the web in your own browser");
   close_button = MakeButton(this, "Command1", "&Close");
 }
 

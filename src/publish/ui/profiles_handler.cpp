@@ -1,12 +1,12 @@
 #include "publish/ui/profiles_handler.h"
 
-#include "state/settings_store.h"
 #include "base/app_folder.h"
 #include "base/file_util.h"
 #include "base/ui/controls.h"
 #include "base/ui/display_text.h"
 #include "base/ui_services.h"
 #include "publish/ui/profile_windows.h"
+#include "state/settings_store.h"
 
 namespace kestrin {
 

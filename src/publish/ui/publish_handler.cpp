@@ -1,6 +1,5 @@
 #include "publish/ui/publish_handler.h"
 
-#include "state/settings_store.h"
 #include "base/app_folder.h"
 #include "base/file_util.h"
 #include "base/ui/controls.h"
@@ -9,6 +8,7 @@
 #include "base/web_address.h"
 #include "publish/ui/publish_windows.h"
 #include "publish/ui/tweet_handler.h"
+#include "state/settings_store.h"
 
 namespace kestrin {
 
@@ -132,9 +132,10 @@ void PublishHandler::LoadHashtags() {
 void PublishHandler::SaveHashtags() {
   // `customtweetRefresh`.
   if (!ctx_.folder.WriteWhole(fn::kCustomTweet, CustomHashtagsRecord(tags_))) {
-    ctx_.ui.MessageBox("customtweet.txt could not be written; the hashtags are kept until "
-                       "Kestrin closes.",
-                       "  Hashtags", MsgButtons::kOk, MsgIcon::kWarning);
+    ctx_.ui.MessageBox(
+        "customtweet.txt could not be written; the hashtags are kept until "
+        "Kestrin closes.",
+        "  Hashtags", MsgButtons::kOk, MsgIcon::kWarning);
   }
 }
 

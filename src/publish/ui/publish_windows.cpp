@@ -32,8 +32,8 @@ PublishWindow::PublishWindow(QWidget* main_window) : QDialog(main_window) {
   dr111 = MakeButton(search, "Command5", "#DR111", "Search Twitter for #DR111");
   PlaceTw(drmlog, 120, 300, 1920, 375);
   PlaceTw(dr111, 2160, 300, 1920, 375);
-  const char* const names[6] = {"Command6", "Command7", "Command10", "Command11", "Command12",
-                                "Command13"};
+  const char* const names[6] = {"Command6",  "Command7",  "Command10",
+                                "Command11", "Command12", "Command13"};
   for (int k = 0; k < 6; ++k) {
     free_tags[static_cast<size_t>(k)] = MakeButton(search, names[k], "Free");
     PlaceTw(free_tags[static_cast<size_t>(k)], 120 + 2040 * (k % 3), 780 + 480 * (k / 3), 1920,

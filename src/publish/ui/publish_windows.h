@@ -21,16 +21,16 @@ class PublishWindow : public QDialog {
  public:
   explicit PublishWindow(QWidget* main_window);
 
-  QPushButton* compose;       // Command3 "Go": compose a custom log tweet
-  QPushButton* upload;        // Command2 "Go": upload a log to Twitter
-  QPushButton* forum;         // Command1 "Go": the forum
-  QRadioButton* to_twitter;   // Option2: Enter uploads to Twitter
-  QRadioButton* to_forum;     // Option1: Enter goes to the forum
-  QPushButton* drmlog;        // Command4 "#drmlog"
-  QPushButton* dr111;         // Command5 "#DR111"
+  QPushButton* compose;                     // Command3 "Go": compose a custom log tweet
+  QPushButton* upload;                      // Command2 "Go": upload a log to Twitter
+  QPushButton* forum;                       // Command1 "Go": the forum
+  QRadioButton* to_twitter;                 // Option2: Enter uploads to Twitter
+  QRadioButton* to_forum;                   // Option1: Enter goes to the forum
+  QPushButton* drmlog;                      // Command4 "#drmlog"
+  QPushButton* dr111;                       // Command5 "#DR111"
   std::array<QPushButton*, 6> free_tags{};  // Command6, 7, 10, 11, 12, 13
-  QPushButton* edit;          // Command8 "Edit"
-  QPushButton* close_button;  // Command9 "Close"
+  QPushButton* edit;                        // Command8 "Edit"
+  QPushButton* close_button;                // Command9 "Close"
 };
 
 class LogTweetWindow : public QDialog {
@@ -39,11 +39,11 @@ class LogTweetWindow : public QDialog {
   explicit LogTweetWindow(QWidget* main_window);
 
   QPlainTextEdit* Text1;
-  QLabel* Label3;                        // the character count
+  QLabel* Label3;                          // the character count
   std::array<QRadioButton*, 5> quality{};  // Excellent, Good, Fair, Poor, No Comment
-  QPushButton* tweet;                    // "&Tweet"
-  QPushButton* reset;                    // "&Reset"
-  QPushButton* close_button;             // "&Close"
+  QPushButton* tweet;                      // "&Tweet"
+  QPushButton* reset;                      // "&Reset"
+  QPushButton* close_button;               // "&Close"
 };
 
 class ComposeTweetWindow : public QDialog {

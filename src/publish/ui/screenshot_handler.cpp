@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "state/settings_store.h"
 #include "base/app_folder.h"
 #include "base/file_util.h"
 #include "base/ui_services.h"
@@ -12,6 +11,7 @@
 #include "publish/screenshot.h"
 #include "publish/ui/png_picture.h"
 #include "schedule/schedule_state.h"
+#include "state/settings_store.h"
 
 namespace kestrin {
 
@@ -62,8 +62,8 @@ void ScreenshotHandler::Screenshot() {
     if (!Ask(q.text, q.title, false)) return;
   }
   if (nickname == kUnsetNickname) {
-    ctx_.ui.MessageBox("Please first open PROFILES\r\nand create a Nickname!", " NICKNAME NOT FOUND",
-                       MsgButtons::kOk, MsgIcon::kWarning);
+    ctx_.ui.MessageBox("Please first open PROFILES\r\nand create a Nickname!",
+                       " NICKNAME NOT FOUND", MsgButtons::kOk, MsgIcon::kWarning);
     return;
   }
 

@@ -29,8 +29,7 @@ class ScreenshotHandler : public QObject {
   using CaptureScreen = std::function<QImage()>;
   ScreenshotHandler(const AppContext& ctx, const PanelState& panel, const PlotState& plot,
                     const std::vector<std::string>& site_list, const ScheduleState& schedule,
-                    Capture capture,
-                    CaptureScreen capture_screen, QObject* parent);
+                    Capture capture, CaptureScreen capture_screen, QObject* parent);
 
   void Screenshot();
   // DumpDreamLabel: only at the dump time (`at_dump_time`: the auto plot's tick found it

@@ -3,10 +3,10 @@
 #include <QSignalBlocker>
 
 #include "base/app_folder.h"
+#include "base/sign_text.h"
 #include "base/ui/controls.h"
 #include "base/ui/display_text.h"
 #include "base/ui_services.h"
-#include "base/sign_text.h"
 #include "publish/ui/screenshot_manager_window.h"
 
 namespace kestrin {
@@ -155,19 +155,20 @@ void ScreenshotManager::DeleteAllLogs() {
           : "This action will permanently remove all unsaved Log Plots.\r\n          Do you want "
             "to delete these " +
                 SignText(listing_.shots) + "  PNG files now?";
-  DeleteAllAfterAsking(first, "Are you sure?  This will erase all PNG\r\nScreen Dumps from the "
-                              "Screenshots!",
+  DeleteAllAfterAsking(first,
+                       "Are you sure?  This will erase all PNG\r\nScreen Dumps from the "
+                       "Screenshots!",
                        &IsPicture);
 }
 
 void ScreenshotManager::DeleteAllDumps() {
   const std::string n = SignText(listing_.dumps);
-  DeleteAllAfterAsking("This will remove the " + n +
-                           "  Screen Dumps made by AutoPlot.\r\n      Do you want to erase the "
-                           "old PNG files now?",
-                       "Are you sure?  This will erase the\r\n" + n +
-                           "  Screen Dumps from the list!",
-                       &IsDreamDumpPng);
+  DeleteAllAfterAsking(
+      "This will remove the " + n +
+          "  Screen Dumps made by AutoPlot.\r\n      Do you want to erase the "
+          "old PNG files now?",
+      "Are you sure?  This will erase the\r\n" + n + "  Screen Dumps from the list!",
+      &IsDreamDumpPng);
 }
 
 void ScreenshotManager::DeleteAllAfterAsking(const std::string& first, const std::string& sure,

@@ -53,8 +53,8 @@ class ScreenshotManager : public QObject {
   QWidget* main_window_;
   ScreenshotManagerWindow* window_;
   ScreenshotListing listing_;
-  int p_ = -1;           // the selected entry, -1 after a move or deletion
-  std::string target_;   // its name
+  int p_ = -1;          // the selected entry, -1 after a move or deletion
+  std::string target_;  // its name
 };
 
 }  // namespace kestrin

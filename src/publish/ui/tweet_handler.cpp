@@ -2,7 +2,6 @@
 
 #include <QPalette>
 
-#include "state/settings_store.h"
 #include "base/app_folder.h"
 #include "base/file_util.h"
 #include "base/ui/controls.h"
@@ -12,6 +11,7 @@
 #include "plot/panel_state.h"
 #include "plot/plot_state.h"
 #include "publish/ui/publish_windows.h"
+#include "state/settings_store.h"
 
 namespace kestrin {
 
@@ -149,9 +149,10 @@ void TweetHandler::TweetToWeb() {
   const std::string address = file ? ReadTwitterAddress(*file) : std::string();
   // An address that is no web page (a file, a program) is treated as no address at all.
   if (!TwitterAddressUsable(address)) {
-    if (ctx_.ui.MessageBox("You must enter a valid Twitter address.\r\n  Do you want to create one?",
-                           "  Set up a Twitter Address", MsgButtons::kYesNo,
-                           MsgIcon::kWarning) == MsgAnswer::kYes) {
+    if (ctx_.ui.MessageBox(
+            "You must enter a valid Twitter address.\r\n  Do you want to create one?",
+            "  Set up a Twitter Address", MsgButtons::kYesNo,
+            MsgIcon::kWarning) == MsgAnswer::kYes) {
       OpenTwitterAddress();
       ctx_.ui.SetAlwaysOnTop("TwitterAddress", true);
     }
@@ -184,9 +185,10 @@ void TweetHandler::SaveAddress() {
     return;
   }
   if (!ctx_.folder.WriteWhole(fn::kTwitterAddress, TwitterAddressRecord(typed))) {
-    ctx_.ui.MessageBox("twitteraddress.txt could not be written; the address kept is the one "
-                       "before.",
-                       "  Twitter Address", MsgButtons::kOk, MsgIcon::kWarning);
+    ctx_.ui.MessageBox(
+        "twitteraddress.txt could not be written; the address kept is the one "
+        "before.",
+        "  Twitter Address", MsgButtons::kOk, MsgIcon::kWarning);
     return;
   }
   ctx_.ui.SetAlwaysOnTop("TwitterAddress", false);
@@ -205,8 +207,8 @@ void TweetHandler::LoadCompose() {
   if (c->List1->count() == 0) {
     for (const char* q : kComposeQualities) c->List1->addItem(q);
   }
-  const std::string location = ShortReceiverLocation(panel_.latitude, panel_.longitude,
-                                                     &len_coords_);
+  const std::string location =
+      ShortReceiverLocation(panel_.latitude, panel_.longitude, &len_coords_);
   if (c->fields[4]->text().isEmpty()) c->fields[4]->setText(DisplayText(location));
   filling_ = false;
   Recount();

@@ -62,10 +62,10 @@ class TweetHandler : public QObject {
   LogTweetWindow* log_tweet_;
   ComposeTweetWindow* compose_;
   TwitterAddressWindow* address_;
-  std::string the_tweet_;     // `TheTweet`
-  int default_length_ = 0;    // `DefautltTweetLength`
-  int len_coords_ = 0;        // `LenCoords`
-  bool filling_ = false;      // the compose form is being filled, not typed in
+  std::string the_tweet_;   // `TheTweet`
+  int default_length_ = 0;  // `DefautltTweetLength`
+  int len_coords_ = 0;      // `LenCoords`
+  bool filling_ = false;    // the compose form is being filled, not typed in
 };
 
 }  // namespace kestrin

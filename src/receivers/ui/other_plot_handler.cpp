@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QImage>
 
-#include "state/commands.h"
-#include "state/settings_store.h"
 #include "base/file_util.h"
 #include "base/ui_services.h"
 #include "logs/import_state.h"
@@ -16,6 +14,8 @@
 #include "plot/ui/image_canvas.h"
 #include "plot/ui/plot_area.h"
 #include "receivers/receiver_source.h"
+#include "state/commands.h"
+#include "state/settings_store.h"
 
 namespace kestrin {
 

@@ -56,8 +56,7 @@ void RepairDreamIni::Open(const std::string& dream_folder, const QWidget* over) 
 
 void RepairDreamIni::List() {
   List1->clear();
-  auto text = folder_.empty() ? std::nullopt
-                              : ReadWholeFile(AppFolder(folder_).Path(kDreamIni));
+  auto text = folder_.empty() ? std::nullopt : ReadWholeFile(AppFolder(folder_).Path(kDreamIni));
   if (!text) {
     ctx_.ui.MessageBox("Kestrin found no Dream.ini in\r\n" + folder_ +
                            "\r\nPlease check the Dream Directory of the Scheduled Event.",

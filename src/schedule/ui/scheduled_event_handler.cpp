@@ -3,7 +3,6 @@
 #include <QSignalBlocker>
 #include <cstdlib>
 
-#include "state/commands.h"
 #include "base/app_folder.h"
 #include "base/clock_time.h"
 #include "base/file_util.h"
@@ -15,6 +14,7 @@
 #include "schedule/scheduled_event.h"
 #include "schedule/ui/repair_dream_ini.h"
 #include "schedule/ui/scheduled_event_window.h"
+#include "state/commands.h"
 
 namespace kestrin {
 
@@ -212,8 +212,8 @@ void ScheduledEventHandler::ShowTurnOffBox() {
 
 void ScheduledEventHandler::ShowAcceptAndClose() {
   ScheduledEventWindow* w = window_;
-  EventBoxes boxes{Box(w->frequency), Box(w->start_hour), Box(w->start_minute),
-                   Box(w->stop_hour), Box(w->stop_minute)};
+  EventBoxes boxes{Box(w->frequency), Box(w->start_hour), Box(w->start_minute), Box(w->stop_hour),
+                   Box(w->stop_minute)};
   const bool accept = AcceptEnabled(boxes, w->start_auto_plot->isChecked());
   w->accept->setEnabled(accept);
   w->close_button->setEnabled(!accept);

@@ -36,10 +36,10 @@ class ScheduledEventHandler : public QObject {
   // "Set Event" and the set-up's "Event": the window over the main window, cleared, the
   // frequency box to type in. An armed or starting event is shown as it is.
   void Open();
-  void Clear();   // Command1
-  void Accept();  // Command2
-  void Close();   // Command3, and the title bar's close box
-  void Save();    // Command4
+  void Clear();     // Command1
+  void Accept();    // Command2
+  void Close();     // Command3, and the title bar's close box
+  void Save();      // Command4
   void RepairOk();  // Command5
   // The one-second timers: the countdown to the start, and the delay after it.
   void CountdownTick();

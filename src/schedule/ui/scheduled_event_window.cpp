@@ -51,15 +51,15 @@ ScheduledEventWindow::ScheduledEventWindow(QWidget* main_window)
 
   start_auto_plot = ui::MakeCheck(this, "Check1", "Start Auto Plot");
   PlaceTw(start_auto_plot, 240, 1680, 3000, 300);
-  dream_211 = ui::MakeCheck(
-      this, "Check3", "Dream V 2.1.1",
-      "Check this box to enable DReaM Version 2.1.1-svn to start logging to file");
+  dream_211 =
+      ui::MakeCheck(this, "Check3", "Dream V 2.1.1",
+                    "Check this box to enable DReaM Version 2.1.1-svn to start logging to file");
   PlaceTw(dream_211, 3480, 1680, 2880, 300);
   turn_off = ui::MakeCheck(this, "Check2", "Turn Off the Computer at the end of the Log");
   PlaceTw(turn_off, 240, 2010, 6000, 300);
-  track_modes = ui::MakeCheck(
-      this, "Check4", "Track MODE changes",
-      "Do Not Check this box if you are logging a station with Non-ASCII characters");
+  track_modes =
+      ui::MakeCheck(this, "Check4", "Track MODE changes",
+                    "Do Not Check this box if you are logging a station with Non-ASCII characters");
   PlaceTw(track_modes, 240, 2340, 3000, 300);
 
   paths_frame = ui::MakeFrame(this, "Frame1", "Location of the TXT and CSV files");
@@ -69,13 +69,13 @@ ScheduledEventWindow::ScheduledEventWindow(QWidget* main_window)
                                    "Program File Name"};
   QLineEdit** boxes[4] = {&header_path, &long_log_path, &dream_folder, &program};
   for (int i = 0; i < 4; ++i) {
-    PlaceTw(ui::MakeLabel(paths_frame, ui::ArrayName("Label6", i), captions[i]), 120,
-            345 + i * 420, 1680, 255);
+    PlaceTw(ui::MakeLabel(paths_frame, ui::ArrayName("Label6", i), captions[i]), 120, 345 + i * 420,
+            1680, 255);
     *boxes[i] = ui::MakeTextBox(paths_frame, names[i]);
     PlaceTw(*boxes[i], 1800, 300 + i * 420, 4440, 330);
   }
-  save = ui::MakeButton(paths_frame, "Command4", "Save",
-                        "Save the locations to dream_settings.txt");
+  save =
+      ui::MakeButton(paths_frame, "Command4", "Save", "Save the locations to dream_settings.txt");
   PlaceTw(save, 5040, 1950, 1200, 360);
 
   repair_frame = ui::MakeFrame(this, "Frame2", "Repair the DREAM.INI file");

@@ -17,30 +17,30 @@ class ScheduledEventWindow : public QWidget {
  public:
   explicit ScheduledEventWindow(QWidget* main_window);
 
-  QLineEdit* frequency;     // Text1 "Frequency (kHz)"
-  QLineEdit* start_hour;    // Text2 "Start (Local Time)"
-  QLineEdit* start_minute;  // Text3
-  QLineEdit* stop_hour;     // Text4 "Stop (Local Time)"
-  QLineEdit* stop_minute;   // Text5
+  QLineEdit* frequency;        // Text1 "Frequency (kHz)"
+  QLineEdit* start_hour;       // Text2 "Start (Local Time)"
+  QLineEdit* start_minute;     // Text3
+  QLineEdit* stop_hour;        // Text4 "Stop (Local Time)"
+  QLineEdit* stop_minute;      // Text5
   QCheckBox* start_auto_plot;  // Check1
   QCheckBox* turn_off;         // Check2
   QCheckBox* dream_211;        // Check3
   QCheckBox* track_modes;      // Check4
   // "Location of the TXT and CSV files"
-  QGroupBox* paths_frame;       // Frame1
-  QLineEdit* header_path;       // Text6
-  QLineEdit* long_log_path;     // Text7
-  QLineEdit* dream_folder;      // Text8 "Dream Directory"
-  QLineEdit* program;           // Text9 "Program File Name"
-  QPushButton* save;            // Command4
+  QGroupBox* paths_frame;    // Frame1
+  QLineEdit* header_path;    // Text6
+  QLineEdit* long_log_path;  // Text7
+  QLineEdit* dream_folder;   // Text8 "Dream Directory"
+  QLineEdit* program;        // Text9 "Program File Name"
+  QPushButton* save;         // Command4
   // "Repair the DREAM.INI file"
-  QGroupBox* repair_frame;  // Frame2
-  QLabel* repair_label;     // Label9
-  QPushButton* repair_ok;   // Command5
-  QLabel* countdown;        // Label7
-  QLabel* warning;          // Label8
-  QPushButton* clear;       // Command1
-  QPushButton* accept;      // Command2
+  QGroupBox* repair_frame;    // Frame2
+  QLabel* repair_label;       // Label9
+  QPushButton* repair_ok;     // Command5
+  QLabel* countdown;          // Label7
+  QLabel* warning;            // Label8
+  QPushButton* clear;         // Command1
+  QPushButton* accept;        // Command2
   QPushButton* close_button;  // Command3
 
   // The four boxes of times, in the order they are typed.

@@ -3,10 +3,10 @@
 #include <QElapsedTimer>
 #include <QThread>
 
-#include "state/commands.h"
 #include "base/ui_services.h"
 #include "schedule/dream_interface.h"
 #include "schedule/schedule_state.h"
+#include "state/commands.h"
 
 namespace kestrin {
 

@@ -4,8 +4,6 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "state/commands.h"
-#include "state/settings_store.h"
 #include "base/app_folder.h"
 #include "base/file_name.h"
 #include "base/file_util.h"
@@ -15,6 +13,8 @@
 #include "plot/plot_state.h"
 #include "publish/ui/png_picture.h"
 #include "receivers/receiver_source.h"
+#include "state/commands.h"
+#include "state/settings_store.h"
 #include "stats/stats_state.h"
 #include "stats/ui/reduced_summary_window.h"
 #include "stats/ui/summary_window.h"

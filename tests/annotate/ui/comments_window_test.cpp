@@ -15,8 +15,8 @@
 #include "logs/sample_row.h"
 #include "plot/ui/image_canvas.h"
 #include "plot/ui/plot_area.h"
-#include "support/main_window_harness.h"
 #include "support/library_builder.h"
+#include "support/main_window_harness.h"
 #include "support/sample_rows.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
@@ -30,8 +30,8 @@ using testing::TempFolder;
 
 // One 30-minute log of 7440 kHz from 18:00, SNR 25 dB.
 void WriteOneLog(const TempFolder& dir) {
-  testing::LibraryLog log{testing::DreamHeader("2026-03-01 18:00:00"), {}, "2026-03-01",
-                          "18:00:00", "10"};
+  testing::LibraryLog log{
+      testing::DreamHeader("2026-03-01 18:00:00"), {}, "2026-03-01", "18:00:00", "10"};
   for (int i = 0; i < 1800; ++i) {
     log.rows.push_back(testing::SecondRow(i));
     log.rows.back().SNR = 25;
@@ -122,7 +122,8 @@ TEST_F(CommentsWindowTest, CloseAsksWhileCommentsStandAndNotOnceTheyAreErased) {
   ui.message_answers.push_back(MsgAnswer::kCancel);
   h->Control<QPushButton>("Command2")->click();  // the main window's Close
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "Kestrin found Text Comments in Add Text   \r\nClose Kestrin anyway?");
+  EXPECT_EQ(ui.messages[0].text,
+            "Kestrin found Text Comments in Add Text   \r\nClose Kestrin anyway?");
   EXPECT_EQ(ui.messages[0].title, "  End Kestrin");
   EXPECT_TRUE(h->window().isVisible());
 

@@ -1,3 +1,5 @@
+#include "annotate/ui/sodira_comments_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -12,9 +14,8 @@
 #include "annotate/ui/comment_labels.h"
 #include "annotate/ui/comments_handler.h"
 #include "annotate/ui/sodira_comments_handler.h"
-#include "annotate/ui/sodira_comments_window.h"
-#include "state/settings_store.h"
 #include "app/ui/main_window.h"
+#include "state/settings_store.h"
 #include "support/main_window_harness.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
@@ -123,7 +124,8 @@ TEST_F(SoDiRaCommentsTest, CloseWritesThePositionsAndTheProgramAsksBeforeLosingC
   ui.message_answers.push_back(MsgAnswer::kCancel);
   h->Control<QPushButton>("Command2")->click();  // the main window's Close
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "Kestrin found Text Comments in Add Text   \r\nClose Kestrin anyway?");
+  EXPECT_EQ(ui.messages[0].text,
+            "Kestrin found Text Comments in Add Text   \r\nClose Kestrin anyway?");
   EXPECT_TRUE(h->window().isVisible());
 
   // Clear All asks; Yes takes every comment, and Close asks nothing more.

@@ -61,8 +61,8 @@ TEST(QtUiServices, AStaleLockIsTakenOverOrToldApart) {
   const std::filesystem::path lock = dir / "kestrin.lock";
   auto write_stale_lock = [&] {
     // As QLockFile writes it, for a process number no process can have.
-    dir.Write("kestrin.lock", "2147483000\nkestrin\n" +
-                                  QSysInfo::machineHostName().toStdString() + "\n");
+    dir.Write("kestrin.lock",
+              "2147483000\nkestrin\n" + QSysInfo::machineHostName().toStdString() + "\n");
   };
   write_stale_lock();
   {

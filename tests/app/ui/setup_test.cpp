@@ -8,12 +8,12 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "state/settings_store.h"
 #include "app/ui/setup_dialog.h"
 #include "app/ui/setup_handler.h"
 #include "base/ui/position_fields.h"
 #include "geo/ui/my_locations.h"
 #include "plot/ui/trace_options.h"
+#include "state/settings_store.h"
 #include "support/main_window_harness.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"

@@ -7,8 +7,8 @@
 #include <thread>
 
 // Xlib's macros (None, Bool ...) clash with gtest's names, so it comes last.
-#include <X11/Xlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 namespace kestrin {

@@ -81,7 +81,7 @@ TEST_F(MyLocationsTest, ALocationThatCannotBeKeptIsTold) {
   ASSERT_FALSE(ui.messages.empty());
   EXPECT_EQ(ui.messages.back().title, "  Logging Location");
   EXPECT_EQ(ui.messages.back().text.rfind("The logging location could not be saved in", 0), 0u);
-  EXPECT_EQ(Text("Label70"), "Location: Stockholm");  // shown for this run
+  EXPECT_EQ(Text("Label70"), "Location: Stockholm");         // shown for this run
   EXPECT_EQ(dir.Read("location.txt"), "\"Elsewhere\"\r\n");  // as the message says
 
   // A location.txt that cannot be removed (a folder of that name) stays shown, and is told.

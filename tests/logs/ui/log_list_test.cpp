@@ -15,7 +15,6 @@
 #include "geo/sites_list.h"
 #include "geo/ui/my_locations.h"
 #include "geo/ui/site_manager.h"
-
 #include "logs/sample_row.h"
 #include "logs/ui/log_list_handler.h"
 #include "support/main_window_harness.h"

@@ -6,10 +6,10 @@
 #include <QTest>
 #include <filesystem>
 
-#include "state/commands.h"
 #include "app/ui/main_window_parts.h"
 #include "logs/sample_row.h"
 #include "logs/ui/saved_log_handler.h"
+#include "state/commands.h"
 #include "stats/ui/error_log.h"
 #include "support/main_window_harness.h"
 #include "support/scripted_ui.h"
@@ -42,7 +42,6 @@ class SavedLogTest : public testing::StartedWindow {
     ReadSampleFile(dir / "drmplot.txt", &rows);
     return rows.size();
   }
-
 };
 
 TEST_F(SavedLogTest, AZoomedPartIsSavedAndLoadsBackWithItsPanel) {

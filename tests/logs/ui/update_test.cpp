@@ -8,9 +8,9 @@
 #include <map>
 
 #include "base/file_util.h"
+#include "logs/header_extraction.h"
 #include "logs/import_state.h"
 #include "logs/long_log_import.h"
-#include "logs/header_extraction.h"
 #include "support/main_window_harness.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
@@ -219,17 +219,21 @@ TEST_F(UpdateTest, AHeaderFileOfYearsImports) {
                   1 + k / 24 % 25, k % 24, k % 60);
     header += std::string("\r\n>>>>\r\nDream\r\nSoftware Version 2.1.1\r\nStarttime (UTC)  ") +
               start +
-              "\r\nFrequency        7440 kHz\r\nLatitude         52\xB0" "31'N\r\n"
-              "Longitude        13\xB0" "24'E\r\nLabel            RRI\r\n"
+              "\r\nFrequency        7440 kHz\r\nLatitude         52\xB0"
+              "31'N\r\n"
+              "Longitude        13\xB0"
+              "24'E\r\nLabel            RRI\r\n"
               "Bitrate          18.56 kbps\r\nMode             A\r\nBandwidth        10 kHz\r\n"
               "\r\nMINUTE  SNR     SYNC    AUDIO     TYPE\r\n"
               "  0000   14      148  1475/10      0\r\n\r\nSNR min:  0.0, max: 20.1\r\nCRC: "
               "\r\n<<<<\r\n";
-    long_log += "FREQ/MODE/QAM PL:ABH,       DATE,       TIME,    SNR, SYNC, FAC, MSC, AUDIO, "
-                "AUDIOOK, DOPPLER, DELAY\r\n";
+    long_log +=
+        "FREQ/MODE/QAM PL:ABH,       DATE,       TIME,    SNR, SYNC, FAC, MSC, AUDIO, "
+        "AUDIOOK, DOPPLER, DELAY\r\n";
     const std::string date(start, 10), time(start + 11, 8);
     for (int s = 0; s < 2; ++s) {
-      long_log += " 7440/A0010         , " + date + ", " + time + ".0,  15.08,    1,   1,   1,    "
+      long_log += " 7440/A0010         , " + date + ", " + time +
+                  ".0,  15.08,    1,   1,   1,    "
                   "25,      25,    0.00,  0.91\r\n";
     }
     long_log += "\r\n\r\n";

@@ -10,16 +10,16 @@
 #include <fstream>
 
 #include "app/ui/main_window_parts.h"
-#include "stats/stats_state.h"
 #include "base/field_list.h"
+#include "logs/long_log_import.h"
 #include "logs/sample_row.h"
 #include "plot/ui/auto_plot_dialog.h"
 #include "plot/ui/auto_plot_handler.h"
 #include "schedule/dream_interface.h"
 #include "schedule/schedule_state.h"
+#include "stats/stats_state.h"
 #include "support/library_builder.h"
 #include "support/main_window_harness.h"
-#include "logs/long_log_import.h"
 #include "support/sample_rows.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"

@@ -1,3 +1,5 @@
+#include "plot/compare.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -15,7 +17,6 @@
 #include "base/field_list.h"
 #include "base/ui/controls.h"
 #include "logs/sample_row.h"
-#include "plot/compare.h"
 #include "plot/panel_record.h"
 #include "plot/ui/image_canvas.h"
 #include "plot/ui/panel_handler.h"
@@ -54,9 +55,12 @@ void WriteCompareLogs(const TempFolder& dir, bool xhe_overlap = false) {
   testing::LibraryBuilder library;
   for (const Log& log : logs) {
     const std::string label = log.label;
-    testing::LibraryLog l{testing::DreamHeader("2026-03-01 " + std::string(log.start), "7440",
-                                               label),
-                          {}, "", "", ""};
+    testing::LibraryLog l{
+        testing::DreamHeader("2026-03-01 " + std::string(log.start), "7440", label),
+        {},
+        "",
+        "",
+        ""};
     if (xhe_overlap) {
       l.date = "2026-03-01";
       l.time = log.start;
@@ -120,7 +124,6 @@ class CompareTest : public testing::StartedWindow {
     }
     return columns;
   }
-
 };
 
 TEST_F(CompareTest, TheSecondLogIsLaidOverTheMainAndShownOnAClick) {
@@ -245,10 +248,10 @@ TEST_F(CompareTest, RefusedComparisonsSayWhyAndLeaveTheMainLogPlotted) {
     std::string message;
   };
   // Each refusal is told again on the next try: one warning does not silence the checks.
-  for (const Case& c : {Case{0, kSameLogRefusal},
-                        Case{2, "The selected Log ends before the Main Log starts!"},
-                        Case{3, "The selected Log begins later than the end of the Main Log!"},
-                        Case{2, "The selected Log ends before the Main Log starts!"}}) {
+  for (const Case& c :
+       {Case{0, kSameLogRefusal}, Case{2, "The selected Log ends before the Main Log starts!"},
+        Case{3, "The selected Log begins later than the end of the Main Log!"},
+        Case{2, "The selected Log ends before the Main Log starts!"}}) {
     ASSERT_TRUE(Button("Command24")->isEnabled()) << c.row;
     Button("Command24")->click();
     Select(c.row);

@@ -6,19 +6,19 @@
 #include <QTest>
 #include <filesystem>
 
-#include "state/settings_store.h"
+#include "app/ui/setup_dialog.h"
+#include "app/ui/setup_handler.h"
 #include "base/file_util.h"
 #include "base/ui/controls.h"
 #include "logs/import_state.h"
+#include "logs/ui/log_list_handler.h"
 #include "plot/ui/auto_plot_dialog.h"
 #include "plot/ui/image_canvas.h"
 #include "plot/ui/panel_handler.h"
 #include "plot/ui/plot_area.h"
+#include "state/settings_store.h"
 #include "stats/ui/reduced_summary_window.h"
-#include "app/ui/setup_dialog.h"
-#include "app/ui/setup_handler.h"
 #include "stats/ui/summary_handler.h"
-#include "logs/ui/log_list_handler.h"
 #include "support/main_window_harness.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
@@ -212,8 +212,8 @@ TEST_F(SoDiRaPlotTest, TheAudioCaptionsAreThoseOfThePlotShown) {
 // and whole in its tool tip.
 TEST_F(SoDiRaPlotTest, ALongSoftwareNameIsShownWholeInTheSummary) {
   h->settings().SetNumber(Settings::kLogSource, 2);
-  std::string log = *ReadWholeFile(fs::path(KESTRIN_FIXTURES) / "drm_software_radio" /
-                                   "two_recordings.log");
+  std::string log =
+      *ReadWholeFile(fs::path(KESTRIN_FIXTURES) / "drm_software_radio" / "two_recordings.log");
   const std::string name = "DRM Software Radio Receiver for the Digital Radio Mondiale";
   for (size_t at; (at = log.find("\nDRM Software Radio\r")) != std::string::npos;) {
     log.replace(at + 1, 18, name);

@@ -25,8 +25,8 @@ using testing::ScriptedUi;
 using testing::TempFolder;
 
 void WriteLog(const TempFolder& dir, const std::string& software_line) {
-  testing::LibraryLog log{testing::DreamHeader("2026-03-01 18:00:00", "7440", "RRI & Friends", "B"),
-                          {}, "", "", ""};
+  testing::LibraryLog log{
+      testing::DreamHeader("2026-03-01 18:00:00", "7440", "RRI & Friends", "B"), {}, "", "", ""};
   log.header[0] = software_line;
   for (int i = 0; i < 1200; ++i) {
     SampleRow r = testing::SecondRow(i, "7440/B0010");

@@ -12,8 +12,8 @@
 #include "logs/sample_row.h"
 #include "plot/ui/image_canvas.h"
 #include "plot/ui/plot_area.h"
-#include "support/main_window_harness.h"
 #include "support/library_builder.h"
+#include "support/main_window_harness.h"
 #include "support/sample_rows.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
@@ -28,8 +28,8 @@ using testing::TempFolder;
 // One 30-minute log: SNR 25 dB (the first row 10), delay 2 ms, Doppler 1 Hz, a mode change
 // at 18:15.
 void WriteOneLog(const TempFolder& dir) {
-  testing::LibraryLog log{testing::DreamHeader("2026-03-01 18:00:00"), {}, "2026-03-01",
-                          "18:00:00", "10"};
+  testing::LibraryLog log{
+      testing::DreamHeader("2026-03-01 18:00:00"), {}, "2026-03-01", "18:00:00", "10"};
   for (int i = 0; i < 1800; ++i) {
     SampleRow r = testing::SecondRow(i, i < 900 ? "7440/A0010" : "7440/B3110");
     r.SNR = i == 0 ? 10 : 25;

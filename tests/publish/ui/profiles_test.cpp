@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "state/settings_store.h"
 #include "app/ui/setup_dialog.h"
 #include "app/ui/setup_handler.h"
 #include "plot/ui/plot_area.h"
 #include "publish/ui/profile_windows.h"
 #include "publish/ui/profiles_handler.h"
+#include "state/settings_store.h"
 #include "support/main_window_harness.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"

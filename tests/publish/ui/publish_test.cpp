@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "state/settings_store.h"
 #include "app/ui/main_window.h"
 #include "publish/tweets.h"
 #include "publish/ui/publish_handler.h"
 #include "publish/ui/publish_windows.h"
 #include "publish/ui/tweet_handler.h"
+#include "state/settings_store.h"
 #include "stats/ui/error_log.h"
 #include "support/main_window_harness.h"
 #include "support/scripted_ui.h"
@@ -117,7 +117,8 @@ TEST_F(PublishTest, UploadingALogMakesTheSummaryPictureAndTheLogTweet) {
   LogTweetWindow* t = tweets().log_tweet();
   ASSERT_TRUE(t->isVisible());
   const QString text = t->Text1->toPlainText();
-  EXPECT_TRUE(text.startsWith("#drmlog #RRI_DRM 2026-03-01 7440 kHz Start 1800 UTC")) << text.toStdString();
+  EXPECT_TRUE(text.startsWith("#drmlog #RRI_DRM 2026-03-01 7440 kHz Start 1800 UTC"))
+      << text.toStdString();
   EXPECT_TRUE(text.endsWith("Used #Dream")) << text.toStdString();
   EXPECT_EQ(t->Label3->text().toInt(), text.toUcs4().size());
   // A quality word follows the tweet; Reset takes it away.
@@ -145,8 +146,8 @@ TEST_F(PublishTest, TheComposedTweetCountsDownAndPreviewsTheText) {
   // A letter typed into the frequency empties it.
   QTest::keyClicks(c->fields[5], "74a");
   EXPECT_TRUE(c->fields[5]->text().isEmpty());
-  const char* const typed[10] = {"2026-03-01", "1800", "1", "05", nullptr, "7440",
-                                 "RRI", "Dream", "23.5", "97.6"};
+  const char* const typed[10] = {"2026-03-01", "1800", "1",     "05",   nullptr,
+                                 "7440",       "RRI",  "Dream", "23.5", "97.6"};
   for (int k = 0; k < 10; ++k) {
     if (typed[k]) QTest::keyClicks(c->fields[static_cast<size_t>(k)], typed[k]);
   }

@@ -1,15 +1,16 @@
-#include <gtest/gtest.h>
+#include "publish/ui/screenshot_manager.h"
 
-#include <QScreen>
+#include <gtest/gtest.h>
 
 #include <QImage>
 #include <QListWidget>
+#include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <filesystem>
 
-#include "state/settings_store.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_ui_services.h"
 #include "app/ui/setup_dialog.h"
@@ -18,15 +19,13 @@
 #include "plot/ui/plot_area.h"
 #include "publish/ui/help_handler.h"
 #include "publish/ui/help_windows.h"
-#include "publish/ui/screenshot_manager.h"
 #include "publish/ui/screenshot_manager_window.h"
+#include "state/settings_store.h"
 #include "stats/ui/error_log.h"
 #include "support/main_window_harness.h"
 #include "support/scripted_ui.h"
 #include "support/started_window.h"
 #include "support/temp_folder.h"
-
-#include <QPrinter>
 
 namespace kestrin {
 namespace {

@@ -1,15 +1,16 @@
+#include "publish/screenshot.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPushButton>
 #include <filesystem>
 
-#include "state/settings_store.h"
 #include "app/ui/main_window_parts.h"
-#include "publish/ui/screenshot_handler.h"
 #include "base/ui/controls.h"
 #include "publish/png_file.h"
-#include "publish/screenshot.h"
+#include "publish/ui/screenshot_handler.h"
+#include "state/settings_store.h"
 #include "stats/ui/error_log.h"
 #include "support/main_window_harness.h"
 #include "support/scripted_ui.h"
@@ -27,7 +28,9 @@ using testing::TempFolder;
 class ScreenshotTest : public testing::StartedWindow {
  protected:
   void SetUp() override {
-    Start([](const TempFolder& d) { testing::WriteErrorLogs(d); }); // 7440 kHz, 2026-03-01 from 18:00
+    Start([](const TempFolder& d) {
+      testing::WriteErrorLogs(d);
+    });  // 7440 kHz, 2026-03-01 from 18:00
     SetNickname("Nick");
   }
   void SetNickname(const std::string& nickname) {
@@ -44,7 +47,6 @@ class ScreenshotTest : public testing::StartedWindow {
     for (const auto& m : ui.messages) titles.push_back(m.title);
     return titles;
   }
-
 };
 
 TEST_F(ScreenshotTest, ThePlotWindowIsSavedAsAPngWithItsComposedName) {

@@ -138,8 +138,8 @@ TEST_F(ScheduledEventTest, BoxesTakeOnlyWhatTheirRulesAllowAndAcceptFollows) {
     QLineEdit* box = w->*c.box;
     box->clear();
     Type(box, c.typed);
-    EXPECT_EQ(box->text().toStdString(), c.kept) << box->objectName().toStdString() << " "
-                                                  << c.typed;
+    EXPECT_EQ(box->text().toStdString(), c.kept)
+        << box->objectName().toStdString() << " " << c.typed;
   }
 
   // Without auto plot three digits and a whole start time do: "744" at 06:00.

@@ -16,15 +16,15 @@ namespace kestrin::testing {
 
 inline void WriteErrorLogs(const TempFolder& dir, const std::string& label = "RRI") {
   // Oldest first, as the receiver writes them.
-  LibraryLog older{DreamHeader("2026-03-01 12:00:00", "7440", "Older"), {}, "2026-03-01",
-                   "12:00:00", "10"};
+  LibraryLog older{
+      DreamHeader("2026-03-01 12:00:00", "7440", "Older"), {}, "2026-03-01", "12:00:00", "10"};
   for (int i = 0; i < 600; ++i) {
     SampleRow r = SecondRow(i);
     r.SampleTime.replace(0, 2, "12");
     older.rows.push_back(r);
   }
-  LibraryLog newest{DreamHeader("2026-03-01 18:00:00", "7440", label), {}, "2026-03-01",
-                    "18:00:00", "10"};
+  LibraryLog newest{
+      DreamHeader("2026-03-01 18:00:00", "7440", label), {}, "2026-03-01", "18:00:00", "10"};
   for (int i = 0; i < 3900; ++i) {
     SampleRow r = SecondRow(i, i < 1800 ? "7440/A0010" : "7440/B3110");
     if (i >= 100 && i <= 102) r.SyncOK = r.FacOK = r.MscOK = 0;

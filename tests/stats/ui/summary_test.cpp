@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "state/settings.h"
 #include "base/ui/controls.h"
 #include "publish/png_file.h"
+#include "state/settings.h"
 #include "stats/ui/bit_error_window.h"
 #include "stats/ui/error_analysis_handler.h"
 #include "stats/ui/error_log.h"
