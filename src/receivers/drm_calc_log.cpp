@@ -141,63 +141,76 @@ DrmCalcRecording ReadDrmCalcRecording(const OtherLogRequest& request) {
   return rec;
 }
 
-OtherLogPlot PlotDrmCalcLog(const OtherLogRequest& request, PlotCanvas& canvas) {
-  OtherLogPlot out;
-  DrmCalcRecording rec = ReadDrmCalcRecording(request);
-  out.software = rec.software;
-  out.message = rec.message;
-  if (!rec.found) return out;
+namespace {
 
-  TakeHeader(&out, rec);
-
-  const std::vector<DrmCalcRow>& rows = rec.rows;
-  const size_t r = rows.size();
-  const int runtime = static_cast<int>(r);
-  SetRuntime(&out, rec.start_hhmm, runtime);
-  // Below 16 minutes a sixteenth of the run is less than a minute: the tool tips stay.
-  if (runtime >= 16) out.axis_tooltips = MinuteAxisTooltips(runtime);
-
-  double snr_sum = 0, fac_sum = 0, audio_sum = 0;
-  double largest = 0, smallest = 0;  // of the minutes with a signal
-  double scale = 1, factor = 1;
+// The passes of a DRM Calc plot, and what the figures pass reads for the traces.
+struct DrmCalcPlot {
   struct Point {
     double snr, audio;
   };
   std::vector<Point> points;
-  points.reserve(r);
-  for (const DrmCalcRow& row : rows) {
-    snr_sum += row.snr;
-    fac_sum += row.fac;
-    audio_sum += row.audio_weight * row.audio;
-    if (row.frames_code == 5) {
-      scale = 7.5;
-      factor = 2;
-    } else if (row.frames_code == 10) {
-      scale = 15;
-      factor = 1;
-    }
-    if (!row.has_snr) continue;
-    largest = std::max(largest, row.snr);
-    if (row.snr > 0 && (smallest == 0 || row.snr < smallest)) smallest = row.snr;
-    points.push_back({row.snr, row.audio});
-  }
-  out.snr_max = OneDecimal(rec.summary_max);
-  out.snr_min = OneDecimal(rec.summary_min);
-  out.snr_avg = OneDecimal(snr_sum / runtime);
-  out.decoded_audio = PanelPercent(audio_sum / runtime / 15);
-  out.fac = PanelPercent(10 * fac_sum / runtime / 15);
+  double largest = 0, smallest = 0;  // of the minutes with a signal
+  double scale = 1, factor = 1;
+  int runtime = 0;
+  double x_step = 0;
 
-  const double x_step = 12800.0 / runtime;
-  out.snr_axis_shifted = largest >= 45;
-  const auto grey = static_cast<std::uint8_t>(request.plot_background);
-  if (request.snr_trace && !points.empty()) {
+  void Figures(OtherPlotFrame& f) {
+    OtherLogPlot& out = f.result;
+    DrmCalcRecording rec = ReadDrmCalcRecording(f.request);
+    out.software = rec.software;
+    out.message = rec.message;
+    if (!rec.found) {
+      f.stopped = true;
+      return;
+    }
+    TakeHeader(&out, rec);
+
+    const std::vector<DrmCalcRow>& rows = rec.rows;
+    const size_t r = rows.size();
+    runtime = static_cast<int>(r);
+    SetRuntime(&out, rec.start_hhmm, runtime);
+    // Below 16 minutes a sixteenth of the run is less than a minute: the tool tips stay.
+    if (runtime >= 16) out.axis_tooltips = MinuteAxisTooltips(runtime);
+
+    double snr_sum = 0, fac_sum = 0, audio_sum = 0;
+    points.reserve(r);
+    for (const DrmCalcRow& row : rows) {
+      snr_sum += row.snr;
+      fac_sum += row.fac;
+      audio_sum += row.audio_weight * row.audio;
+      if (row.frames_code == 5) {
+        scale = 7.5;
+        factor = 2;
+      } else if (row.frames_code == 10) {
+        scale = 15;
+        factor = 1;
+      }
+      if (!row.has_snr) continue;
+      largest = std::max(largest, row.snr);
+      if (row.snr > 0 && (smallest == 0 || row.snr < smallest)) smallest = row.snr;
+      points.push_back({row.snr, row.audio});
+    }
+    out.snr_max = OneDecimal(rec.summary_max);
+    out.snr_min = OneDecimal(rec.summary_min);
+    out.snr_avg = OneDecimal(snr_sum / runtime);
+    out.decoded_audio = PanelPercent(audio_sum / runtime / 15);
+    out.fac = PanelPercent(10 * fac_sum / runtime / 15);
+    x_step = 12800.0 / runtime;
+    out.snr_axis_shifted = largest >= 45;
+  }
+
+  void SnrTrace(OtherPlotFrame& f) {
+    const OtherLogRequest& request = f.request;
+    PlotCanvas& canvas = f.canvas;
+    const auto grey = static_cast<std::uint8_t>(request.plot_background);
+    if (!request.snr_trace || points.empty()) return;
     canvas.SetPenStyle(PenStyle::kSolid);
     canvas.SetPenWidth(1);
     double y = 0;
     for (size_t i = 0; i < points.size(); ++i) {
       const double v = points[i].snr;
       const double x = 400 + static_cast<double>(i) * x_step;
-      y = OtherSnrY(v, out.snr_axis_shifted);
+      y = OtherSnrY(v, f.result.snr_axis_shifted);
       if (i == 0) {
         canvas.DrawDot(x, y, kSnrStart);
       } else {
@@ -211,34 +224,49 @@ OtherLogPlot PlotDrmCalcLog(const OtherLogRequest& request, PlotCanvas& canvas) 
     canvas.DrawLineTo(kFieldRight, y, kSnrStart);
   }
 
-  // 10 x frames / 15 units: 1500 frames a minute fill the band, whatever the frames code (a
-  // "05" minute counts twice at half the scale). The captions say so, whatever the last
-  // plot's were.
-  out.audio_high = "1500";
-  out.audio_low = "750";
-  canvas.SetPenStyle(PenStyle::kSolid);
-  int width = AudioWidthOfOptions(request);
-  if (runtime > 360) width = 1;
-  if (request.thick) width = 2;
-  if (request.audio_width == 1) width = 1;
-  if (!request.thick) width = 2;
-  canvas.SetPenWidth(width);
-  if (request.audio_trace && !points.empty()) {
-    double y = 0;
-    for (size_t i = 0; i < points.size(); ++i) {
-      y = 2410 - 10 * points[i].audio / (scale * factor);
-      if (i == 0) {
-        canvas.DrawDot(kFieldLeft, y, colours::kAudioBlue);
-      } else {
-        canvas.DrawLineTo(400 + static_cast<double>(i) * x_step, y, colours::kAudioBlue);
+  void AudioTrace(OtherPlotFrame& f) {
+    const OtherLogRequest& request = f.request;
+    PlotCanvas& canvas = f.canvas;
+    OtherLogPlot& out = f.result;
+    // 10 x frames / 15 units: 1500 frames a minute fill the band, whatever the frames code (a
+    // "05" minute counts twice at half the scale). The captions say so, whatever the last
+    // plot's were.
+    out.audio_high = "1500";
+    out.audio_low = "750";
+    canvas.SetPenStyle(PenStyle::kSolid);
+    int width = AudioWidthOfOptions(request);
+    if (runtime > 360) width = 1;
+    if (request.thick) width = 2;
+    if (request.audio_width == 1) width = 1;
+    if (!request.thick) width = 2;
+    canvas.SetPenWidth(width);
+    if (request.audio_trace && !points.empty()) {
+      double y = 0;
+      for (size_t i = 0; i < points.size(); ++i) {
+        y = 2410 - 10 * points[i].audio / (scale * factor);
+        if (i == 0) {
+          canvas.DrawDot(kFieldLeft, y, colours::kAudioBlue);
+        } else {
+          canvas.DrawLineTo(400 + static_cast<double>(i) * x_step, y, colours::kAudioBlue);
+        }
       }
+      canvas.DrawLineTo(kFieldRight, y, colours::kAudioBlue);
     }
-    canvas.DrawLineTo(kFieldRight, y, colours::kAudioBlue);
+    AudioZeroLine(canvas, request.audio_amplitude);
+    canvas.SetPenWidth(1);
+    out.plotted = true;
   }
-  AudioZeroLine(canvas, request.audio_amplitude);
-  canvas.SetPenWidth(1);
-  out.plotted = true;
-  return out;
+};
+
+}  // namespace
+
+OtherLogPlot PlotDrmCalcLog(const OtherLogRequest& request, PlotCanvas& canvas) {
+  DrmCalcPlot plot;
+  OtherPlotPipeline pipeline;
+  pipeline.Add(OtherStage::kFigures, [&plot](OtherPlotFrame& f) { plot.Figures(f); });
+  pipeline.Add(OtherStage::kSnrTrace, [&plot](OtherPlotFrame& f) { plot.SnrTrace(f); });
+  pipeline.Add(OtherStage::kAudioTrace, [&plot](OtherPlotFrame& f) { plot.AudioTrace(f); });
+  return pipeline.Run(canvas, request);
 }
 
 }  // namespace kestrin

@@ -35,7 +35,7 @@ struct DrmCalcRecording : OtherLogHeader {
 };
 DrmCalcRecording ReadDrmCalcRecording(const OtherLogRequest& request);
 
-// Reads the selected recording and draws it on the field DrawOtherLogField prepared.
+// Reads the selected recording and plots it: its passes, with the field they share.
 OtherLogPlot PlotDrmCalcLog(const OtherLogRequest& request, PlotCanvas& canvas);
 
 }  // namespace kestrin

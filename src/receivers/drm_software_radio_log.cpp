@@ -129,53 +129,69 @@ DrmSoftwareRadioRecording ReadDrmSoftwareRadioRecording(const OtherLogRequest& r
   return rec;
 }
 
-OtherLogPlot PlotDrmSoftwareRadioLog(const OtherLogRequest& request, PlotCanvas& canvas) {
-  OtherLogPlot out;
-  DrmSoftwareRadioRecording rec = ReadDrmSoftwareRadioRecording(request);
-  out.software = rec.software;
-  out.rx_software = rec.rx_software;
-  out.rx_version = rec.rx_version;
-  out.message = rec.message;
-  if (!rec.found) return out;
+namespace {
 
-  TakeHeader(&out, rec);
-  const std::vector<DrmSoftwareRadioRow>& rows = rec.rows;
-  const size_t n = rows.size();
+// The passes of a DRM Software Radio plot, and what the figures pass reads for the traces.
+struct DrmSoftwareRadioPlot {
+  std::vector<DrmSoftwareRadioRow> rows;
+  int runtime = 0;
+  double x_step = 0;
+  double snr_max = 0, snr_min = 100, relative = 0;
 
-  // The times of the extremes for the summary: the first row that reaches each counts, and
-  // a minimum is a signal, so 0 dB does not count.
-  double largest = 0, smallest = 100;
-  for (const DrmSoftwareRadioRow& r : rows) {
-    if (r.snr > largest) {
-      largest = r.snr;
-      out.snr_max_time = RowTime(rec.start_hhmm, r.minute);
+  void Figures(OtherPlotFrame& f) {
+    OtherLogPlot& out = f.result;
+    DrmSoftwareRadioRecording rec = ReadDrmSoftwareRadioRecording(f.request);
+    out.software = rec.software;
+    out.rx_software = rec.rx_software;
+    out.rx_version = rec.rx_version;
+    out.message = rec.message;
+    if (!rec.found) {
+      f.stopped = true;
+      return;
     }
-    if (r.snr > 0 && r.snr < smallest) {
-      smallest = r.snr;
-      out.snr_min_time = RowTime(rec.start_hhmm, r.minute);
+    TakeHeader(&out, rec);
+    rows = std::move(rec.rows);
+    const size_t n = rows.size();
+
+    // The times of the extremes for the summary: the first row that reaches each counts, and
+    // a minimum is a signal, so 0 dB does not count.
+    double largest = 0, smallest = 100;
+    for (const DrmSoftwareRadioRow& r : rows) {
+      if (r.snr > largest) {
+        largest = r.snr;
+        out.snr_max_time = RowTime(rec.start_hhmm, r.minute);
+      }
+      if (r.snr > 0 && r.snr < smallest) {
+        smallest = r.snr;
+        out.snr_min_time = RowTime(rec.start_hhmm, r.minute);
+      }
     }
+
+    // One row a minute: the first row is minute 0.
+    runtime = static_cast<int>(n - 1);
+    SetRuntime(&out, rec.start_hhmm, runtime);
+    out.axis_tooltips = MinuteAxisTooltips(runtime);
+
+    // The panel's figures; its minimum counts minutes without a signal.
+    double snr_sum = 0;
+    for (const DrmSoftwareRadioRow& r : rows) {
+      snr_max = std::max(snr_max, r.snr);
+      snr_min = std::min(snr_min, r.snr);
+      snr_sum += r.snr;
+      relative = std::max(relative, r.audio);
+    }
+    out.snr_max = OneDecimal(snr_max);
+    out.snr_min = OneDecimal(snr_min);
+    out.snr_avg = OneDecimal(snr_sum / static_cast<double>(n));
+    x_step = 12800.0 / runtime;
+    out.snr_axis_shifted = snr_max >= 45;
   }
 
-  // One row a minute: the first row is minute 0.
-  const int runtime = static_cast<int>(n - 1);
-  SetRuntime(&out, rec.start_hhmm, runtime);
-  out.axis_tooltips = MinuteAxisTooltips(runtime);
-
-  // The panel's figures; its minimum counts minutes without a signal.
-  double snr_max = 0, snr_min = 100, snr_sum = 0, relative = 0;
-  for (const DrmSoftwareRadioRow& r : rows) {
-    snr_max = std::max(snr_max, r.snr);
-    snr_min = std::min(snr_min, r.snr);
-    snr_sum += r.snr;
-    relative = std::max(relative, r.audio);
-  }
-  out.snr_max = OneDecimal(snr_max);
-  out.snr_min = OneDecimal(snr_min);
-  out.snr_avg = OneDecimal(snr_sum / static_cast<double>(n));
-
-  const double x_step = 12800.0 / runtime;
-  out.snr_axis_shifted = snr_max >= 45;
-  if (request.snr_trace) {
+  void SnrTrace(OtherPlotFrame& f) {
+    const OtherLogRequest& request = f.request;
+    PlotCanvas& canvas = f.canvas;
+    if (!request.snr_trace) return;
+    const size_t n = rows.size();
     canvas.SetPenStyle(PenStyle::kSolid);
     canvas.SetPenWidth(1);
     // Every second minute is enough to show the course; the extremes, the minutes without a
@@ -185,7 +201,7 @@ OtherLogPlot PlotDrmSoftwareRadioLog(const OtherLogRequest& request, PlotCanvas&
     for (size_t i = 0; i < n; ++i) {
       const double v = rows[i].snr;
       const double x = 400 + static_cast<double>(i) * x_step;
-      y = OtherSnrY(v, out.snr_axis_shifted);
+      y = OtherSnrY(v, f.result.snr_axis_shifted);
       if (i == 0) canvas.DrawDot(x, y, kSnrStart);
       ++count;
       const bool is_max = v == snr_max;
@@ -206,38 +222,54 @@ OtherLogPlot PlotDrmSoftwareRadioLog(const OtherLogRequest& request, PlotCanvas&
     canvas.DrawLineTo(kFieldRight, y, colours::kSnrRed);
   }
 
-  // Audio: a receiver that decodes 24 kHz audio gets 1500 frames a minute, a 12 kHz stream
-  // 750; the larger counts tell which.
-  const double full = relative > 1000 ? 1500 : 750;
-  const double scale = full == 1500 ? 0.666666666666 : 1.333333333333;
-  out.audio_high = full == 1500 ? "1500" : "750";
-  out.audio_low = full == 1500 ? "750" : "375";
-  canvas.SetPenStyle(PenStyle::kSolid);
-  canvas.SetPenWidth(runtime > 360 ? 1 : AudioWidthOfOptions(request));
-  double audio_sum = 0, fac_sum = 0, y = 0;
-  for (size_t i = 0; i < n; ++i) {
-    const double v = std::clamp(rows[i].audio, 0.0, full);
-    audio_sum += v;
-    fac_sum += std::clamp(rows[i].fac, 0.0, full / 10);
-    if (!request.audio_trace) continue;
-    y = 2410 - scale * v;
-    if (i == 0) {
-      canvas.DrawDot(kFieldLeft, y, colours::kAudioBlue);
-    } else {
-      canvas.DrawLineTo(400 + static_cast<double>(i) * x_step, y, colours::kAudioBlue);
+  void AudioTrace(OtherPlotFrame& f) {
+    const OtherLogRequest& request = f.request;
+    PlotCanvas& canvas = f.canvas;
+    OtherLogPlot& out = f.result;
+    const size_t n = rows.size();
+    // Audio: a receiver that decodes 24 kHz audio gets 1500 frames a minute, a 12 kHz stream
+    // 750; the larger counts tell which.
+    const double full = relative > 1000 ? 1500 : 750;
+    const double scale = full == 1500 ? 0.666666666666 : 1.333333333333;
+    out.audio_high = full == 1500 ? "1500" : "750";
+    out.audio_low = full == 1500 ? "750" : "375";
+    canvas.SetPenStyle(PenStyle::kSolid);
+    canvas.SetPenWidth(runtime > 360 ? 1 : AudioWidthOfOptions(request));
+    double audio_sum = 0, fac_sum = 0, y = 0;
+    for (size_t i = 0; i < n; ++i) {
+      const double v = std::clamp(rows[i].audio, 0.0, full);
+      audio_sum += v;
+      fac_sum += std::clamp(rows[i].fac, 0.0, full / 10);
+      if (!request.audio_trace) continue;
+      y = 2410 - scale * v;
+      if (i == 0) {
+        canvas.DrawDot(kFieldLeft, y, colours::kAudioBlue);
+      } else {
+        canvas.DrawLineTo(400 + static_cast<double>(i) * x_step, y, colours::kAudioBlue);
+      }
     }
-  }
-  if (request.audio_trace) canvas.DrawLineTo(kFieldRight, y, colours::kAudioBlue);
-  AudioZeroLine(canvas, request.audio_amplitude);
-  canvas.SetPenWidth(1);
+    if (request.audio_trace) canvas.DrawLineTo(kFieldRight, y, colours::kAudioBlue);
+    AudioZeroLine(canvas, request.audio_amplitude);
+    canvas.SetPenWidth(1);
 
-  const double rows_counted = n < 3 ? 2 : static_cast<double>(n);
-  out.decoded_audio = PanelPercent(100 * audio_sum / rows_counted / full);
-  out.fac = PanelPercent(1000 * fac_sum / rows_counted / full);
-  // Unlike the other two, this plot leaves Th&in and Thic&k to be chosen after it.
-  out.audio_options_enabled = true;
-  out.plotted = true;
-  return out;
+    const double rows_counted = n < 3 ? 2 : static_cast<double>(n);
+    out.decoded_audio = PanelPercent(100 * audio_sum / rows_counted / full);
+    out.fac = PanelPercent(1000 * fac_sum / rows_counted / full);
+    // Unlike the other two, this plot leaves Th&in and Thic&k to be chosen after it.
+    out.audio_options_enabled = true;
+    out.plotted = true;
+  }
+};
+
+}  // namespace
+
+OtherLogPlot PlotDrmSoftwareRadioLog(const OtherLogRequest& request, PlotCanvas& canvas) {
+  DrmSoftwareRadioPlot plot;
+  OtherPlotPipeline pipeline;
+  pipeline.Add(OtherStage::kFigures, [&plot](OtherPlotFrame& f) { plot.Figures(f); });
+  pipeline.Add(OtherStage::kSnrTrace, [&plot](OtherPlotFrame& f) { plot.SnrTrace(f); });
+  pipeline.Add(OtherStage::kAudioTrace, [&plot](OtherPlotFrame& f) { plot.AudioTrace(f); });
+  return pipeline.Run(canvas, request);
 }
 
 }  // namespace kestrin

@@ -33,7 +33,7 @@ struct DrmSoftwareRadioRecording : OtherLogHeader {
 
 DrmSoftwareRadioRecording ReadDrmSoftwareRadioRecording(const OtherLogRequest& request);
 
-// Reads the selected recording and draws it on the field DrawOtherLogField prepared.
+// Reads the selected recording and plots it: its passes, with the field they share.
 OtherLogPlot PlotDrmSoftwareRadioLog(const OtherLogRequest& request, PlotCanvas& canvas);
 
 }  // namespace kestrin

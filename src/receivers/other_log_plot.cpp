@@ -1,5 +1,6 @@
 #include "receivers/other_log_plot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -29,6 +30,27 @@ void DrawOtherLogField(PlotCanvas& canvas, int plot_background) {
   canvas.SetPenWidth(2);
   for (int x = 400; x <= 13200; x += 800) canvas.DrawSegment(x, 6000, x, 5900, colours::kAxisBlack);
   canvas.SetPenWidth(1);
+}
+
+OtherPlotPipeline::OtherPlotPipeline() {
+  Add(OtherStage::kField,
+      [](OtherPlotFrame& f) { DrawOtherLogField(f.canvas, f.request.plot_background); });
+}
+
+void OtherPlotPipeline::Add(OtherStage stage, Pass pass) {
+  // After the passes of its stage and those of the stages before it.
+  auto at = std::find_if(passes_.begin(), passes_.end(),
+                         [stage](const auto& p) { return p.first > stage; });
+  passes_.insert(at, {stage, std::move(pass)});
+}
+
+OtherLogPlot OtherPlotPipeline::Run(PlotCanvas& canvas, const OtherLogRequest& request) const {
+  OtherPlotFrame frame{canvas, request, {}};
+  for (const auto& [stage, pass] : passes_) {
+    pass(frame);
+    if (frame.stopped) break;
+  }
+  return frame.result;
 }
 
 namespace {

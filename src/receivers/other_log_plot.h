@@ -6,8 +6,11 @@
 // the time axis of sixteen equal steps.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/ui_services.h"
 #include "plot/plot_canvas.h"
@@ -81,6 +84,29 @@ struct OtherLogPlot : OtherLogHeader {
 // The field the other receivers' plots draw on: cleared to the background grey, with its dotted
 // grid, the green dashed lines and the ticks below.
 void DrawOtherLogField(PlotCanvas& canvas, int plot_background);
+
+// Another receiver's plot is a pipeline of passes, as a Dream log's is: the source's figures
+// pass reads the log and fills the panel's texts (a log it cannot plot stops the passes after
+// it, so nothing is drawn), then the field the three share, then the source's traces.
+enum class OtherStage { kFigures, kField, kSnrTrace, kAudioTrace };
+
+struct OtherPlotFrame {
+  PlotCanvas& canvas;
+  const OtherLogRequest& request;
+  OtherLogPlot result;
+  bool stopped = false;  // nothing to plot: the passes after this one do not run
+};
+
+class OtherPlotPipeline {
+ public:
+  using Pass = std::function<void(OtherPlotFrame&)>;
+  OtherPlotPipeline();  // with the field pass
+  void Add(OtherStage stage, Pass pass);
+  OtherLogPlot Run(PlotCanvas& canvas, const OtherLogRequest& request) const;
+
+ private:
+  std::vector<std::pair<OtherStage, Pass>> passes_;
+};
 
 // The runtime text: "45 min", or above 59 minutes "h h m min" with the tool tip
 // "Runtime: N min." (numbers written with a leading blank, as the panel has them).

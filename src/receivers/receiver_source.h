@@ -94,8 +94,8 @@ class ReceiverSource {
   // The passes that plot this source's logs; none where its plot is not drawn from the sample
   // files (the field is then prepared and left for the source's own plot).
   virtual void AddPlotPasses(PlotPipeline& /*pipeline*/) const {}
-  // A log read where it lies (UsesLibrary() false): its traces drawn on the field that
-  // DrawOtherLogField prepared, and what the panel, the time axis and the summary show.
+  // A log read where it lies (UsesLibrary() false): the field and its traces drawn by the
+  // source's passes, and what the panel, the time axis and the summary show.
   virtual OtherLogPlot PlotOwnLog(const OtherLogRequest& /*request*/,
                                   PlotCanvas& /*canvas*/) const {
     return {};

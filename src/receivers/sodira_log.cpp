@@ -193,64 +193,84 @@ SoDiRaLog ReadSoDiRaLog(std::string_view text) {
   return log;
 }
 
-OtherLogPlot PlotSoDiRaLog(const OtherLogRequest& in, PlotCanvas& canvas) {
-  OtherLogPlot out;
-  const SoDiRaLog log = ReadSoDiRaLog(in.file_text);
-  if (log.problem) {
-    out.message = log.problem;
-    return out;
-  }
-  out.message = log.note;
-  const SoDiRaHeader& h = log.header;
-  const std::vector<SoDiRaRow>& rows = log.rows;
-  const size_t n = rows.size();
+namespace {
 
-  out.software = "SoDiRa " + h.version;
-  out.rx_software = "SoDiRa";
-  out.rx_version = h.version;
-  TakeHeader(&out, h);
+// The passes of a SoDiRa plot, and what the figures pass reads for the traces.
+struct SoDiRaPlot {
+  SoDiRaLog log;
+  int runtime = 0;
+  size_t values = 0;  // every row but the last counted one is drawn
+  double x_step = 0;
+  SoDiRaInterval interval;
+  double snr_max = 0, snr_min = 100;
+  bool shifted = false;
 
-  // The runtime is the counter of the ninth row before the last, in minutes: the figure the
-  // summaries of these logs have always given.
-  const int runtime = static_cast<int>(RoundHalfEven(rows[n - 10].counter / 50));
-  SetRuntime(&out, h.start_hhmm, runtime);
-  const double step_minutes = runtime / 16.0;
-  if (step_minutes >= 1) {
-    for (int k = 1; k <= 16; ++k) {
-      out.axis_tooltips[static_cast<size_t>(k)] =
-          " " + std::to_string(RoundHalfEven(k * step_minutes)) + " min";
+  double XOf(size_t i) const { return 400 + static_cast<double>(i) * x_step; }
+
+  void Figures(OtherPlotFrame& f) {
+    const OtherLogRequest& in = f.request;
+    OtherLogPlot& out = f.result;
+    log = ReadSoDiRaLog(in.file_text);
+    if (log.problem) {
+      out.message = log.problem;
+      f.stopped = true;
+      return;
+    }
+    out.message = log.note;
+    const SoDiRaHeader& h = log.header;
+    const std::vector<SoDiRaRow>& rows = log.rows;
+    const size_t n = rows.size();
+
+    out.software = "SoDiRa " + h.version;
+    out.rx_software = "SoDiRa";
+    out.rx_version = h.version;
+    TakeHeader(&out, h);
+
+    // The runtime is the counter of the ninth row before the last, in minutes: the figure the
+    // summaries of these logs have always given.
+    runtime = static_cast<int>(RoundHalfEven(rows[n - 10].counter / 50));
+    SetRuntime(&out, h.start_hhmm, runtime);
+    const double step_minutes = runtime / 16.0;
+    if (step_minutes >= 1) {
+      for (int k = 1; k <= 16; ++k) {
+        out.axis_tooltips[static_cast<size_t>(k)] =
+            " " + std::to_string(RoundHalfEven(k * step_minutes)) + " min";
+      }
+    }
+
+    // Every row but the last counted one is drawn, a (n - 1)th of the field apart.
+    values = n - 1;
+    x_step = 12800.0 / static_cast<double>(values);
+    interval = SoDiRaIntervalOf(rows[1].counter - rows[0].counter);
+    out.audio_sframes = interval.sframes;
+
+    double snr_sum = 0;
+    for (size_t i = 0; i < values; ++i) {
+      snr_max = std::max(snr_max, rows[i].snr);
+      snr_min = std::min(snr_min, rows[i].snr);
+      snr_sum += rows[i].snr;
+    }
+    out.snr_max = OneDecimal(snr_max);
+    out.snr_min = OneDecimal(snr_min);
+    out.snr_avg = OneDecimal(snr_sum / static_cast<double>(values));
+
+    // The times of the extremes are estimates, x / 13200 of the runtime after the start (the
+    // summaries have always given them so); with equal values the last one counts. They do not
+    // depend on whether the trace is drawn.
+    shifted = snr_max >= 45;
+    out.snr_axis_shifted = in.snr_trace && shifted;
+    auto time_at = [&](double x) { return TimeAfter(h.start_hhmm, runtime * (x / 13200)); };
+    for (size_t i = 0; i < values; ++i) {
+      if (rows[i].snr == snr_max) out.snr_max_time = time_at(XOf(i));
+      if (rows[i].snr == snr_min && snr_min > 0) out.snr_min_time = time_at(XOf(i));
     }
   }
 
-  // Every row but the last counted one is drawn, a (n - 1)th of the field apart.
-  const size_t values = n - 1;
-  const double x_step = 12800.0 / static_cast<double>(values);
-  auto x_of = [x_step](size_t i) { return 400 + static_cast<double>(i) * x_step; };
-  const SoDiRaInterval interval = SoDiRaIntervalOf(rows[1].counter - rows[0].counter);
-  out.audio_sframes = interval.sframes;
-
-  double snr_max = 0, snr_min = 100, snr_sum = 0;
-  for (size_t i = 0; i < values; ++i) {
-    snr_max = std::max(snr_max, rows[i].snr);
-    snr_min = std::min(snr_min, rows[i].snr);
-    snr_sum += rows[i].snr;
-  }
-  out.snr_max = OneDecimal(snr_max);
-  out.snr_min = OneDecimal(snr_min);
-  out.snr_avg = OneDecimal(snr_sum / static_cast<double>(values));
-
-  // The times of the extremes are estimates, x / 13200 of the runtime after the start (the
-  // summaries have always given them so); with equal values the last one counts. They do not
-  // depend on whether the trace is drawn.
-  const bool shifted = snr_max >= 45;
-  out.snr_axis_shifted = in.snr_trace && shifted;
-  auto time_at = [&](double x) { return TimeAfter(h.start_hhmm, runtime * (x / 13200)); };
-  for (size_t i = 0; i < values; ++i) {
-    if (rows[i].snr == snr_max) out.snr_max_time = time_at(x_of(i));
-    if (rows[i].snr == snr_min && snr_min > 0) out.snr_min_time = time_at(x_of(i));
-  }
-
-  if (in.snr_trace) {
+  void SnrTrace(OtherPlotFrame& f) {
+    const OtherLogRequest& in = f.request;
+    PlotCanvas& canvas = f.canvas;
+    if (!in.snr_trace) return;
+    const std::vector<SoDiRaRow>& rows = log.rows;
     // Thinned by the interval: a line to every so many values, and always to an extreme or a
     // dropout, so that none of them is lost between two lines.
     const double limit = interval.thinning * runtime / 60;
@@ -260,7 +280,7 @@ OtherLogPlot PlotSoDiRaLog(const OtherLogRequest& in, PlotCanvas& canvas) {
     double y = 0;
     for (size_t i = 0; i < values; ++i) {
       const double v = rows[i].snr;
-      const double x = x_of(i);
+      const double x = XOf(i);
       y = OtherSnrY(v, shifted);
       if (i == 0) canvas.DrawDot(x, y, Rgb{196, 0, 0});
       ++count;
@@ -279,50 +299,66 @@ OtherLogPlot PlotSoDiRaLog(const OtherLogRequest& in, PlotCanvas& canvas) {
     canvas.DrawLineTo(13200, y, colours::kSnrRed);
   }
 
-  // The audio band: a full interval of decoded super frames reaches its top.
-  AudioInput audio_in;
-  audio_in.audio_always_thin = in.audio_always_thin;
-  audio_in.thick = in.thick;
-  audio_in.rough = in.rough;
-  AudioState audio_state;
-  audio_state.thin_width = in.audio_width;
-  int width = AudioPlot(audio_in, audio_state);
-  if (runtime > 360) width = 1;
-  const double a = interval.audio_scale;
-  auto audio_y = [a](double v) { return std::max(kFieldTop, 2410 - a * v); };
-  double audio_sum = 0, audio_max = 0;
-  int count = 0;
-  const double reset = runtime / 16.0;
-  canvas.SetPenStyle(PenStyle::kSolid);
-  canvas.SetPenWidth(width);
-  for (size_t i = 0; i < values; ++i) {
-    const double v = rows[i].audio;
-    audio_sum += v;
-    audio_max = std::max(audio_max, v);
-    if (!in.audio_trace) continue;
-    if (i == 0) canvas.DrawDot(x_of(i), audio_y(v), colours::kAudioBlue);
-    ++count;
-    if (count == 1) canvas.DrawLineTo(x_of(i), audio_y(v), colours::kAudioBlue);
-    if (count > reset) count = 0;
-  }
-  if (in.audio_trace)
-    canvas.DrawLineTo(13200, audio_y(rows[values - 1].audio), colours::kAudioBlue);
-  canvas.SetPenWidth(1);
-  AudioZeroLine(canvas, in.audio_amplitude);
-  canvas.SetPenWidth(1);
+  void AudioTrace(OtherPlotFrame& f) {
+    const OtherLogRequest& in = f.request;
+    PlotCanvas& canvas = f.canvas;
+    OtherLogPlot& out = f.result;
+    const std::vector<SoDiRaRow>& rows = log.rows;
+    // The audio band: a full interval of decoded super frames reaches its top.
+    AudioInput audio_in;
+    audio_in.audio_always_thin = in.audio_always_thin;
+    audio_in.thick = in.thick;
+    audio_in.rough = in.rough;
+    AudioState audio_state;
+    audio_state.thin_width = in.audio_width;
+    int width = AudioPlot(audio_in, audio_state);
+    if (runtime > 360) width = 1;
+    const double a = interval.audio_scale;
+    auto audio_y = [a](double v) { return std::max(kFieldTop, 2410 - a * v); };
+    double audio_sum = 0, audio_max = 0;
+    int count = 0;
+    const double reset = runtime / 16.0;
+    canvas.SetPenStyle(PenStyle::kSolid);
+    canvas.SetPenWidth(width);
+    for (size_t i = 0; i < values; ++i) {
+      const double v = rows[i].audio;
+      audio_sum += v;
+      audio_max = std::max(audio_max, v);
+      if (!in.audio_trace) continue;
+      if (i == 0) canvas.DrawDot(XOf(i), audio_y(v), colours::kAudioBlue);
+      ++count;
+      if (count == 1) canvas.DrawLineTo(XOf(i), audio_y(v), colours::kAudioBlue);
+      if (count > reset) count = 0;
+    }
+    if (in.audio_trace)
+      canvas.DrawLineTo(13200, audio_y(rows[values - 1].audio), colours::kAudioBlue);
+    canvas.SetPenWidth(1);
+    AudioZeroLine(canvas, in.audio_amplitude);
+    canvas.SetPenWidth(1);
 
-  // Decoded audio against the best interval of the log; a log whose best interval decoded
-  // fewer than 150 super frames says little, and says so.
-  const double divisor = static_cast<double>(values) * audio_max;
-  const double decoded = divisor > 0 ? 100 * audio_sum / divisor : 0;
-  if (audio_max < 150) {
-    out.decoded_audio = "<" + TwoDecimals(decoded) + " % ( ! )";
-    out.decoded_audio_tooltip = "This value may not be correct as the log is not reliable";
-  } else {
-    out.decoded_audio = TwoDecimals(decoded) + " %";
+    // Decoded audio against the best interval of the log; a log whose best interval decoded
+    // fewer than 150 super frames says little, and says so.
+    const double divisor = static_cast<double>(values) * audio_max;
+    const double decoded = divisor > 0 ? 100 * audio_sum / divisor : 0;
+    if (audio_max < 150) {
+      out.decoded_audio = "<" + TwoDecimals(decoded) + " % ( ! )";
+      out.decoded_audio_tooltip = "This value may not be correct as the log is not reliable";
+    } else {
+      out.decoded_audio = TwoDecimals(decoded) + " %";
+    }
+    out.plotted = true;
   }
-  out.plotted = true;
-  return out;
+};
+
+}  // namespace
+
+OtherLogPlot PlotSoDiRaLog(const OtherLogRequest& in, PlotCanvas& canvas) {
+  SoDiRaPlot plot;
+  OtherPlotPipeline pipeline;
+  pipeline.Add(OtherStage::kFigures, [&plot](OtherPlotFrame& f) { plot.Figures(f); });
+  pipeline.Add(OtherStage::kSnrTrace, [&plot](OtherPlotFrame& f) { plot.SnrTrace(f); });
+  pipeline.Add(OtherStage::kAudioTrace, [&plot](OtherPlotFrame& f) { plot.AudioTrace(f); });
+  return pipeline.Run(canvas, in);
 }
 
 }  // namespace kestrin

@@ -1,7 +1,7 @@
 #pragma once
 // SoDiRa's detailed log (*.dat): a header of nine lines, then one row of five numbers per
-// logging interval. Read from memory where it lies; plotted on the field DrawOtherLogField
-// prepared, as SNR and decoded-audio traces over the runtime the counter gives.
+// logging interval. Read from memory where it lies; plotted by passes of an OtherPlotPipeline,
+// as SNR and decoded-audio traces over the runtime the counter gives.
 
 #include <optional>
 #include <string>

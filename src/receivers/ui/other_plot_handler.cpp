@@ -60,9 +60,9 @@ void OtherPlotHandler::Plot(bool prepare_background) {
   if (prepare_background) {
     area_->PrepareBackground({s.PlotBackground(), s.AudioAmplitude(), s.DopplerLimit(), false});
   }
-  DrawOtherLogField(canvas, s.PlotBackground());
   if (import_.other_log_file.empty()) {
     // Nothing picked yet: the empty field is the plot.
+    DrawOtherLogField(canvas, s.PlotBackground());
     area_->update();
     return;
   }
