@@ -265,11 +265,7 @@ struct DrmSoftwareRadioPlot {
 
 OtherLogPlot PlotDrmSoftwareRadioLog(const OtherLogRequest& request, PlotCanvas& canvas) {
   DrmSoftwareRadioPlot plot;
-  OtherPlotPipeline pipeline;
-  pipeline.Add(OtherStage::kFigures, [&plot](OtherPlotFrame& f) { plot.Figures(f); });
-  pipeline.Add(OtherStage::kSnrTrace, [&plot](OtherPlotFrame& f) { plot.SnrTrace(f); });
-  pipeline.Add(OtherStage::kAudioTrace, [&plot](OtherPlotFrame& f) { plot.AudioTrace(f); });
-  return pipeline.Run(canvas, request);
+  return OtherPlotPipeline::RunPasses(plot, canvas, request);
 }
 
 }  // namespace kestrin

@@ -99,6 +99,16 @@ struct OtherPlotFrame {
 
 class OtherPlotPipeline {
  public:
+  // The pipeline of a source's plot: `plot`'s Figures, SnrTrace and AudioTrace at their stages.
+  template <typename Plot>
+  static OtherLogPlot RunPasses(Plot& plot, PlotCanvas& canvas, const OtherLogRequest& request) {
+    OtherPlotPipeline pipeline;
+    pipeline.Add(OtherStage::kFigures, [&plot](OtherPlotFrame& f) { plot.Figures(f); });
+    pipeline.Add(OtherStage::kSnrTrace, [&plot](OtherPlotFrame& f) { plot.SnrTrace(f); });
+    pipeline.Add(OtherStage::kAudioTrace, [&plot](OtherPlotFrame& f) { plot.AudioTrace(f); });
+    return pipeline.Run(canvas, request);
+  }
+
   using Pass = std::function<void(OtherPlotFrame&)>;
   OtherPlotPipeline();  // with the field pass
   void Add(OtherStage stage, Pass pass);

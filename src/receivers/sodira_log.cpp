@@ -354,11 +354,7 @@ struct SoDiRaPlot {
 
 OtherLogPlot PlotSoDiRaLog(const OtherLogRequest& in, PlotCanvas& canvas) {
   SoDiRaPlot plot;
-  OtherPlotPipeline pipeline;
-  pipeline.Add(OtherStage::kFigures, [&plot](OtherPlotFrame& f) { plot.Figures(f); });
-  pipeline.Add(OtherStage::kSnrTrace, [&plot](OtherPlotFrame& f) { plot.SnrTrace(f); });
-  pipeline.Add(OtherStage::kAudioTrace, [&plot](OtherPlotFrame& f) { plot.AudioTrace(f); });
-  return pipeline.Run(canvas, in);
+  return OtherPlotPipeline::RunPasses(plot, canvas, in);
 }
 
 }  // namespace kestrin
