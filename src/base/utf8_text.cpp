@@ -72,4 +72,15 @@ std::string AsUtf8(std::string_view bytes) {
   return out;
 }
 
+std::uint32_t CodePointAt(std::string_view text, size_t at, size_t* length) {
+  const auto b = static_cast<unsigned char>(text[at]);
+  const size_t len = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+  std::uint32_t c = len == 1 ? b : b & (len == 2 ? 0x1F : len == 3 ? 0x0F : 0x07);
+  for (size_t k = 1; k < len && at + k < text.size(); ++k) {
+    c = (c << 6) | (static_cast<unsigned char>(text[at + k]) & 0x3F);
+  }
+  *length = len;
+  return c;
+}
+
 }  // namespace kestrin

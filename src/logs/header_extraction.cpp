@@ -129,9 +129,13 @@ size_t LastBlockStart(std::string_view text) {
 bool HeaderFileReading::Take(std::string_view piece, bool last, std::string* headers,
                              std::string* bitrate) {
   const std::vector<std::string_view> lines = Lines(piece);
-  std::string triples;
-  if (!BitrateTriples(lines, &triples) && !last) return false;
-  bitrate->append(triples);
+  // Without `bitrate` (the whole file at once) the triples are neither wanted nor needed to
+  // decide where a piece may end.
+  if (bitrate) {
+    std::string triples;
+    if (!BitrateTriples(lines, &triples) && !last) return false;
+    bitrate->append(triples);
+  }
 
   FieldListWriter w(headers);
   for (std::string_view line : lines) {
@@ -164,8 +168,7 @@ bool HeaderFileReading::Take(std::string_view piece, bool last, std::string* hea
 HeaderExtraction ExtractHeaders(std::string_view header_file) {
   HeaderFileReading reading;
   HeaderExtraction out;
-  std::string bitrate;
-  reading.Take(header_file, true, &out.library_text, &bitrate);
+  reading.Take(header_file, true, &out.library_text, nullptr);
   out.minute_lines = reading.minute_lines();
   out.missing_coordinates = reading.missing_coordinates();
   return out;

@@ -38,6 +38,7 @@ class HeaderFileReading {
   // Appends what `piece` adds to the two files. `last`: the piece ends the file. False, and
   // nothing taken, when a block's reading needs lines after the piece (a block cut short
   // before the next ">>>>"): the caller offers the piece again with more of the file.
+  // `bitrate` may be null only with `last` (the whole file, its headers alone wanted).
   bool Take(std::string_view piece, bool last, std::string* headers, std::string* bitrate);
 
   int minute_lines() const { return minute_lines_; }

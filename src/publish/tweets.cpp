@@ -69,20 +69,10 @@ bool HashtagLetter(std::uint32_t c) {
 std::string HashtagText(std::string_view text) {
   const std::string utf8 = AsUtf8(text);
   std::string out;
-  for (size_t i = 0; i < utf8.size();) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    if (b < 0x80) {
-      if (std::isalnum(b) || b == '_') out += static_cast<char>(b);
-      ++i;
-      continue;
-    }
-    const size_t len = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
-    std::uint32_t c = b & (len == 2 ? 0x1F : len == 3 ? 0x0F : 0x07);
-    for (size_t k = 1; k < len && i + k < utf8.size(); ++k) {
-      c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    }
-    if (HashtagLetter(c)) out.append(utf8, i, len);
-    i += len;
+  for (size_t i = 0, len = 0; i < utf8.size(); i += len) {
+    const std::uint32_t c = CodePointAt(utf8, i, &len);
+    const bool ascii_kept = c < 0x80 && (std::isalnum(static_cast<int>(c)) || c == '_');
+    if (ascii_kept || HashtagLetter(c)) out.append(utf8, i, len);
   }
   return out;
 }
