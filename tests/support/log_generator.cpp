@@ -174,6 +174,24 @@ int Snr(int i) { return 8 + (i * 7) % 19; }
 int Audio(int i) { return i % 37 == 0 ? 0 : 1500 - (i * 13) % 200; }
 int Fac(int i) { return i % 37 == 0 ? 0 : 150 - i % 9; }
 
+// What the two formats share after the position: station, mode and the minute table's head.
+constexpr const char* kStationAndTableHead =
+    "Label            RRI\r\nBitrate          18.56 kbps\r\nMode             B\r\n"
+    "Bandwidth        10 kHz\r\n\r\nMINUTE  SNR     SYNC    AUDIO     TYPE\r\n";
+
+// The minute rows of recording k; the two formats differ only in how the audio count is written.
+std::string MinuteRows(int k, const char* audio_format) {
+  const std::string format = std::string("  %04d   %2d      %3d  ") + audio_format + "      0\r\n";
+  std::string rows;
+  const int count = k == kLongest ? kDayRows : 45;
+  for (int i = 0; i < count; ++i) {
+    char row[64];
+    std::snprintf(row, sizeof row, format.c_str(), i, Snr(i), Fac(i), Audio(i));
+    rows += row;
+  }
+  return rows;
+}
+
 std::string StartLine(int k) {
   char line[64];
   std::snprintf(line, sizeof line, "Starttime (UTC)  2026-%02d-%02d %02d:%02d:00", 1 + k / 28 % 12,
@@ -188,17 +206,8 @@ std::string SoftwareRadioLogText(std::string* longest_entry) {
   for (int k = 0; k < kOtherLogRecordings; ++k) {
     const std::string start = StartLine(k);
     if (k == kLongest) *longest_entry = "7440 kHz" + start.substr(16);
-    t += start +
-         "\r\nFrequency        7440 kHz\r\nLatitude\r\nLongitude\r\n"
-         "Label            RRI\r\nBitrate          18.56 kbps\r\nMode             B\r\n"
-         "Bandwidth        10 kHz\r\n\r\nMINUTE  SNR     SYNC    AUDIO     TYPE\r\n";
-    const int rows = k == kLongest ? kDayRows : 45;
-    for (int i = 0; i < rows; ++i) {
-      char row[64];
-      std::snprintf(row, sizeof row, "  %04d   %2d      %3d  %4d      0\r\n", i, Snr(i), Fac(i),
-                    Audio(i));
-      t += row;
-    }
+    t += start + "\r\nFrequency        7440 kHz\r\nLatitude\r\nLongitude\r\n" +
+         kStationAndTableHead + MinuteRows(k, "%4d");
     t += "\r\n<<<<\r\n\r\n\r\n>>>>\r\nDRM Software Radio\r\nVersion 1.2.4\r\n";
   }
   return t;
@@ -212,15 +221,8 @@ std::string DreamRunsText(std::string* longest_entry) {
     t += "\r\n>>>>\r\nDream\r\nSoftware Version 2.1.1\r\n" + start +
          "\r\nFrequency        7440 kHz\r\nLatitude         52\xb0"
          "31'N\r\nLongitude        13\xb0"
-         "24'E\r\nLabel            RRI\r\nBitrate          18.56 kbps\r\nMode             B\r\n"
-         "Bandwidth        10 kHz\r\n\r\nMINUTE  SNR     SYNC    AUDIO     TYPE\r\n";
-    const int rows = k == kLongest ? kDayRows : 45;
-    for (int i = 0; i < rows; ++i) {
-      char row[64];
-      std::snprintf(row, sizeof row, "  %04d   %2d      %3d  %4d/10      0\r\n", i, Snr(i), Fac(i),
-                    Audio(i));
-      t += row;
-    }
+         "24'E\r\n" +
+         kStationAndTableHead + MinuteRows(k, "%4d/10");
     t += "\r\nSNR min:  8.0, max: 26.0\r\nCRC: \r\n<<<<\r\n\r\n";
   }
   return t;
