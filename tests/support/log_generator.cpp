@@ -80,10 +80,11 @@ GeneratedLogs GenerateLogs(const fs::path& folder, const GeneratorOptions& o) {
     if (o.position) heading += ",  LATITUDE, LONGITUDE";
     std::fprintf(l, "%s%s", heading.c_str(), eol);
     std::uint64_t written = 0;
+    std::uint64_t run_rows = 0;
     double snr = 18;
     int minute_rows = 0;
     int run_minute = 0;
-    while (written < bytes_per_run) {
+    while (o.rows_per_run > 0 ? run_rows < o.rows_per_run : written < bytes_per_run) {
       snr = std::clamp(snr + snr_noise(rng) * 0.3, 0.0, 38.0);
       bool synced = snr > 6;
       double doppler = synced ? 0.2 + unit(rng) * 1.5 : 0.0;
@@ -115,6 +116,7 @@ GeneratedLogs GenerateLogs(const fs::path& folder, const GeneratorOptions& o) {
       std::fwrite(row.data(), 1, row.size(), l);
       written += row.size();
       ++out.rows;
+      ++run_rows;
       if (++minute_rows == 60) {
         minute_rows = 0;
         std::fprintf(h, "  %04d   %2d      148  1475/10      0%s", run_minute++,

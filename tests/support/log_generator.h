@@ -12,6 +12,7 @@ namespace kestrin::bench {
 struct GeneratorOptions {
   std::uint64_t target_bytes = 100u << 20;  // size of the long log, roughly
   int runs = 8;                             // logging runs the rows are spread over
+  std::uint64_t rows_per_run = 0;           // rows of each run; 0: as target_bytes gives
   bool signal_level = false;                // ",     RXL" column
   bool position = false;                    // ",  LATITUDE, LONGITUDE" columns
   bool date_time_in_one = false;            // the 2007 writer's single date-time value

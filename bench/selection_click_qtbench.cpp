@@ -1,0 +1,145 @@
+// A click on a log in the main window's list, as the user makes it: the row chosen, the
+// selection's copy from the library, the plot, the panel and the site lookup, until the plot
+// area has painted the new plot. Libraries of two runs of one hour, one day and seven days;
+// the two logs are clicked by turns (the newest is read from where the import wrote it, the
+// other from the top of compress.txt). Beside it the same work without the window (the copy,
+// the copy for Restore and the plot on the program's canvas), and `cat` of the library.
+// Run: build/bench/selection_click_qtbench
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QListWidget>
+#include <QObject>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/ui/main_window.h"
+#include "app/ui/main_window_parts.h"
+#include "base/app_folder.h"
+#include "logs/library_update.h"
+#include "logs/sample_files.h"
+#include "logs/ui/log_list_frame.h"
+#include "logs/ui/log_list_handler.h"
+#include "plot/main_plot.h"
+#include "plot/ui/image_canvas.h"
+#include "plot/ui/plot_area.h"
+#include "quiet_ui.h"
+#include "support/log_generator.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// An application folder whose library holds two logs of `rows` rows each, imported as Update
+// imports them.
+fs::path LibraryOf(long long rows) {
+  const fs::path source = kestrin::bench::BenchFolder() / ("click-logs-" + std::to_string(rows));
+  if (!fs::exists(source / "DreamLogLong.csv")) {
+    kestrin::bench::GeneratorOptions o;
+    o.runs = 2;
+    o.rows_per_run = static_cast<std::uint64_t>(rows);
+    kestrin::bench::GenerateLogs(source, o);
+  }
+  const fs::path folder = kestrin::bench::BenchFolder() / ("click-" + std::to_string(rows));
+  if (!fs::exists(folder / "compress.txt")) {
+    fs::create_directories(folder);
+    kestrin::AppFolder app(folder);
+    kestrin::LibraryUpdate u(app);
+    u.StageHeaderFile(source / "DreamLog.txt");
+    u.StageLongLog(source / "DreamLogLong.csv");
+    u.Commit();
+  }
+  return folder;
+}
+
+// Counts the paintings of a widget.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+void BM_ClickToPaintedPlot(benchmark::State& state) {
+  const fs::path folder = LibraryOf(state.range(0));
+  kestrin::bench::QuietUi ui;
+  kestrin::MainWindow w(kestrin::AppFolder(folder), ui, "/nonexistent");
+  kestrin::MainWindowParts& p = w.parts();
+  w.Load();
+  p.geo.DontAsk4Updates = 1;
+  w.show();
+  p.log_list->ShowLogs();
+  PaintCounter counter;
+  p.plot_area->installEventFilter(&counter);
+  auto* list = p.log_list_frame->findChild<QListWidget*>("List1");
+  QCoreApplication::processEvents();
+  ::sync();  // the start's writes are not left to the disk while the clicks are timed
+  int row = 0;
+  for (auto _ : state) {
+    const int before = counter.paints;
+    list->setCurrentRow(row);
+    for (int i = 0; i < 1000 && counter.paints == before; ++i) {
+      QCoreApplication::processEvents();
+    }
+    if (counter.paints == before) state.SkipWithError("the plot was not painted");
+    row = 1 - row;
+  }
+  state.counters["rows"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_ClickToPaintedPlot)
+    ->Arg(3600)
+    ->Arg(86400)
+    ->Arg(604800)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The core of the same click: the log's rows copied from the library and kept parsed, drmplot.tmp
+// kept for Restore, and the plot drawn on the program's canvas.
+void BM_CoreSelectAndPlot(benchmark::State& state) {
+  const fs::path folder = LibraryOf(state.range(0));
+  kestrin::AppFolder app(folder);
+  kestrin::SampleFiles samples(app);
+  kestrin::ImageCanvas canvas(989, 566, 1.0, QColor(240, 240, 240));
+  int row = 0;
+  for (auto _ : state) {
+    samples.CopyFromLibrary(kestrin::SampleFile::kMain, row + 1, 2);
+    samples.KeepMainCopy();
+    kestrin::PlotRequest in;
+    in.rows = samples.Rows(kestrin::SampleFile::kMain);
+    kestrin::PlotResult r = kestrin::PlotDreamLog(canvas, in);
+    benchmark::DoNotOptimize(canvas.image().constBits());
+    row = 1 - row;
+  }
+}
+BENCHMARK(BM_CoreSelectAndPlot)
+    ->Arg(3600)
+    ->Arg(86400)
+    ->Arg(604800)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// `cat` of the library the clicks read from, for scale.
+void BM_CatLibrary(benchmark::State& state) {
+  const fs::path compress = LibraryOf(state.range(0)) / "compress.txt";
+  const std::string command = "cat '" + compress.string() + "' > /dev/null";
+  for (auto _ : state) {
+    if (std::system(command.c_str()) != 0) state.SkipWithError("cat failed");
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(compress)));
+}
+BENCHMARK(BM_CatLibrary)
+    ->Arg(3600)
+    ->Arg(86400)
+    ->Arg(604800)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
