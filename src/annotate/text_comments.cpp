@@ -76,8 +76,8 @@ bool WriteCommentMinuteList(const AppFolder& folder, const std::vector<std::stri
   std::string text;
   FieldListWriter w(&text);
   for (const std::string& m : minutes) w.TextLine(m);
-  const bool runtime = folder.WriteWhole(fn::kRuntimeTmp, text);
-  const bool zoom = folder.WriteWhole(fn::kZoomTime, text);
+  const bool runtime = folder.WriteRun(fn::kRuntimeTmp, text);
+  const bool zoom = folder.WriteRun(fn::kZoomTime, text);
   return runtime && zoom;
 }
 

@@ -72,8 +72,14 @@ bool AppFolder::WriteWhole(std::string_view name, std::string_view content,
   return WriteFileAtomic(Path(name), content, Path(scratch_name));
 }
 
+bool AppFolder::WriteRun(std::string_view name, std::string_view content) const {
+  fs::path scratch = Path(name);
+  scratch += ".new";
+  return WriteRunFile(Path(name), content, scratch);
+}
+
 bool AppFolder::WriteHandOver(std::string_view name, std::string_view content) const {
-  if (WriteWhole(name, content)) return true;
+  if (WriteRun(name, content)) return true;
   RemoveFileIfPresent(Path(name));
   return false;
 }

@@ -78,8 +78,13 @@ class AppFolder {
   bool WriteWhole(std::string_view name, std::string_view content) const;
   bool WriteWhole(std::string_view name, std::string_view content,
                   std::string_view scratch_name) const;
-  // Rewrites a file that hands values from one step to the next. When that fails the old file
-  // goes too, so no later step reads what an earlier log or site left there as if it were new.
+  // Rewrites a file that lives for one run through a scratch file and the rename, without the
+  // flush to the disk: readers never see half a file, and no later run reads what it held (see
+  // WriteRunFile).
+  bool WriteRun(std::string_view name, std::string_view content) const;
+  // Rewrites a file that hands values from one step to the next, as WriteRun does. When that
+  // fails the old file goes too, so no later step reads what an earlier log or site left there
+  // as if it were new.
   bool WriteHandOver(std::string_view name, std::string_view content) const;
 
  private:

@@ -19,6 +19,8 @@ class RunFileRewriter {
 
   bool ok() const { return fd_ >= 0 && !failed_; }
   void Write(std::string_view bytes);
+  // Writes what the file at `path` holds (the copy of another run file).
+  void WriteCopyOf(const std::filesystem::path& path);
   // False when the file could not be opened or any write failed.
   bool Close();
 

@@ -2,6 +2,7 @@
 
 #include "base/app_folder.h"
 #include "base/file_util.h"
+#include "base/run_file_rewriter.h"
 
 namespace kestrin {
 
@@ -48,6 +49,15 @@ bool SampleFiles::Current(SampleFile which) {
   return !ec && written == c.written;
 }
 
+void SampleFiles::Reselecting(SampleFile which) {
+  // A new main log: drmplot.tmp is to be made its copy, so the rows it shares with the log
+  // before are the main log's alone again and are parsed into, not made anew.
+  if (which == SampleFile::kMain && copy_.rows == main_.rows) {
+    copy_.rows.reset();
+    copy_.valid = false;
+  }
+}
+
 std::vector<SampleRow>* SampleFiles::Writable(Cache& c) {
   // Rows another file shares (drmplot.tmp holds the main log's own) stay as they are for it.
   if (!c.rows || c.rows.use_count() > 1) c.rows = std::make_shared<std::vector<SampleRow>>();
@@ -67,6 +77,7 @@ const std::vector<SampleRow>* SampleFiles::Rows(SampleFile which) {
 
 RowCopy SampleFiles::CopyFromLibrary(SampleFile which, int list_position, int all_logs,
                                      const std::function<void(std::uint64_t)>& progress) {
+  Reselecting(which);
   Cache& c = CacheOf(which);
   c.valid = false;
   RowCopy copy = CopyLogRows(folder_.Path(fn::kCompress), PathOf(which), list_position, all_logs,
@@ -82,6 +93,7 @@ RowCopy SampleFiles::CopyNewestFromLibrary(SampleFile which, std::uint64_t headi
   if (!StartsNewestLog(compress, heading_offset)) {
     return CopyFromLibrary(which, 1, all_logs, progress);
   }
+  Reselecting(which);
   Cache& c = CacheOf(which);
   c.valid = false;
   RowCopy copy = CopyNewestLogRows(compress, heading_offset, PathOf(which), progress, Writable(c));
@@ -102,11 +114,10 @@ void SampleFiles::Delete(SampleFile which) {
 
 bool SampleFiles::KeepMainCopy() {
   copy_.valid = false;
-  auto text = ReadWholeFile(PathOf(SampleFile::kMain));
-  if (!text ||
-      !WriteRunFile(PathOf(SampleFile::kMainCopy), *text, Scratch(SampleFile::kMainCopy))) {
-    return false;
-  }
+  // Written over its last content, as the selection's copy writes drmplot.txt.
+  RunFileRewriter out(PathOf(SampleFile::kMainCopy));
+  out.WriteCopyOf(PathOf(SampleFile::kMain));
+  if (!out.Close()) return false;
   // The copy's rows are the main log's: a restore takes them without parsing the file.
   if (Current(SampleFile::kMain)) {
     copy_.rows = main_.rows;

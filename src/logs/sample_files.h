@@ -68,6 +68,8 @@ class SampleFiles {
   }
   // The file's rows, to be filled anew: its own, not shared with another file.
   static std::vector<SampleRow>* Writable(Cache& c);
+  // Before a log is copied into `which`.
+  void Reselecting(SampleFile which);
   // Notes the file's size and time as the rows in memory stand for them.
   void Stamp(SampleFile which);
   bool Current(SampleFile which);

@@ -62,10 +62,9 @@ Written ParseWrittenRow(std::string_view line, SampleRow* row) {
   for (; p < end; ++p) {
     if (*p == '\r' || *p == '\n') return Written::kOtherShape;
   }
-  row->FreqMode.assign(text[0]);
-  row->SampleDate.assign(text[1]);
-  row->SampleTime.assign(text[2]);
-  return in_range ? Written::kRow : Written::kNoRow;
+  const bool texts = row->FreqMode.Assign(text[0]) && row->SampleDate.Assign(text[1]) &&
+                     row->SampleTime.Assign(text[2]);
+  return in_range && texts ? Written::kRow : Written::kNoRow;
 }
 
 }  // namespace
@@ -74,10 +73,8 @@ bool ParseSampleRowByFields(std::string_view line, SampleRow* row) {
   std::string_view v[kSampleRowValues];
   size_t n = SplitFieldLine(line, v, kSampleRowValues);
   if (n < kSampleRowValues) return false;
-  row->FreqMode.assign(v[0]);
-  row->SampleDate.assign(v[1]);
-  row->SampleTime.assign(v[2]);
-  return TakeNumbers(v + 3, row);
+  return row->FreqMode.Assign(v[0]) && row->SampleDate.Assign(v[1]) &&
+         row->SampleTime.Assign(v[2]) && TakeNumbers(v + 3, row);
 }
 
 bool ParseSampleRow(std::string_view line, SampleRow* row) {

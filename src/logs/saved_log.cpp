@@ -8,8 +8,8 @@ namespace kestrin {
 
 namespace {
 
-std::string WithoutColon(const std::string& time) {
-  std::string hhmm = time.substr(0, 5);
+std::string WithoutColon(std::string_view time) {
+  std::string_view hhmm = time.substr(0, 5);
   std::string out;
   for (char c : hhmm) {
     if (c != ':') out.push_back(c);
@@ -18,7 +18,7 @@ std::string WithoutColon(const std::string& time) {
 }
 
 // A part of the name: safe as a piece of one file name, and empty when it was empty.
-std::string Part(const std::string& text) { return text.empty() ? "" : SafeFileName(text); }
+std::string Part(std::string_view text) { return text.empty() ? "" : SafeFileName(text); }
 
 }  // namespace
 
@@ -27,7 +27,7 @@ std::string SavedLogName(const std::vector<SampleRow>& rows, const std::string& 
   if (rows.empty()) return "";
   const SampleRow& first = rows.front();
   const SampleRow& last = rows.back();
-  std::string frequency = last.FreqMode.substr(0, last.FreqMode.find('/'));
+  std::string frequency(last.FreqMode.substr(0, last.FreqMode.find('/')));
   if (frequency.size() > 7) frequency.resize(7);
   const std::string name = Part(frequency) + "_" + Part(last.SampleDate) + "_" +
                            WithoutColon(first.SampleTime) + "_" + WithoutColon(last.SampleTime) +

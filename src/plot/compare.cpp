@@ -14,8 +14,8 @@ namespace {
 std::string LoggedAt(const std::string& time) { return "Logged at " + time; }
 
 // A row's time ("hh:mm:ss" and perhaps tenths) in seconds of the day.
-int RowSeconds(const std::string& sample_time) {
-  return SecondsOfDay(sample_time.substr(0, 8)).value_or(0);
+int RowSeconds(std::string_view sample_time) {
+  return SecondsOfDay(std::string(sample_time.substr(0, 8))).value_or(0);
 }
 
 }  // namespace
@@ -39,8 +39,8 @@ CompareStatistics CompareStatisticsOf(const std::vector<SampleRow>& rows) {
   double snr_sum = 0, doppler_sum = 0, delay_sum = 0, status_sum = 0;
   bool any_dead = false;
   for (const SampleRow& row : rows) {
-    const std::string hhmmss = row.SampleTime.substr(0, 8);
-    const std::string hhmm = row.SampleTime.substr(0, 5);
+    const std::string hhmmss(row.SampleTime.substr(0, 8));
+    const std::string hhmm(row.SampleTime.substr(0, 5));
     // The compare log reports the first of equal SNR extremes, the last of the others.
     if (row.SNR > snr_max) {
       snr_max = row.SNR;
@@ -124,7 +124,7 @@ bool HasMidnightRow(const std::vector<SampleRow>& rows) {
                      [](const SampleRow& r) { return text::StartsWith(r.SampleTime, "00:00"); });
 }
 
-double CompareOffset(const std::string& main_first_time, const std::string& compare_first_time,
+double CompareOffset(std::string_view main_first_time, std::string_view compare_first_time,
                      int main_minutes) {
   double d = (RowSeconds(compare_first_time) - RowSeconds(main_first_time)) / 60.0;
   // Two logs through midnight: a compare log starting after it starts later, not a day earlier.

@@ -68,7 +68,7 @@ bool HasMidnightRow(const std::vector<SampleRow>& rows);
 
 // x offset of the compare log on the main log's axis: its start after the main log's, in
 // minutes, over the main log's runtime (at least one minute).
-double CompareOffset(const std::string& main_first_time, const std::string& compare_first_time,
+double CompareOffset(std::string_view main_first_time, std::string_view compare_first_time,
                      int main_minutes);
 
 }  // namespace kestrin

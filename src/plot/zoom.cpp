@@ -8,7 +8,7 @@ namespace kestrin {
 
 namespace {
 
-std::string Hhmm(const std::string& time) { return time.substr(0, 5); }
+std::string Hhmm(std::string_view time) { return std::string(time.substr(0, 5)); }
 
 int Digit(char c) { return c - '0'; }
 

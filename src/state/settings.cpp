@@ -275,6 +275,9 @@ bool RewriteSettingsPartial(const AppFolder& folder, const Settings& settings,
     AppendValue(&w, v);
   }
   if (trailing_empty) w.TextLine("");
+  // A plot keeps the automatic Doppler limit at every plot, mostly the value already kept: a
+  // file that already reads so is not written and synced again.
+  if (ReadWholeFile(folder.Path(file_names::kSettings)) == out) return true;
   return folder.WriteWhole(file_names::kSettings, out, file_names::kSettingsScratch);
 }
 

@@ -9,7 +9,7 @@ namespace kestrin {
 
 namespace {
 
-std::string TimeOf(const SampleRow& row) { return row.SampleTime.substr(0, 8); }
+std::string TimeOf(const SampleRow& row) { return std::string(row.SampleTime.substr(0, 8)); }
 
 // The whole number at the start of a text, as the program reads typed numbers; 0 for none.
 int LeadingInt(std::string_view t) {

@@ -35,17 +35,36 @@ TEST(SampleRow, WritesThreeQuotedTextsAndEightBareNumbers) {
 
 TEST(SampleRow, RejectsRowsThatAreNotSamples) {
   SampleRow r;
-  for (const char* bad :
-       {"", "\"7440/A0010\",\"2026-03-01\",\"18:00:05\",15.08,1,1,1,25,24,0.35",
-        "\"x\",\"d\",\"t\",abc,1,1,1,25,24,0.35,0.91",
-        // Values no receiver writes: the plot would compute with them.
-        "\"x\",\"d\",\"t\",1e300,1,1,1,25,24,0.35,0.91",
-        "\"x\",\"d\",\"t\",15,1,1,1,25,24,0.35,inf", "\"x\",\"d\",\"t\",15,1,1,1,25,24,nan,0.91",
-        "\"x\",\"d\",\"t\",15,1,1,1,99999999999,24,0.35,0.91",
-        "\"FREQ/MODE/QAM PL:ABH\",\"DATE\",\"TIME\",\"SNR\",\"SYNC\",\"FAC\","
-        "\"MSC\",\"AUDIO\",\"AUDIOOK\",\"DOPPLER\",\"DELAY\""}) {
+  const std::string with_zero =
+      std::string("\"7440/A") + '\0' + "\",\"d\",\"t\",15,1,1,1,25,24,0.35,0.91";
+  for (std::string_view bad : std::initializer_list<std::string_view>{
+           "", "\"7440/A0010\",\"2026-03-01\",\"18:00:05\",15.08,1,1,1,25,24,0.35",
+           "\"x\",\"d\",\"t\",abc,1,1,1,25,24,0.35,0.91",
+           // Values no receiver writes: the plot would compute with them.
+           "\"x\",\"d\",\"t\",1e300,1,1,1,25,24,0.35,0.91",
+           "\"x\",\"d\",\"t\",15,1,1,1,25,24,0.35,inf", "\"x\",\"d\",\"t\",15,1,1,1,25,24,nan,0.91",
+           "\"x\",\"d\",\"t\",15,1,1,1,99999999999,24,0.35,0.91",
+           "\"FREQ/MODE/QAM PL:ABH\",\"DATE\",\"TIME\",\"SNR\",\"SYNC\",\"FAC\","
+           "\"MSC\",\"AUDIO\",\"AUDIOOK\",\"DOPPLER\",\"DELAY\"",
+           // Texts longer than any receiver writes (the row keeps its texts in fixed room), or
+           // with a zero byte, in the program's own shape and in another.
+           "\"1234567/A0010\",\"2026-03-01\",\"18:00:05.0\",15,1,1,1,25,24,0.35,0.91",
+           "\"7440/A0010\",\"2026-03-01x\",\"18:00:05.0\",15,1,1,1,25,24,0.35,0.91",
+           "\"7440/A0010\",\"2026-03-01\",\"18:00:05.00\",15,1,1,1,25,24,0.35,0.91",
+           " \"7440/A0010\", \"2026-03-01\", \"18:00:05.00\", 15,1,1,1,25,24,0.35,0.91",
+           with_zero}) {
     EXPECT_FALSE(ParseSampleRow(bad, &r)) << bad;
+    EXPECT_FALSE(ParseSampleRowByFields(bad, &r)) << bad;
   }
+  // The longest texts a receiver writes fit exactly, both ways.
+  const std::string_view longest =
+      "\"100000/A0010\",\"2026-03-01\",\"18:00:05.0\",15,1,1,1,25,24,0.35,0.91";
+  ASSERT_TRUE(ParseSampleRow(longest, &r));
+  EXPECT_EQ(r.FreqMode, "100000/A0010");
+  EXPECT_EQ(r.SampleTime, "18:00:05.0");
+  SampleRow general;
+  ASSERT_TRUE(ParseSampleRowByFields(longest, &general));
+  EXPECT_EQ(general, r);
 }
 
 TEST(SampleRow, FrequencyAndModeCodeOfFreqMode) {

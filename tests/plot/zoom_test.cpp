@@ -24,7 +24,7 @@ std::vector<SampleRow> Rows(int start_hour, int start_minute, int seconds) {
 std::vector<std::string> MinutesOf(const std::vector<SampleRow>& rows) {
   std::vector<std::string> m;
   for (const SampleRow& r : rows) {
-    std::string hhmm = r.SampleTime.substr(0, 5);
+    std::string hhmm(r.SampleTime.substr(0, 5));
     if (m.empty() || m.back() != hhmm) m.push_back(hhmm);
   }
   return m;

@@ -6,6 +6,7 @@
 
 #include "base/app_folder.h"
 #include "base/field_list.h"
+#include "base/file_util.h"
 #include "state/settings_store.h"
 #include "support/field_text.h"
 #include "support/temp_folder.h"
@@ -191,6 +192,17 @@ TEST(SettingsStore, KeepsMemoryApartFromTheFileAndTellsOfChanges) {
   EXPECT_FALSE(store.OnDisk().UsesMiles());  // not written yet
   ASSERT_TRUE(store.RewritePartial());
   EXPECT_TRUE(store.OnDisk().UsesMiles());
+
+  // A rewrite of what the file already reads leaves the file alone (a plot keeps its Doppler
+  // limit at every plot): the same file, not a new one renamed over it.
+  const auto inode = [&] { return IdentityOf(dir / "kestrin.ini").inode; };
+  const auto before = inode();
+  ASSERT_TRUE(store.RewritePartial());
+  EXPECT_EQ(inode(), before);
+  store.Set(Settings::kDistanceUnit, "km", true);
+  ASSERT_TRUE(store.RewritePartial());
+  EXPECT_NE(inode(), before);
+  EXPECT_FALSE(store.OnDisk().UsesMiles());
 }
 
 TEST(Settings, AFailedWriteLeavesTheOldFile) {

@@ -119,8 +119,8 @@ void G33ddcHandler::DrawPass(PlotFrame& frame) {
   }
   const auto& rows = frame.request.Rows();
   if (rows.empty()) return;
-  drawn_ =
-      DrawRfTrace(frame.canvas, *log_, Choices(), rows.front().SampleTime, rows.back().SampleTime);
+  drawn_ = DrawRfTrace(frame.canvas, *log_, Choices(), std::string(rows.front().SampleTime),
+                       std::string(rows.back().SampleTime));
 }
 
 void G33ddcHandler::AfterPlot() {

@@ -101,7 +101,7 @@ void SiteLookupHandler::GetSite() {
     const std::vector<SampleRow>* rows =
         samples_.Rows(compare ? SampleFile::kCompare : SampleFile::kMain);
     if (!rows || rows->empty()) return;
-    auto f = LogFrequencyOf(rows->front().FreqMode);
+    auto f = LogFrequencyOf(std::string(rows->front().FreqMode));
     if (!f) return;
     frequency = *f;
   } else {

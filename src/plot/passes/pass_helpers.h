@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "logs/sample_row.h"
@@ -20,8 +21,8 @@ inline double InField(double y) { return std::clamp(y, kFieldTop, kFieldBottom);
 // A row with nothing decoded: its traces drop out of sight.
 inline bool Dead(const SampleRow& r) { return r.SyncOK == 0 && r.FacOK == 0 && r.MscOK == 0; }
 
-inline std::string Hhmm(const std::string& time) { return time.substr(0, 5); }
-inline std::string Hhmmss(const std::string& time) { return time.substr(0, 8); }
+inline std::string Hhmm(std::string_view time) { return std::string(time.substr(0, 5)); }
+inline std::string Hhmmss(std::string_view time) { return std::string(time.substr(0, 8)); }
 
 // Where an extreme was met last: the row's index while the rows are passed, made into its
 // time once at the end rather than at every row that ties it.

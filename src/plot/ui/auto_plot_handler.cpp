@@ -101,7 +101,7 @@ std::string AutoPlotHandler::ScrollStartNow() {
   if (!rows || rows->empty()) rows = samples_.Rows(SampleFile::kMain);
   if (rows) {
     for (const SampleRow& r : *rows) {
-      std::string m = r.SampleTime.substr(0, 5);
+      std::string m(r.SampleTime.substr(0, 5));
       if (minutes.empty() || minutes.back() != m) minutes.push_back(std::move(m));
     }
   }

@@ -73,7 +73,7 @@ class AutoPlotTest : public ::testing::Test {
   std::string LastRowTime() {
     std::vector<SampleRow> rows;
     ReadSampleFile(dir / "drmplot.tmp", &rows);
-    return rows.empty() ? std::string() : rows.back().SampleTime.substr(0, 8);
+    return rows.empty() ? std::string() : std::string(rows.back().SampleTime.substr(0, 8));
   }
 
   TempFolder dir;

@@ -20,7 +20,7 @@ inline void WriteErrorLogs(const TempFolder& dir, const std::string& label = "RR
       DreamHeader("2026-03-01 12:00:00", "7440", "Older"), {}, "2026-03-01", "12:00:00", "10"};
   for (int i = 0; i < 600; ++i) {
     SampleRow r = SecondRow(i);
-    r.SampleTime.replace(0, 2, "12");
+    r.SampleTime = "12" + std::string(r.SampleTime.substr(2));
     older.rows.push_back(r);
   }
   LibraryLog newest{
