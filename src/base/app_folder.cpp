@@ -27,7 +27,7 @@ bool IsKestrinFileName(std::string_view name) {
       fn::kLocation,     fn::kMyLocations,     fn::kRxLevel,          fn::kSodiraTextPos,
       fn::kProfiles,     fn::kTwitterAddress,  fn::kClickSound,       fn::kDreamSettings,
       fn::kWinradio,     fn::kAboutPicture,    fn::kXhePercentRecord, fn::kSitesDownload,
-      fn::kCustomTweet};
+      fn::kCustomTweet,  fn::kCompressIndex};
   for (const char* f : kFiles) {
     if (SameNameIgnoringCase(name, f)) return true;
   }

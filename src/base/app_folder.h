@@ -20,6 +20,7 @@ inline constexpr char kRadline[] = "radline.txt";
 inline constexpr char kLibraryCommit[] = "library.commit";
 // The records an auto plot's refresh adds to compress.txt, staged as compress.tail.new.
 inline constexpr char kCompressTail[] = "compress.tail";
+inline constexpr char kCompressIndex[] = "compress.idx";
 inline constexpr char kDrmPlot[] = "drmplot.txt";
 inline constexpr char kDrmCompare[] = "drmcompare.txt";
 inline constexpr char kDrmPlotCopy[] = "drmplot.tmp";

@@ -9,6 +9,7 @@
 #include "base/field_list.h"
 #include "base/file_util.h"
 #include "base/text_util.h"
+#include "logs/library_index.h"
 
 namespace kestrin {
 
@@ -189,6 +190,16 @@ LibraryCommit LibraryUpdate::Commit() {
     }
     entries.emplace_back(fn::kRadline);
   }
+  const bool long_log = long_log_staged_;
+  // Rows added to a library whose index stands: only the added rows are read for theirs.
+  std::optional<LibraryIndex> kept;
+  if (append_at_) {
+    kept = CurrentLibraryIndex(folder_);
+    if (kept) {
+      std::erase_if(kept->headings, [at = *append_at_](std::uint64_t h) { return h >= at; });
+      kept->library.size = *append_at_;
+    }
+  }
   headers_staged_ = long_log_staged_ = false;
   append_at_.reset();
   if (entries.empty()) return {};
@@ -220,6 +231,8 @@ LibraryCommit LibraryUpdate::Commit() {
     RemoveFileIfPresent(folder_.Path(fn::kLibraryCommit));
     SyncFolder(folder_.Root());
   }
+  // The index of the new library, so that no selection has to look for its logs.
+  if (long_log) WriteLibraryIndex(folder_, kept ? &*kept : nullptr);
   Step("done");
   return {};
 }

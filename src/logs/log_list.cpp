@@ -7,6 +7,7 @@
 #include "base/line_reader.h"
 #include "base/run_file_rewriter.h"
 #include "base/text_util.h"
+#include "logs/library_index.h"
 #include "logs/log_record.h"
 #include "logs/row_block_parser.h"
 
@@ -148,7 +149,7 @@ RowCopy CopyRows(ChunkedLineReader& in, const fs::path& target, int list_positio
     std::string_view lead = line;
     while (!lead.empty() && (lead.front() == ' ' || lead.front() == ',')) lead.remove_prefix(1);
     if (lead.empty()) continue;
-    if (StartsWith(lead, "\"FREQ") || StartsWith(lead, "FREQ")) {
+    if (IsHeadingLine(lead)) {
       // Past the chosen log nothing more is wanted.
       if (--counter < list_position) break;
       continue;
@@ -218,6 +219,25 @@ RowCopy CopyNewestLogRows(const fs::path& compress, std::uint64_t heading_offset
   }
   // The heading there is the only one left: it counts down to the newest log's position.
   return CopyRows(in, target, 1, 2, progress, rows, block_bytes);
+}
+
+RowCopy CopyLogRowsAt(const fs::path& compress, std::uint64_t heading_offset, std::uint64_t log_end,
+                      const fs::path& target, const std::function<void(std::uint64_t)>& progress,
+                      std::vector<SampleRow>* rows, bool* found, size_t block_bytes) {
+  *found = false;
+  ChunkedLineReader in(compress);
+  std::string_view heading;
+  // The index's word is checked where it costs nothing: a heading row must begin there.
+  if (!in.IsOpen() || !in.StartAt(heading_offset) || !in.Next(&heading) ||
+      !IsHeadingLine(heading)) {
+    return {};
+  }
+  *found = true;
+  if (rows && log_end > heading_offset) {
+    rows->reserve(static_cast<size_t>((log_end - heading_offset) / 60));
+  }
+  // The heading is read: the rows up to the next heading are the log's.
+  return CopyRows(in, target, 1, 1, progress, rows, block_bytes);
 }
 
 std::string CountWord(int n) {

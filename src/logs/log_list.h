@@ -74,6 +74,16 @@ RowCopy CopyNewestLogRows(const std::filesystem::path& compress, std::uint64_t h
                           std::vector<SampleRow>* rows = nullptr,
                           size_t block_bytes = kRowCopyBlock);
 
+// The rows of the log whose heading row begins at `heading_offset` (as the library's index
+// has it), up to the next heading row, as CopyLogRows gives them for that log; `log_end`
+// (where the next heading or the file ends) sizes `rows` at once. `*found` is false, and
+// nothing is written, when no heading row begins there.
+RowCopy CopyLogRowsAt(const std::filesystem::path& compress, std::uint64_t heading_offset,
+                      std::uint64_t log_end, const std::filesystem::path& target,
+                      const std::function<void(std::uint64_t rows_read)>& progress,
+                      std::vector<SampleRow>* rows, bool* found,
+                      size_t block_bytes = kRowCopyBlock);
+
 // "two" to "six", or the digits.
 std::string CountWord(int n);
 

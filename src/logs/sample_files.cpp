@@ -49,6 +49,13 @@ bool SampleFiles::Current(SampleFile which) {
   return !ec && written == c.written;
 }
 
+const LibraryIndex* SampleFiles::Index() {
+  auto stamp = StampOf(folder_.Path(fn::kCompress));
+  if (!stamp) return nullptr;
+  if (!index_ || index_->library != *stamp) index_ = CurrentLibraryIndex(folder_);
+  return index_ && index_->library == *stamp ? &*index_ : nullptr;
+}
+
 void SampleFiles::Reselecting(SampleFile which) {
   // A new main log: drmplot.tmp is to be made its copy, so the rows it shares with the log
   // before are the main log's alone again and are parsed into, not made anew.
@@ -80,6 +87,24 @@ RowCopy SampleFiles::CopyFromLibrary(SampleFile which, int list_position, int al
   Reselecting(which);
   Cache& c = CacheOf(which);
   c.valid = false;
+  // The log is found by the library's index: nothing before it is read.
+  const long long heading = static_cast<long long>(all_logs) - list_position;
+  if (const LibraryIndex* index = Index();
+      index && list_position >= 1 && heading >= 0 &&
+      heading < static_cast<long long>(index->headings.size())) {
+    const size_t h = static_cast<size_t>(heading);
+    const std::uint64_t end =
+        h + 1 < index->headings.size() ? index->headings[h + 1] : index->library.size;
+    bool found = false;
+    RowCopy copy = CopyLogRowsAt(folder_.Path(fn::kCompress), index->headings[h], end,
+                                 PathOf(which), progress, Writable(c), &found);
+    if (found) {
+      if (copy.opened && !copy.write_failed) Stamp(which);
+      return copy;
+    }
+    // No heading where the index said: it is made again, and this log found from the top.
+    index_ = WriteLibraryIndex(folder_);
+  }
   RowCopy copy = CopyLogRows(folder_.Path(fn::kCompress), PathOf(which), list_position, all_logs,
                              progress, Writable(c));
   if (copy.opened && !copy.write_failed) Stamp(which);

@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "logs/library_index.h"
 #include "logs/log_list.h"
 #include "logs/sample_row.h"
 
@@ -68,6 +70,8 @@ class SampleFiles {
   }
   // The file's rows, to be filled anew: its own, not shared with another file.
   static std::vector<SampleRow>* Writable(Cache& c);
+  // The library's index, kept while compress.txt stays as it was; nothing without a library.
+  const LibraryIndex* Index();
   // Before a log is copied into `which`.
   void Reselecting(SampleFile which);
   // Notes the file's size and time as the rows in memory stand for them.
@@ -75,6 +79,7 @@ class SampleFiles {
   bool Current(SampleFile which);
 
   const AppFolder& folder_;
+  std::optional<LibraryIndex> index_;
   Cache main_;
   Cache compare_;
   Cache copy_;

@@ -9,6 +9,7 @@
 #include "base/file_util.h"
 #include "logs/header_extraction.h"
 #include "logs/import_progress.h"
+#include "logs/library_index.h"
 #include "logs/library_update.h"
 #include "logs/log_record.h"
 #include "logs/long_log_import.h"
@@ -336,7 +337,9 @@ TEST(LibraryUpdate, PutsTheFilesInPlaceTogetherOrNotAtAll) {
   EXPECT_EQ(CountLogs(dir.Read("DreamLogHeaders.txt")), 3);
   EXPECT_EQ(testing::FieldValues(dir.Read("bitrate_log.txt")).size(), 9u);
   EXPECT_EQ(dir.Read("radline.txt"), "23\r\n");
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 4);
+  // The four and the index of the new compress.txt.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 5);
+  EXPECT_EQ(ParseLibraryIndex(dir.Read("compress.idx"))->headings.size(), 3u);
 }
 
 // The four library files, read.
@@ -388,8 +391,10 @@ TEST(LibraryUpdate, ACrashAtAnyStepOfTheCommitLeavesTheOldLibraryOrTheNew) {
     std::map<std::string, std::string> found = LibraryFiles(dir);
     bool staged = std::string(crash_at) == "staged";
     EXPECT_EQ(found, staged ? old_library : new_library) << crash_at;
-    // Nothing of the update is left over.
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 4)
+    // Nothing of the update is left over but the index, written once the library is whole.
+    const bool indexed = std::string(crash_at) == "done";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()),
+              indexed ? 5 : 4)
         << crash_at;
   }
 }
@@ -527,7 +532,11 @@ TEST(LongLogFollow, ARefreshAddsOnlyTheNewRecordsAndFallsBackWhenTheFileDidNotOn
     EXPECT_EQ(dir.Read("compress.txt"), fresh.Read("compress.txt")) << step;
     EXPECT_EQ(dir.Read("radline.txt"), fresh.Read("radline.txt")) << step;
     EXPECT_EQ(dir.Read("compress.txt").substr(r->newest_log_offset, 6), "\"FREQ/") << step;
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+    // compress.txt, radline.txt and the index, which reads as the whole library.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3);
+    EXPECT_EQ(ParseLibraryIndex(dir.Read("compress.idx"))->headings,
+              *ScanHeadings(dir / "compress.txt"))
+        << step;
   }
 
   // The receiver started a new file, cut it, or wrote other bytes where the last block was;
@@ -599,8 +608,11 @@ TEST(LongLogFollow, ACrashAtAnyStepOfARefreshLeavesTheOldLibraryOrTheNew) {
     EXPECT_EQ(dir.Read("radline.txt"),
               staged ? old_library.at("radline.txt") : fresh.Read("radline.txt"))
         << crash_at;
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2)
-        << crash_at;  // compress.txt and radline.txt
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3)
+        << crash_at;  // compress.txt, radline.txt and the index
+    // The index a crash left behind is never taken for the library's.
+    EXPECT_EQ(CurrentLibraryIndex(folder)->headings, *ScanHeadings(folder.Path("compress.txt")))
+        << crash_at;
   }
 }
 
