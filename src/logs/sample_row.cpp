@@ -36,7 +36,8 @@ Written ParseWrittenRow(std::string_view line, SampleRow* row) {
     if (p >= end || *p != '"') return Written::kOtherShape;
     const char* start = ++p;
     while (p < end && *p != '"') {
-      if (*p == '\r' || *p == '\n') return Written::kOtherShape;
+      // A zero byte too: no text of a row holds one (the general reader refuses it).
+      if (*p == '\r' || *p == '\n' || *p == '\0') return Written::kOtherShape;
       ++p;
     }
     if (p + 1 >= end || p[1] != ',') return Written::kOtherShape;
@@ -62,8 +63,8 @@ Written ParseWrittenRow(std::string_view line, SampleRow* row) {
   for (; p < end; ++p) {
     if (*p == '\r' || *p == '\n') return Written::kOtherShape;
   }
-  const bool texts = row->FreqMode.Assign(text[0]) && row->SampleDate.Assign(text[1]) &&
-                     row->SampleTime.Assign(text[2]);
+  const bool texts = row->FreqMode.AssignPlain(text[0]) && row->SampleDate.AssignPlain(text[1]) &&
+                     row->SampleTime.AssignPlain(text[2]);
   return in_range && texts ? Written::kRow : Written::kNoRow;
 }
 

@@ -25,7 +25,11 @@ class RowText {
   RowText(std::string_view t) { *this = t; }  // NOLINT: reads as the text it holds
   // False, and nothing changed, when `t` does not fit or holds a zero byte.
   bool Assign(std::string_view t) {
-    if (t.size() > N || std::memchr(t.data(), 0, t.size()) != nullptr) return false;
+    return std::memchr(t.data(), 0, t.size()) == nullptr && AssignPlain(t);
+  }
+  // Assign for a text already known to hold no zero byte.
+  bool AssignPlain(std::string_view t) {
+    if (t.size() > N) return false;
     std::memcpy(bytes_, t.data(), t.size());
     std::memset(bytes_ + t.size(), 0, N - t.size());
     return true;
