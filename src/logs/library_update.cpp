@@ -54,7 +54,11 @@ LongLogImport LibraryUpdate::Stage(const std::function<LongLogImport(const fs::p
     FieldListWriter w(&radline);
     w.Integer(r.row_counter);
     w.EndRecord();
-    good = WriteFileDurably(folder_.Root() / (std::string(fn::kRadline) + ".new"), radline);
+    // Only the progress bar of the next selection is paced by it: it goes to the disk with the
+    // folder's sync after the record, and a power cut that empties it only paces that bar by
+    // the default row count.
+    const fs::path staged = folder_.Root() / (std::string(fn::kRadline) + ".new");
+    good = WriteRunFile(staged, radline, staged);
     if (!good) r.write_failed = true;
   }
   long_log_staged_ = good;
@@ -191,6 +195,7 @@ LibraryCommit LibraryUpdate::Commit() {
     entries.emplace_back(fn::kRadline);
   }
   const bool long_log = long_log_staged_;
+  const bool appended = long_log && append_at_ && !headers_staged_;
   // Rows added to a library whose index stands: only the added rows are read for theirs.
   std::optional<LibraryIndex> kept;
   if (append_at_) {
@@ -222,15 +227,15 @@ LibraryCommit LibraryUpdate::Commit() {
     if (!failed.empty() && reason.empty()) reason = failed;
     Step("rename " + std::to_string(i + 1));
   }
-  const bool synced = SyncFolder(folder_.Root());
+  // An auto plot's refresh renames only radline.txt (which paces a progress bar): the rows it
+  // added to compress.txt are on the disk already, and no folder sync is waited for.
+  const bool synced = appended || SyncFolder(folder_.Root());
   // What could not be put in place stays with its record for the next try.
   if (!reason.empty()) return {CommitOutcome::kUnfinished, reason};
   // Unless the renames are known to be on the disk, the record stays too: finishing it again
-  // finds nothing left to rename and only removes it.
-  if (synced) {
-    RemoveFileIfPresent(folder_.Path(fn::kLibraryCommit));
-    SyncFolder(folder_.Root());
-  }
+  // finds nothing left to rename and only removes it. For the same reason its removal need
+  // not wait for the disk.
+  if (synced) RemoveFileIfPresent(folder_.Path(fn::kLibraryCommit));
   // The index of the new library, so that no selection has to look for its logs.
   if (long_log) WriteLibraryIndex(folder_, kept ? &*kept : nullptr);
   Step("done");
