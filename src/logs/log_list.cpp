@@ -209,16 +209,12 @@ RowCopy CopyNewestLogRows(const fs::path& compress, std::uint64_t heading_offset
                           const fs::path& target,
                           const std::function<void(std::uint64_t)>& progress,
                           std::vector<SampleRow>* rows, size_t block_bytes) {
-  ChunkedLineReader in(compress);
-  if (!in.IsOpen() || !in.StartAt(heading_offset)) return {};
-  // The rest of the file is this log: room for all of its rows at once, not by doubling.
+  // The rest of the file is this log.
   std::error_code ec;
   const std::uintmax_t size = fs::file_size(compress, ec);
-  if (rows && !ec && size > heading_offset) {
-    rows->reserve(static_cast<size_t>((size - heading_offset) / 60));
-  }
-  // The heading there is the only one left: it counts down to the newest log's position.
-  return CopyRows(in, target, 1, 2, progress, rows, block_bytes);
+  bool found = false;
+  return CopyLogRowsAt(compress, heading_offset, ec ? 0 : size, target, progress, rows, &found,
+                       block_bytes);
 }
 
 RowCopy CopyLogRowsAt(const fs::path& compress, std::uint64_t heading_offset, std::uint64_t log_end,
