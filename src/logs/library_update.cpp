@@ -1,6 +1,7 @@
 #include "logs/library_update.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <system_error>
@@ -116,16 +117,86 @@ fs::path Scratch(const AppFolder& folder, std::string_view name) {
   return folder.Root() / (std::string(name) + ".new");
 }
 
-// The names a whole commit record lists; nothing when it is missing or was cut off.
-std::optional<std::vector<std::string>> ReadCommitRecord(const AppFolder& folder) {
+// A refresh's rows up to this size go to the disk inside the record, with its one flush; a
+// longer tail (an update of a log that grew by much) is flushed as its own file.
+constexpr std::uint64_t kCarriedTailMax = std::uint64_t{4} << 20;
+// The entry's rest when the record carries the rows: " with <bytes> bytes check <hash>".
+constexpr char kCarriedWith[] = " with ";
+constexpr char kCarriedCheck[] = " bytes check ";
+
+// FNV-1a: tells a carried tail that reached the disk whole from one that did not.
+std::uint64_t TailCheck(std::string_view bytes) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : bytes) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+// An append entry: the bytes of compress.txt it keeps, and how long the carried rows are and
+// their check when the record carries them.
+struct AppendEntry {
+  std::uint64_t keep = 0;
+  std::optional<std::uint64_t> carried_bytes;
+  std::uint64_t check = 0;
+};
+
+std::optional<std::uint64_t> ParseCount(std::string_view text) {
+  std::uint64_t v = 0;
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, v);
+  if (ec != std::errc() || p != end || text.empty()) return std::nullopt;
+  return v;
+}
+
+std::optional<AppendEntry> ParseAppendEntry(std::string_view entry) {
+  if (!StartsWith(entry, kAppendEntry)) return std::nullopt;
+  std::string_view rest = entry.substr(sizeof(kAppendEntry) - 1);
+  AppendEntry e;
+  const size_t with = rest.find(kCarriedWith);
+  auto keep = ParseCount(rest.substr(0, with));
+  if (!keep) return std::nullopt;
+  e.keep = *keep;
+  if (with == std::string_view::npos) return e;
+  rest.remove_prefix(with + sizeof(kCarriedWith) - 1);
+  const size_t check = rest.find(kCarriedCheck);
+  if (check == std::string_view::npos) return std::nullopt;
+  auto bytes = ParseCount(rest.substr(0, check));
+  auto hash = ParseCount(rest.substr(check + sizeof(kCarriedCheck) - 1));
+  if (!bytes || !hash) return std::nullopt;
+  e.carried_bytes = *bytes;
+  e.check = *hash;
+  return e;
+}
+
+// A whole commit record: the names it lists and the rows it carries after its end line.
+struct CommitRecord {
+  std::vector<std::string> names;
+  std::string carried;
+};
+
+// The whole commit record; nothing when it is missing, was cut off, or the rows it carries
+// are not the ones it was written with.
+std::optional<CommitRecord> ReadCommitRecord(const AppFolder& folder) {
   auto text = ReadWholeFile(folder.Path(fn::kLibraryCommit));
   if (!text) return std::nullopt;
-  std::vector<std::string> names;
+  CommitRecord record;
   FieldListReader r(*text);
   std::string_view v;
   while (r.Next(&v)) {
-    if (v == kRecordEnd) return names;
-    names.emplace_back(v);
+    if (v != kRecordEnd) {
+      record.names.emplace_back(v);
+      continue;
+    }
+    std::string_view after = std::string_view(*text).substr(r.Position());
+    for (const std::string& name : record.names) {
+      std::optional<AppendEntry> e = ParseAppendEntry(name);
+      if (!e || !e->carried_bytes) continue;
+      if (after.size() != *e->carried_bytes || TailCheck(after) != e->check) return std::nullopt;
+      record.carried.assign(after);
+    }
+    return record;
   }
   return std::nullopt;
 }
@@ -142,18 +213,27 @@ bool IsLibraryFile(std::string_view name) {
 
 // compress.txt cut back to `keep` bytes and the staged records added after them. Cutting
 // first makes it safe to do again after a crash half way. "" when done, else what failed.
-std::string AppendTail(const AppFolder& folder, std::uint64_t keep) {
+std::string AppendTail(const AppFolder& folder, const AppendEntry& entry,
+                       const std::string& carried) {
   const fs::path tail = Scratch(folder, fn::kCompressTail);
-  if (!FExists(tail)) return {};  // added before
+  std::optional<std::string> staged;
+  const std::string* records = &carried;
+  if (!entry.carried_bytes) {
+    // The rows were flushed as a file of their own, which goes once they are added.
+    if (!FExists(tail)) return {};  // added before
+    staged = ReadWholeFile(tail);
+    if (!staged) return std::string(fn::kCompressTail) + ": " + SystemError();
+    records = &*staged;
+  }
+  // Rows the record carries are added again whenever it is finished: the same bytes after
+  // the same cut give the same library.
   const fs::path compress = folder.Path(fn::kCompress);
-  auto records = ReadWholeFile(tail);
-  if (!records) return std::string(fn::kCompressTail) + ": " + SystemError();
   std::error_code ec;
   std::uint64_t size = fs::file_size(compress, ec);
   if (ec) return std::string(fn::kCompress) + ": " + ec.message();
   // Shorter than what it kept is no library this record was made for: nothing is padded.
-  if (size < keep) return std::string(fn::kCompress) + ": shorter than the update expects";
-  fs::resize_file(compress, keep, ec);
+  if (size < entry.keep) return std::string(fn::kCompress) + ": shorter than the update expects";
+  fs::resize_file(compress, entry.keep, ec);
   if (ec) return std::string(fn::kCompress) + ": " + ec.message();
   if (!AppendToFile(compress, *records)) return std::string(fn::kCompress) + ": " + SystemError();
   RemoveFileIfPresent(tail);
@@ -161,14 +241,12 @@ std::string AppendTail(const AppFolder& folder, std::uint64_t keep) {
 }
 
 // One entry of a whole commit record put in place; "" when done (or done before).
-std::string PutInPlace(const AppFolder& folder, const std::string& entry) {
-  if (text::StartsWith(entry, kAppendEntry)) {
-    long long keep = -1;
-    if (!ParseInteger(std::string_view(entry).substr(sizeof(kAppendEntry) - 1), &keep) ||
-        keep < 0) {
-      return {};  // a record of no update of ours
-    }
-    return AppendTail(folder, static_cast<std::uint64_t>(keep));
+std::string PutInPlace(const AppFolder& folder, const std::string& entry,
+                       const std::string& carried) {
+  if (StartsWith(entry, kAppendEntry)) {
+    std::optional<AppendEntry> e = ParseAppendEntry(entry);
+    if (!e) return {};  // a record of no update of ours
+    return AppendTail(folder, *e, carried);
   }
   if (!IsLibraryFile(entry)) return {};             // a record of no update of ours
   if (!FExists(Scratch(folder, entry))) return {};  // put in place before
@@ -176,6 +254,14 @@ std::string PutInPlace(const AppFolder& folder, const std::string& entry) {
   fs::rename(Scratch(folder, entry), folder.Path(entry), ec);
   if (ec) return entry + ": " + ec.message();
   return {};
+}
+
+// Flushes a file written earlier to the disk.
+bool SyncPath(const fs::path& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  const bool ok = SyncFile(f);
+  return (std::fclose(f) == 0) && ok;
 }
 
 }  // namespace
@@ -186,9 +272,26 @@ LibraryCommit LibraryUpdate::Commit() {
     entries.emplace_back(fn::kLogHeaders);
     entries.emplace_back(fn::kBitrateLog);
   }
+  // The rows a refresh adds, when the record carries them.
+  std::string carried;
   if (long_log_staged_) {
     if (append_at_) {
-      entries.push_back(kAppendEntry + std::to_string(*append_at_));
+      std::string entry = kAppendEntry + std::to_string(*append_at_);
+      const fs::path tail = Scratch(folder_, fn::kCompressTail);
+      std::error_code ec;
+      const std::uint64_t bytes = fs::file_size(tail, ec);
+      std::optional<std::string> rows;
+      if (!ec && bytes <= kCarriedTailMax) rows = ReadWholeFile(tail);
+      if (rows) {
+        entry += kCarriedWith + std::to_string(rows->size()) + kCarriedCheck +
+                 std::to_string(TailCheck(*rows));
+        carried = std::move(*rows);
+      } else if (!SyncPath(tail)) {
+        const std::string reason = SystemError();
+        Discard();
+        return {CommitOutcome::kNothingChanged, reason};
+      }
+      entries.push_back(std::move(entry));
     } else {
       entries.emplace_back(fn::kCompress);
     }
@@ -213,6 +316,7 @@ LibraryCommit LibraryUpdate::Commit() {
   FieldListWriter w(&record);
   for (const std::string& entry : entries) w.TextLine(entry);
   w.TextLine(kRecordEnd);
+  record += carried;
   if (!WriteFileDurably(folder_.Path(fn::kLibraryCommit), record) || !SyncFolder(folder_.Root())) {
     std::string reason = SystemError();
     RemoveFileIfPresent(folder_.Path(fn::kLibraryCommit));
@@ -222,7 +326,7 @@ LibraryCommit LibraryUpdate::Commit() {
   Step("record");
   std::string reason;
   for (size_t i = 0; i < entries.size(); ++i) {
-    std::string failed = PutInPlace(folder_, entries[i]);
+    std::string failed = PutInPlace(folder_, entries[i], carried);
     // The others still go in place: each brings the library nearer the new one.
     if (!failed.empty() && reason.empty()) reason = failed;
     Step("rename " + std::to_string(i + 1));
@@ -247,8 +351,8 @@ bool LibraryCommitPending(const AppFolder& folder) {
 }
 
 LibraryRecovery FinishLibraryCommit(const AppFolder& folder, std::string* problem) {
-  std::optional<std::vector<std::string>> names = ReadCommitRecord(folder);
-  if (!names) {
+  std::optional<CommitRecord> record = ReadCommitRecord(folder);
+  if (!record) {
     if (!LibraryCommitPending(folder)) return LibraryRecovery::kNothing;
     // Cut off while it was written: the old library stands; its staged files go with it.
     RemoveFileIfPresent(folder.Path(fn::kLibraryCommit));
@@ -256,8 +360,8 @@ LibraryRecovery FinishLibraryCommit(const AppFolder& folder, std::string* proble
     return LibraryRecovery::kRolledBack;
   }
   std::string reason;
-  for (const std::string& name : *names) {
-    std::string failed = PutInPlace(folder, name);
+  for (const std::string& name : record->names) {
+    std::string failed = PutInPlace(folder, name, record->carried);
     if (!failed.empty() && reason.empty()) reason = failed;
   }
   const bool synced = SyncFolder(folder.Root());

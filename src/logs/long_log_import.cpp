@@ -143,10 +143,13 @@ size_t SplitPlainLine(std::string_view line, std::string_view* values, size_t ma
 
 namespace {
 
-// compress.txt is written through a buffer of its own, in large blocks.
+// compress.txt is written through a buffer of its own, in large blocks. A file that is not
+// `durable` is left to whoever puts it in place to flush (the rows a refresh adds go to the
+// disk inside the commit's record).
 class BlockWriter {
  public:
-  explicit BlockWriter(const fs::path& path) : f_(std::fopen(path.c_str(), "wb")) {
+  BlockWriter(const fs::path& path, bool durable)
+      : f_(std::fopen(path.c_str(), "wb")), durable_(durable) {
     buf_.reserve(kBlock + 4096);
   }
   ~BlockWriter() {
@@ -177,7 +180,7 @@ class BlockWriter {
     Flush();
     if (!f_) return false;
     const bool synced_along = std::fflush(f_) == 0 && sync_.Finish();
-    bool good = SyncFile(f_) && !failed_ && synced_along;
+    bool good = (!durable_ || SyncFile(f_)) && !failed_ && synced_along;
     good = (std::fclose(f_) == 0) && good;
     f_ = nullptr;
     return good;
@@ -187,6 +190,7 @@ class BlockWriter {
   static constexpr size_t kBlock = size_t{1} << 20;
   static constexpr size_t kSyncEvery = size_t{8} << 20;
   std::FILE* f_;
+  bool durable_;
   std::string buf_;
   bool failed_ = false;
   size_t unsynced_ = 0;
@@ -584,7 +588,7 @@ LongLogImport ImportLongLog(const fs::path& long_log, const fs::path& compress_o
   ChunkedLineReader in(long_log);
   if (!in.IsOpen()) return r;
   r.opened = true;
-  BlockWriter out(compress_out);
+  BlockWriter out(compress_out, /*durable=*/true);
   if (!out.ok()) {
     r.write_failed = true;
     return r;
@@ -625,7 +629,7 @@ LongLogImport ImportLongLogFrom(const LongLogCheckpoint& from, const fs::path& t
     r.read_failed = true;
     return r;
   }
-  BlockWriter out(tail_out);
+  BlockWriter out(tail_out, /*durable=*/false);
   if (!out.ok()) {
     r.write_failed = true;
     return r;

@@ -122,6 +122,7 @@ LongLogImport ImportLongLog(const std::filesystem::path& long_log,
 // The import taken up at `from`: the records that follow `from.rows.written_bytes` of
 // compress.txt are written to `tail_out`, and `next` notes where it stands now. The figures
 // are the whole file's, as ImportLongLog gives them. The caller has checked LongLogOnlyGrew.
+// `tail_out` is not flushed to the disk: the commit that adds it to the library does that.
 LongLogImport ImportLongLogFrom(const LongLogCheckpoint& from,
                                 const std::filesystem::path& tail_out, LongLogCheckpoint* next,
                                 const ImportProgress& progress = {});

@@ -616,6 +616,83 @@ TEST(LongLogFollow, ACrashAtAnyStepOfARefreshLeavesTheOldLibraryOrTheNew) {
   }
 }
 
+TEST(LongLogFollow, TheRecordCarriesTheAddedRowsAndOnlyWholeOnesAreAdded) {
+  const std::string log = LongLogsInEveryLineEnd()[0];
+  TempFolder dir, source;
+  AppFolder folder(dir.path());
+  const fs::path csv = source / "DreamLogLong.csv";
+  source.Write("DreamLogLong.csv", log.substr(0, 1000));
+  LongLogCheckpoint at;
+  {
+    LibraryUpdate u(folder);
+    u.StageLongLogNoting(csv, &at);
+    ASSERT_TRUE(u.Commit());
+  }
+  const std::string old_compress = dir.Read("compress.txt");
+  const std::string old_radline = dir.Read("radline.txt");
+  AppendToFile(csv, log.substr(1000));
+  // The record and staged files as they stood when the record was on the disk.
+  std::string record, staged_tail, staged_radline;
+  {
+    LibraryUpdate u(folder);
+    u.SetStepHook([&](const std::string& step) {
+      if (step != "record") return;
+      record = dir.Read("library.commit");
+      staged_tail = dir.Read("compress.tail.new");
+      staged_radline = dir.Read("radline.txt.new");
+    });
+    LongLogCheckpoint next;
+    ASSERT_TRUE(u.StageLongLogAppend(at, &next));
+    ASSERT_TRUE(u.Commit());
+  }
+  const std::string new_compress = dir.Read("compress.txt");
+  ASSERT_NE(new_compress, old_compress);
+  ASSERT_FALSE(staged_tail.empty());
+  ASSERT_EQ(record.substr(record.size() - staged_tail.size()), staged_tail);
+
+  auto old_library_with = [&](const std::string& commit, bool staged_rows) {
+    fs::remove(folder.Path("compress.idx"));
+    dir.Write("compress.txt", old_compress);
+    dir.Write("radline.txt", old_radline);
+    dir.Write("radline.txt.new", staged_radline);
+    fs::remove(folder.Path("compress.tail.new"));
+    if (staged_rows) dir.Write("compress.tail.new", staged_tail);
+    dir.Write("library.commit", commit);
+    return RecoverLibrary(folder);
+  };
+  // A power cut may lose the staged rows, which were never flushed: the record has them.
+  // Finishing it twice adds them once.
+  for (bool staged_rows : {true, false}) {
+    EXPECT_EQ(old_library_with(record, staged_rows), LibraryRecovery::kRolledForward);
+    EXPECT_EQ(dir.Read("compress.txt"), new_compress) << staged_rows;
+    dir.Write("library.commit", record);
+    EXPECT_EQ(RecoverLibrary(folder), LibraryRecovery::kRolledForward);
+    EXPECT_EQ(dir.Read("compress.txt"), new_compress) << staged_rows;
+    EXPECT_FALSE(fs::exists(dir / "compress.tail.new"));
+  }
+  // Rows that did not reach the disk whole: the record was never finished, the old library
+  // stands.
+  std::string changed = record;
+  changed[changed.size() - 5] ^= 1;
+  for (const std::string& damaged :
+       {record.substr(0, record.size() - 1), changed, record + "\"x\"\r\n"}) {
+    EXPECT_EQ(old_library_with(damaged, true), LibraryRecovery::kRolledBack);
+    EXPECT_EQ(dir.Read("compress.txt"), old_compress);
+    EXPECT_EQ(dir.Read("radline.txt"), old_radline);
+    EXPECT_FALSE(fs::exists(dir / "compress.tail.new"));
+  }
+  // A record that lists the rows' own file (a long tail is flushed as one) adds that file.
+  const std::string entry = "compress.tail at " + std::to_string(at.rows.written_bytes);
+  std::string listed;
+  FieldListWriter w(&listed);
+  for (const std::string e :
+       {entry, std::string("radline.txt"), std::string("end of the library's commit")}) {
+    w.TextLine(e);
+  }
+  EXPECT_EQ(old_library_with(listed, true), LibraryRecovery::kRolledForward);
+  EXPECT_EQ(dir.Read("compress.txt"), new_compress);
+}
+
 TEST(LogUpdateTexts, SizesAndOtherReceiversEntries) {
   EXPECT_EQ(LongLogSizeText(104859080), "104859 kb");
   EXPECT_EQ(LongLogSizeText(999999), "<  1 MB");
