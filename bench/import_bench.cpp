@@ -3,6 +3,7 @@
 // CR alone as line ends, which the reader finds differently from CR LF.
 // Run: build/bench/import_bench
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -57,6 +58,27 @@ double PeakResidentMb() {
   return 0;
 }
 
+// CPU time (user and system, every thread) of this process, or of its waited-for children,
+// in ms.
+double CpuMs(int who, bool system_only = false) {
+  rusage u{};
+  getrusage(who, &u);
+  auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  return (system_only ? 0 : ms(u.ru_utime)) + ms(u.ru_stime);
+}
+
+// `cat` of the long log: the CPU it takes to read the bytes, the yardstick of the import's.
+void BM_Cat(benchmark::State& state) {
+  const auto& logs = Logs();
+  std::string cmd = "cat '" + logs.long_log.string() + "' > /dev/null";
+  const double cpu_before = CpuMs(RUSAGE_CHILDREN);
+  for (auto _ : state) {
+    if (std::system(cmd.c_str()) != 0) state.SkipWithError("cat failed");
+  }
+  state.counters["cpu_ms"] = (CpuMs(RUSAGE_CHILDREN) - cpu_before) / state.iterations();
+}
+BENCHMARK(BM_Cat)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_WcLines(benchmark::State& state) {
   const auto& logs = Logs();
   std::string cmd = "wc -l < '" + logs.long_log.string() + "' > /dev/null";
@@ -72,15 +94,26 @@ void BM_ImportLongLog(benchmark::State& state) {
   const auto& logs = Logs(static_cast<int>(state.range(0)));
   fs::path out = kestrin::bench::BenchFolder() / "import" / "compress.txt";
   std::uint64_t rows = 0;
+  double cpu = 0, system = 0;
   for (auto _ : state) {
     // An import writes a new file (compress.txt.new), never over one of its own size.
     state.PauseTiming();
     fs::remove(out);
+    const double cpu_before = CpuMs(RUSAGE_SELF);
+    const double system_before = CpuMs(RUSAGE_SELF, true);
     state.ResumeTiming();
     kestrin::LongLogImport r = kestrin::ImportLongLog(logs.long_log, out);
+    state.PauseTiming();
+    cpu += CpuMs(RUSAGE_SELF) - cpu_before;
+    system += CpuMs(RUSAGE_SELF, true) - system_before;
+    state.ResumeTiming();
     if (!r.opened || r.write_failed) state.SkipWithError("import failed");
     rows = r.rows_written;
   }
+  // Both threads' CPU, the reading, parsing, writing and the final flush's share, and of it
+  // the system's (reading, writing, flushing).
+  state.counters["cpu_ms"] = cpu / state.iterations();
+  state.counters["system_ms"] = system / state.iterations();
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(logs.long_log_bytes));
   state.counters["rows"] = static_cast<double>(rows);
   state.counters["peak_rss_mb"] = PeakResidentMb();
@@ -93,13 +126,19 @@ void BM_ImportLongLogOneThread(benchmark::State& state) {
   fs::path out = kestrin::bench::BenchFolder() / "import" / "compress.txt";
   kestrin::ImportWays one_thread;
   one_thread.half_window = 0;
+  double cpu = 0;
   for (auto _ : state) {
     state.PauseTiming();
     fs::remove(out);
+    const double cpu_before = CpuMs(RUSAGE_SELF);
     state.ResumeTiming();
     kestrin::LongLogImport r = kestrin::ImportLongLog(logs.long_log, out, {}, nullptr, one_thread);
+    state.PauseTiming();
+    cpu += CpuMs(RUSAGE_SELF) - cpu_before;
+    state.ResumeTiming();
     if (!r.opened || r.write_failed) state.SkipWithError("import failed");
   }
+  state.counters["cpu_ms"] = cpu / state.iterations();
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(logs.long_log_bytes));
 }
 BENCHMARK(BM_ImportLongLogOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
