@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <filesystem>
 
@@ -16,6 +17,7 @@
 #include "geo/ui/my_locations.h"
 #include "geo/ui/site_manager.h"
 #include "logs/sample_row.h"
+#include "logs/ui/log_list_frame.h"
 #include "logs/ui/log_list_handler.h"
 #include "support/main_window_harness.h"
 #include "support/sample_rows.h"
@@ -111,6 +113,39 @@ TEST_F(LogListTest, ShowsTheLogsNewestFirstAndAClickCopiesThatLog) {
   EXPECT_TRUE(h->Control<QPushButton>("Command3")->isEnabled());
   ASSERT_EQ(ui.messages.size(), 1u);  // the fixture's cut row, left out
   EXPECT_NE(ui.messages[0].text.find("were left out"), std::string::npos);
+}
+
+TEST(LogListFrameTest, AListOfManyLogsScrollsAndLaysOutAsAListMeasuringEachEntry) {
+  // Entries of other shapes (a five-digit frequency is shorter in letters but wider), one
+  // far wider than the list, wherever it stands.
+  const std::vector<std::string> wide = {
+      "7440 kHz    2026-03-01   18:00", "26060 kHz  2026-03-02   06:30",
+      "0000 kHz    2026-03-01   19:10 and a label far too wide", "9999 kHz    2026-03-01   19:10"};
+  for (size_t at = 0; at < wide.size(); ++at) {
+    std::vector<std::string> entries = {wide[0], wide[1], wide[3], wide[1], wide[0]};
+    entries.insert(entries.begin() + static_cast<long>(at), wide[2]);
+    LogListFrame frame(nullptr);
+    frame.resize(300, 120);
+    frame.ShowEntries(entries);
+    QListWidget reference;
+    reference.setFont(frame.list()->font());
+    reference.setGeometry(frame.list()->geometry());
+    for (const std::string& e : entries) reference.addItem(QString::fromStdString(e));
+    frame.show();
+    reference.show();
+    QCoreApplication::processEvents();
+    EXPECT_GT(reference.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(frame.list()->horizontalScrollBar()->maximum(),
+              reference.horizontalScrollBar()->maximum())
+        << at;
+    EXPECT_EQ(frame.list()->verticalScrollBar()->maximum(),
+              reference.verticalScrollBar()->maximum());
+    for (int k = 0; k < reference.count(); ++k) {
+      EXPECT_EQ(frame.list()->visualItemRect(frame.list()->item(k)),
+                reference.visualItemRect(reference.item(k)))
+          << at << " " << k;
+    }
+  }
 }
 
 TEST_F(LogListTest, AClickWhileComparingFillsTheCompareFileOnly) {
