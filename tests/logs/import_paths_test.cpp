@@ -129,6 +129,47 @@ TEST(ImportPaths, EveryKindOfLineIsWrittenAsTheGeneralReaderWritesIt) {
   ExpectSameImport(dir / "DreamLogLong.csv", dir.path(), kEveryWay);
 }
 
+// Rows in the receiver's columns, most laid out as the row before (other digits in the same
+// places), some with one byte changed to another kind (a blank, digit, point, minus, comma,
+// quote, letter or tab) anywhere in the row, also after the values a row is read for, and
+// rows of other lengths: the rows laid out alike are read from where the one before had its
+// values, the others in full, and every one as the general reader reads it.
+std::string ColumnRows(unsigned seed, int count) {
+  std::mt19937 rng(seed);
+  auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  const std::string base =
+      " 7440/B0010         , 2026-03-01, 18:00:05.0,  17.75,    1,   1,   1,    25,      25,"
+      "    0.78,  1.97,  -62.4,  52.5200,  13.4050";
+  const char kinds[] = {' ', '7', '.', '-', ',', '"', 'x', '\t'};
+  std::string out;
+  for (int i = 0; i < count; ++i) {
+    std::string line = base;
+    for (char& c : line) {
+      if (c >= '0' && c <= '9') c = static_cast<char>('0' + pick(10));
+    }
+    const int change = pick(6);
+    if (change == 0) {
+      line[static_cast<size_t>(pick(static_cast<int>(line.size())))] = kinds[pick(8)];
+    } else if (change == 1) {
+      line.resize(static_cast<size_t>(pick(static_cast<int>(line.size()))));
+    } else if (change == 2 && pick(4) == 0) {
+      line =
+          "FREQ/MODE/QAM PL:ABH,       DATE,       TIME,    SNR, SYNC, FAC, MSC, AUDIO, "
+          "AUDIOOK, DOPPLER, DELAY";
+    }
+    out += line + "\r\n";
+  }
+  return out;
+}
+
+TEST(ImportPaths, RowsLaidOutAsTheRowBeforeAreReadAsTheGeneralReaderReadsThem) {
+  TempFolder dir;
+  for (unsigned seed : {11u, 12u, 13u}) {
+    dir.Write("DreamLogLong.csv", ColumnRows(seed, 20000));
+    ExpectSameImport(dir / "DreamLogLong.csv", dir.path(), kEveryWay);
+  }
+}
+
 // An auto plot's first import notes where a refresh takes it up: the same place, rows and
 // figures whichever way the file was read, also with a last line the receiver is still writing.
 TEST(ImportPaths, TheCheckpointIsTheSameEitherWay) {

@@ -685,7 +685,7 @@ TEST(LongLogFollow, TheRecordCarriesTheAddedRowsAndOnlyWholeOnesAreAdded) {
   const std::string entry = "compress.tail at " + std::to_string(at.rows.written_bytes);
   std::string listed;
   FieldListWriter w(&listed);
-  for (const std::string e :
+  for (const std::string& e :
        {entry, std::string("radline.txt"), std::string("end of the library's commit")}) {
     w.TextLine(e);
   }
