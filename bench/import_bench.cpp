@@ -4,7 +4,9 @@
 // Run: build/bench/import_bench
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -186,6 +188,42 @@ void BM_ImportLongLog1Gb(benchmark::State& state) {
   state.counters["peak_rss_mb"] = PeakResidentMb();
 }
 BENCHMARK(BM_ImportLongLog1Gb)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The yardstick of the import's wall time: the long log read and as many bytes as the import
+// writes written to a new file and flushed to the disk, in 1 MB blocks, with nothing parsed.
+void BM_ReadWriteSync1Gb(benchmark::State& state) {
+  const auto& logs = LargeLog();
+  const fs::path folder = kestrin::bench::BenchFolder() / "import-1gb";
+  const fs::path out = folder / "copy.txt";
+  const std::uint64_t written =
+      fs::exists(folder / "compress.txt") ? fs::file_size(folder / "compress.txt") : 0;
+  std::string block(1 << 20, '\0');
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove(out);
+    state.ResumeTiming();
+    std::FILE* in = std::fopen(logs.long_log.c_str(), "rb");
+    std::FILE* to = std::fopen(out.c_str(), "wb");
+    if (!in || !to) {
+      state.SkipWithError("cannot open");
+      break;
+    }
+    std::uint64_t left = written;
+    size_t n;
+    while ((n = std::fread(block.data(), 1, block.size(), in)) > 0) {
+      const size_t w = static_cast<size_t>(std::min<std::uint64_t>(n, left));
+      std::fwrite(block.data(), 1, w, to);
+      left -= w;
+    }
+    std::fflush(to);
+    ::fsync(::fileno(to));
+    std::fclose(to);
+    std::fclose(in);
+  }
+  fs::remove(out);
+  state.counters["written_mb"] = static_cast<double>(written) / (1 << 20);
+}
+BENCHMARK(BM_ReadWriteSync1Gb)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // A header file of `logs` logging runs of an hour each (19 header lines and 60 minute rows a
 // run), as a listener's DreamLog.txt grows over the years.
