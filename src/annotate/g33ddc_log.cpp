@@ -215,4 +215,16 @@ RfTracePlot DrawRfTrace(PlotCanvas& canvas, const G33ddcLog& log, const RfTraceC
   return out;
 }
 
+std::array<int, 7> ReadRfChoices(std::string_view winradio_text) {
+  FieldListReader reader(winradio_text);
+  std::string_view value;
+  std::array<int, 7> read{};
+  size_t n = 0;
+  long long v = 0;
+  while (n < read.size() && reader.Next(&value) && ParseInteger(value, &v) && v > 0 && v < 1000) {
+    read[n++] = static_cast<int>(v);
+  }
+  return n == read.size() ? read : kUsualRfChoices;
+}
+
 }  // namespace kestrin

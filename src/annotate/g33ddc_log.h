@@ -64,6 +64,11 @@ struct RfTracePlot {
   bool drawn = false;
 };
 
+// winradio.txt: the seven choices of the window's lists (plot factors, then label spacings),
+// each a whole number from 1 to 999. A file that does not give all seven leaves the usual ones.
+inline constexpr std::array<int, 7> kUsualRfChoices{1, 2, 5, 10, 20, 8, 16};
+std::array<int, 7> ReadRfChoices(std::string_view winradio_text);
+
 // Draws the rows that fall within the plotted span (hh:mm:ss of its first and last row) at
 // their times: a file that covers part of the span draws that part and says so.
 RfTracePlot DrawRfTrace(PlotCanvas& canvas, const G33ddcLog& log, const RfTraceChoices& choices,

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace kestrin {
@@ -10,7 +11,16 @@ namespace kestrin {
 ChunkedLineReader::ChunkedLineReader(const std::filesystem::path& path, size_t chunk)
     : chunk_(chunk < 16 ? 16 : chunk) {
   file_ = std::fopen(path.c_str(), "rb");
-  if (file_) buf_.resize(chunk_);
+  if (!file_) return;
+  // A small file (a sample file of a short log, a settings file) takes a buffer of its size
+  // with room to grow, not a whole chunk cleared at every opening.
+  struct stat st {};
+  size_t size = chunk_;
+  if (::fstat(::fileno(file_), &st) == 0 && st.st_size >= 0 &&
+      static_cast<std::uint64_t>(st.st_size) + 4096 < chunk_) {
+    size = static_cast<size_t>(st.st_size) + 4096;
+  }
+  buf_.resize(size);
 }
 
 ChunkedLineReader::~ChunkedLineReader() {

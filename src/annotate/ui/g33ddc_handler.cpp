@@ -3,7 +3,6 @@
 #include "annotate/ui/g33ddc_window.h"
 #include "annotate/ui/rf_level_labels.h"
 #include "base/app_folder.h"
-#include "base/field_list.h"
 #include "base/file_util.h"
 #include "base/ui/controls.h"
 #include "base/ui_services.h"
@@ -21,17 +20,9 @@ G33ddcHandler::G33ddcHandler(const AppContext& ctx, RfLevelLabels* labels, QWidg
     : QObject(main_window), ctx_(ctx), labels_(labels), window_(new G33ddcWindow(main_window)) {
   G33ddcWindow* w = window_;
   // The lists' choices come from winradio.txt; a damaged file leaves the usual ones.
-  std::array<int, 7> choices{1, 2, 5, 10, 20, 8, 16};
+  std::array<int, 7> choices = kUsualRfChoices;
   if (auto text = ReadWholeFile(ctx_.folder.Path(file_names::kWinradio))) {
-    FieldListReader reader(*text);
-    std::string_view value;
-    std::array<int, 7> read{};
-    size_t n = 0;
-    long long v = 0;
-    while (n < read.size() && reader.Next(&value) && ParseInteger(value, &v) && v > 0 && v < 1000) {
-      read[n++] = static_cast<int>(v);
-    }
-    if (n == read.size()) choices = read;
+    choices = ReadRfChoices(*text);
   }
   w->path->setToolTip(
       QString::fromStdString("If no Path is specified the logFile.csv is supposed to be in " +
