@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of the file readers with clang, libFuzzer and the address and
-# undefined-behaviour sanitizers, and runs each for RUNS executions (default 10 million), one
-# after the other. Corpora grow in build-fuzz/corpus/<target>; an input that makes a target
+# undefined-behaviour sanitizers, and runs each for RUNS executions (default 10 million) or
+# MAX_TIME seconds (default 4 hours), whichever comes first, one after the other. Corpora grow in build-fuzz/corpus/<target>; an input that makes a target
 # fail is written to build-fuzz/findings/<target>/. MAX_LEN (default 4096 bytes) bounds an
 # input: long enough for several header blocks, rows and records, short enough for millions of
 # runs in an hour.
-#   [MAX_LEN=N] tools/fuzz.sh [RUNS] [TARGET...]
+#   [MAX_LEN=N] [MAX_TIME=S] tools/fuzz.sh [RUNS] [TARGET...]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 runs="${1:-10000000}"
 max_len="${MAX_LEN:-4096}"
+max_time="${MAX_TIME:-14400}"
 shift || true
 
 "$here/tools/install-deps.sh"
@@ -24,6 +25,7 @@ CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Re
   -DKESTRIN_FUZZ=ON -DKESTRIN_BUILD_TESTS=OFF -DKESTRIN_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" --parallel 2
 
+failed=()
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for f in "$build"/fuzz/*_fuzz; do targets+=("$(basename "$f")"); done
@@ -32,12 +34,19 @@ for t in "${targets[@]}"; do
   corpus="$build/corpus/$t"
   findings="$build/findings/$t"
   mkdir -p "$corpus" "$findings"
-  # The receiver fixtures of the tests are the first inputs.
   # The receiver fixtures of the tests and the inputs that once found a fault are the first
   # inputs.
-  cp -n "$here"/tests/fixtures/receiver/* "$corpus"/ 2>/dev/null || true
-  cp -n "$here"/tests/fixtures/fuzz/*/* "$corpus"/ 2>/dev/null || true
-  echo "== $t: $runs runs"
-  "$build/fuzz/$t" "$corpus" -runs="$runs" -max_len="$max_len" -timeout=10 -rss_limit_mb=4096 \
-    -artifact_prefix="$findings/" -print_final_stats=1 2>&1 | tail -n 14
+  find "$here/tests/fixtures" -type f -size -64k -exec cp -n {} "$corpus"/ \; 2>/dev/null || true
+  echo "== $t: $runs runs or $max_time s"
+  # A finding stops this target only: the others still run, and the script fails at the end.
+  if ! "$build/fuzz/$t" "$corpus" -runs="$runs" -max_total_time="$max_time" \
+    -max_len="$max_len" -timeout=10 -rss_limit_mb=4096 -artifact_prefix="$findings/" \
+    -print_final_stats=1 >"$build/findings/$t.log" 2>&1; then
+    failed+=("$t")
+  fi
+  grep -E "^stat::number_of_executed_units|^stat::peak_rss_mb|^SUMMARY|ERROR" "$build/findings/$t.log" || true
 done
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "findings in: ${failed[*]} (build-fuzz/findings/)" >&2
+  exit 1
+fi
