@@ -5,7 +5,14 @@
 
 namespace kestrin {
 
-long long RoundHalfEven(double v) { return static_cast<long long>(std::nearbyint(v)); }
+long long RoundHalfEven(double v) {
+  // Defined for every value: what no long long holds is held at its ends (none is 0).
+  constexpr double kEnd = 9.2e18;
+  if (!(v == v)) return 0;
+  if (v >= kEnd) return static_cast<long long>(kEnd);
+  if (v <= -kEnd) return -static_cast<long long>(kEnd);
+  return static_cast<long long>(std::nearbyint(v));
+}
 
 Runtime RuntimeOfRows(long long rows) {
   Runtime r;

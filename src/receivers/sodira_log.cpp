@@ -59,6 +59,10 @@ bool ParseRow(std::string_view line, SoDiRaRow* row) {
     i = end;
   }
   if (count != 5) return false;
+  // SoDiRa counts 50 a minute from 0: a counter of more than a year is no row it wrote, and
+  // the runtime made from it would be no number of minutes.
+  constexpr double kCounterOfAYear = 50.0 * 60 * 24 * 366;
+  if (!(v[0] >= 0 && v[0] <= kCounterOfAYear)) return false;
   row->counter = v[0];
   row->snr = v[1];
   row->audio = v[4];
@@ -174,8 +178,8 @@ SoDiRaLog ReadSoDiRaLog(std::string_view text) {
       if (!last_line) {
         log.note = OtherLogMessage{
             "Line " + std::to_string(line_number) +
-                " of the SoDiRa log holds no five numbers; the log is plotted up to the line "
-                "before it.",
+                " of the SoDiRa log is no data row (five numbers, a counter of at most a year); "
+                "the log is plotted up to the line before it.",
             " SoDiRa Log", MsgIcon::kInformation};
       }
       break;

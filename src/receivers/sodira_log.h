@@ -31,7 +31,8 @@ struct SoDiRaLog {
   std::vector<SoDiRaRow> rows;
   // Why the file cannot be plotted (not a SoDiRa log, header damaged, too few rows).
   std::optional<OtherLogMessage> problem;
-  // The rows stopped early at a line that holds no five numbers: what the user is told.
+  // The rows stopped early at a line that is no data row (five numbers, a counter from 0 to a
+  // year's): what the user is told.
   std::optional<OtherLogMessage> note;
 };
 

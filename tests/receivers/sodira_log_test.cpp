@@ -222,6 +222,24 @@ TEST(SoDiRaLog, ALineWithoutFiveNumbersEndsTheRowsAndIsTold) {
   EXPECT_TRUE(PlotText(text, &canvas).plotted);
   // A too long row is no row either; it does not shift the values.
   EXPECT_EQ(ReadSoDiRaLog(kHeader + Rows(12) + "  600 15 1 1 1500 7\r\n").rows.size(), 12u);
+  // Nor is a counter below 0 or beyond a year's: a runtime made from it is no number of
+  // minutes (the fuzz target found one of 43 digits).
+  for (const char* row : {"   600   15.0    1    1   1500\r\n", "  -50   15.0    1    1   1500\r\n",
+                          "  26352001   15.0    1    1   1500\r\n"}) {
+    const SoDiRaLog cut = ReadSoDiRaLog(kHeader + Rows(12) + row + Rows(3));
+    EXPECT_EQ(cut.rows.size(), std::string(row).find("600 ") != std::string::npos ? 16u : 12u)
+        << row;
+  }
+  const std::string found =
+      ReadWholeFile(fs::path(KESTRIN_FIXTURES) / "fuzz/sodira_log/counter-beyond-any-runtime.dat")
+          .value();
+  const SoDiRaLog huge = ReadSoDiRaLog(found);
+  ASSERT_EQ(huge.rows.size(), 8u);  // up to the row before the 43 digits: too few to plot
+  ASSERT_TRUE(huge.problem);
+  RecordingCanvas nothing;
+  const OtherLogPlot refused = PlotText(found, &nothing);
+  EXPECT_FALSE(refused.plotted);
+  EXPECT_TRUE(nothing.calls.empty());
 }
 
 TEST(ReducedSummary, TwentyQuotedLinesWithTheRuntimeAsLong) {
