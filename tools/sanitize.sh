@@ -31,9 +31,7 @@ fi
 cd "$build"
 
 if [ "$kind" = address ]; then
-  # Leaks of the libraries below Qt (fonts, the display) are theirs, once per process.
-  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
-  export LSAN_OPTIONS="suppressions=$here/tools/lsan.supp:print_suppressions=0"
+  export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --parallel 2
 else
