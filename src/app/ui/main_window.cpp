@@ -39,6 +39,7 @@
 #include "plot/ui/panel_handler.h"
 #include "plot/ui/plot_area.h"
 #include "plot/ui/plot_handler.h"
+#include "plot/ui/readout_handler.h"
 #include "plot/ui/trace_options.h"
 #include "plot/ui/zoom_frame.h"
 #include "plot/ui/zoom_handler.h"
@@ -145,6 +146,8 @@ void MainWindow::MakeHandlers() {
   p.setup = new SetupHandler(ctx_, p.panel, p.plot, p.commands, p.schedule, this, this);
   p.profiles = new ProfilesHandler(ctx_, this, this);
   p.zoom = new ZoomHandler(ctx_, p.plot, p.panel, p.samples, p.commands, p.zoom_frame, this);
+  p.readout = new ReadoutHandler(p.plot_area, p.samples, p.plot, p.selection, p.sources, p.commands,
+                                 p.zoom, this);
   p.saved_logs =
       new SavedLogHandler(ctx_, p.selection, p.panel, p.plot, p.samples, p.commands, this);
   p.compare = new CompareHandler(ctx_, p.plot, p.panel, p.selection, p.commands, this);
@@ -153,6 +156,8 @@ void MainWindow::MakeHandlers() {
   p.screenshots = new ScreenshotHandler(
       ctx_, p.panel, p.plot, p.geo.site_list, p.schedule,
       [this](bool cropped) {
+        // The pointer's readout is no part of the picture.
+        parts_.plot_area->ShowReadout(0, QString());
         QRect area = rect();
         if (cropped) area.setWidth(std::min(area.width(), ui::Px(13800)));
         return grab(area).toImage();

@@ -53,6 +53,7 @@ class TraceOptions;
 class UpdateFrame;
 class UpdateHandler;
 class ZoomFrame;
+class ReadoutHandler;
 class ZoomHandler;
 class SmeterLevelsHandler;
 class G33ddcHandler;
@@ -106,6 +107,7 @@ struct MainWindowParts {
   SetupHandler* setup = nullptr;
   ProfilesHandler* profiles = nullptr;
   ZoomHandler* zoom = nullptr;
+  ReadoutHandler* readout = nullptr;
   SavedLogHandler* saved_logs = nullptr;
   CompareHandler* compare = nullptr;
   ScreenshotHandler* screenshots = nullptr;

@@ -36,6 +36,7 @@
 #include "plot/ui/panel_handler.h"
 #include "plot/ui/plot_area.h"
 #include "plot/ui/plot_handler.h"
+#include "plot/ui/readout_handler.h"
 #include "plot/ui/trace_options.h"
 #include "plot/ui/zoom_frame.h"
 #include "plot/ui/zoom_handler.h"
@@ -583,6 +584,11 @@ void WireZoom(MainWindow& w, MainWindowParts& p) {
   QObject::connect(p.zoom, &ZoomHandler::PanelChanged, &w, show_panel);
   QObject::connect(p.zoom, &ZoomHandler::Notice, &w, notice);
   QObject::connect(p.zoom, &ZoomHandler::NoticesHidden, &w, hide_notices);
+  // Escape in the main window restores as a double-click on the field does (when "&Restore"
+  // can be pressed); the plot's readout goes with a new plot.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &w);
+  QObject::connect(escape, &QShortcut::activated, p.readout, &ReadoutHandler::RestoreAsked);
+  QObject::connect(p.plot_handler, &PlotHandler::Plotted, p.readout, &ReadoutHandler::PointerLeft);
 }
 
 // Saved logs: a load restores, empties the window, lists the file, plots it and takes the

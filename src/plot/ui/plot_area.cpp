@@ -1,8 +1,10 @@
 #include "plot/ui/plot_area.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRubberBand>
 #include <algorithm>
 
 #include "base/ui/controls.h"
@@ -168,6 +170,21 @@ PlotArea::PlotArea(QWidget* parent) : QWidget(parent) {
   version_label_ = PlotLabel(this, "Label38", QString::fromStdString("V." + VersionText()), 12500,
                              5650, QColor(153, 153, 153));
   version_label_->hide();
+  // The readout: not one of the window's own labels, shown only while the pointer is over
+  // the field, so the window at rest is as it always was.
+  readout_ = MakeLabel(this, "LabelReadout", "");
+  readout_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  readout_->setStyleSheet(
+      "QLabel { background: rgba(255, 255, 224, 230); color: black; padding: 1px 3px; }");
+  readout_->hide();
+  // The pointer is followed over the labels that lie on the field too (comments, legends,
+  // scales): a move over one of them is a move over the field at that place.
+  setMouseTracking(true);
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child == readout_) continue;
+    child->setMouseTracking(true);
+    child->installEventFilter(this);
+  }
 }
 
 void PlotArea::ShowModeLabels(const std::vector<PlotTag>& tags) {
@@ -300,6 +317,11 @@ void PlotArea::ShowRfScale(const std::optional<std::array<QString, 4>>& captions
 void PlotArea::ShowNickname(const QString& text) { nickname_bar_->setText(text); }
 
 bool PlotArea::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove && watched != this) {
+    if (auto* w = qobject_cast<QWidget*>(watched); w && w->parentWidget() == this) {
+      PointerAt(w->mapToParent(static_cast<QMouseEvent*>(event)->position()));
+    }
+  }
   if (watched == nickname_bar_ && event->type() == QEvent::MouseButtonRelease) {
     emit NicknameBarClicked();
     return true;
@@ -380,6 +402,102 @@ void PlotArea::paintEvent(QPaintEvent* event) {
   } else {
     p.fillRect(event->rect(), palette().color(QPalette::Window));
   }
+  // The readout's line, over the picture and never drawn into it.
+  if (cursor_x_) {
+    p.setPen(QPen(QColor(160, 160, 160), 1));
+    const int x = ui::PxX(*cursor_x_);
+    p.drawLine(x, ui::PxY(kFieldTop), x, ui::PxY(kFieldBottom));
+  }
+}
+
+namespace {
+
+// A pointer's place in plot units, and whether it is over the plot field.
+double UnitsX(const QPointF& p) { return p.x() * 15.0; }
+double UnitsY(const QPointF& p) { return p.y() * 12.75; }
+bool OverField(const QPointF& p) {
+  const double x = UnitsX(p), y = UnitsY(p);
+  return x >= kFieldLeft && x <= kFieldRight && y >= kFieldTop && y <= kFieldBottom;
+}
+// A drag shorter than this (pixels) is a click.
+constexpr double kDragPixels = 4;
+
+}  // namespace
+
+QRect PlotArea::CursorRect(double x) const {
+  return QRect(ui::PxX(x) - 1, ui::PxY(kFieldTop), 3, ui::PxY(kFieldBottom - kFieldTop) + 1);
+}
+
+void PlotArea::ShowReadout(double x, const QString& text) {
+  if (cursor_x_) update(CursorRect(*cursor_x_));
+  if (text.isEmpty()) {
+    cursor_x_.reset();
+    readout_->hide();
+    return;
+  }
+  cursor_x_ = x;
+  update(CursorRect(x));
+  readout_->setText(text);
+  readout_->adjustSize();
+  // Beside the line, on the side with room, at the field's top.
+  int left = ui::PxX(x) + 8;
+  if (left + readout_->width() > ui::PxX(kFieldRight)) left = ui::PxX(x) - 8 - readout_->width();
+  readout_->move(std::max(ui::PxX(kFieldLeft), left), ui::PxY(kFieldTop) + 4);
+  readout_->show();
+  readout_->raise();
+}
+
+void PlotArea::mouseMoveEvent(QMouseEvent* event) {
+  PointerAt(event->position());
+  QWidget::mouseMoveEvent(event);
+}
+
+void PlotArea::PointerAt(const QPointF& p) {
+  if (drag_from_ && drag_band_) {
+    const int a = ui::PxX(*drag_from_);
+    const int b = qBound(ui::PxX(kFieldLeft), qRound(p.x()), ui::PxX(kFieldRight));
+    drag_band_->setGeometry(QRect(QPoint(std::min(a, b), ui::PxY(kFieldTop)),
+                                  QPoint(std::max(a, b), ui::PxY(kFieldBottom))));
+  }
+  if (OverField(p)) {
+    emit PointerOverField(UnitsX(p));
+  } else if (cursor_x_) {
+    emit PointerLeftField();
+  }
+}
+
+void PlotArea::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && OverField(event->position())) {
+    drag_from_ = UnitsX(event->position());
+    if (!drag_band_) drag_band_ = new QRubberBand(QRubberBand::Rectangle, this);
+    drag_band_->setGeometry(
+        QRect(ui::PxX(*drag_from_), ui::PxY(kFieldTop), 1, ui::PxY(kFieldBottom - kFieldTop)));
+    drag_band_->show();
+  }
+  QWidget::mousePressEvent(event);
+}
+
+void PlotArea::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && drag_from_) {
+    const double from = *drag_from_;
+    drag_from_.reset();
+    if (drag_band_) drag_band_->hide();
+    const double to = std::clamp(UnitsX(event->position()), kFieldLeft, kFieldRight);
+    if (std::abs(to - from) >= kDragPixels * 15.0) emit FieldDragged(from, to);
+  }
+  QWidget::mouseReleaseEvent(event);
+}
+
+void PlotArea::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && OverField(event->position())) {
+    emit FieldDoubleClicked();
+  }
+  QWidget::mouseDoubleClickEvent(event);
+}
+
+void PlotArea::leaveEvent(QEvent* event) {
+  if (cursor_x_) emit PointerLeftField();
+  QWidget::leaveEvent(event);
 }
 
 void PlotArea::resizeEvent(QResizeEvent* event) {

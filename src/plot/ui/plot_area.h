@@ -4,6 +4,7 @@
 // notices, legends). Each group of labels is shown from the figures of a plot.
 
 #include <QLabel>
+#include <QRubberBand>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -67,6 +68,13 @@ class PlotArea : public QWidget {
   void LegendNameClicked();
   // The hidden spot near the field's top left corner (Label155) clicked.
   void SpotClicked();
+  // The pointer over the plot field, at x in plot units; or gone from it.
+  void PointerOverField(double x);
+  void PointerLeftField();
+  // A drag across the field from x1 to x2 (plot units), let go.
+  void FieldDragged(double x1, double x2);
+  // A double-click on the field.
+  void FieldDoubleClicked();
 
  public:
   // "Loading file . . ." and the like over the field while a long step runs.
@@ -82,17 +90,35 @@ class PlotArea : public QWidget {
   void ShowSourceScales(bool delay_unit);
   // The labels of the modes list (Label8(0..20)): those given shown, the others hidden.
   void ShowModeLabels(const std::vector<PlotTag>& tags);
+  // The readout under the pointer: a thin line across the field at x (plot units) and the
+  // text beside it; "" takes both away.
+  void ShowReadout(double x, const QString& text);
+  QLabel* readout_label() const { return readout_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   void EnsureCanvas();
   void ShowDopplerLabels(int doppler_limit);
 
+  // The pointer at a place of the area (its own pixels): the readout follows it, a drag grows.
+  void PointerAt(const QPointF& p);
+  // The column of pixels the readout's line takes (for repainting it alone).
+  QRect CursorRect(double x) const;
+
   std::unique_ptr<ImageCanvas> canvas_;
+  QLabel* readout_;                  // the readout's text
+  std::optional<double> cursor_x_;   // where the readout's line stands (plot units)
+  std::optional<double> drag_from_;  // a drag begun at this x (plot units)
+  QRubberBand* drag_band_ = nullptr;
   QLabel* nickname_bar_;                      // Label105
   std::array<QLabel*, 7> snr_labels_{};       // Label116, 33, 117, 32, 118, 31, 119
   std::array<QLabel*, 4> delay_labels_{};     // Label29(0..3)

@@ -72,6 +72,18 @@ void ZoomHandler::BoxEdited(bool start, const QString& typed) {
   commands_.Enable(Command::kZoomIn);
 }
 
+bool ZoomHandler::ZoomTo(const std::string& start, const std::string& stop) {
+  if (!frame_->start->isEnabled() || !frame_->stop->isEnabled()) return false;
+  // Each box as typing the whole time leaves it.
+  frame_->start->setMaxLength(5);
+  frame_->stop->setMaxLength(5);
+  BoxEdited(true, QString::fromStdString(start));
+  BoxEdited(false, QString::fromStdString(stop));
+  ShowBoxes();
+  ZoomIn();
+  return true;
+}
+
 void ZoomHandler::ShowBoxes() {
   frame_->start->setText(QString::fromStdString(plot_.zoom_start));
   frame_->stop->setText(QString::fromStdString(plot_.zoom_stop));

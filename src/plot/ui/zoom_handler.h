@@ -22,7 +22,11 @@ class ZoomHandler : public QObject {
   ZoomHandler(const AppContext& ctx, PlotState& plot, PanelState& panel, SampleFiles& samples,
               CommandStates& commands, ZoomFrame* frame, QObject* parent);
 
-  void ZoomIn();    // Command7
+  void ZoomIn();  // Command7
+  // The times a drag across the plot chose, typed into both boxes as the user would type
+  // them (hh:mm), then "&Zoom in": its checks and messages hold as for typed times. Refused
+  // (false) where the boxes take no typing (auto plot, another receiver's plot).
+  bool ZoomTo(const std::string& start, const std::string& stop);
   void Restore();   // Command8
   void TrimEnds();  // Command10
   // The boxes emptied (a new log): the stop box, and the start box with it when `start_too`.
