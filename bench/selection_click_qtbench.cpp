@@ -10,7 +10,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QObject>
 #include <cstdlib>
 #include <filesystem>
@@ -100,6 +102,35 @@ BENCHMARK(BM_ClickToPaintedPlot)
     ->Arg(604800)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The readout under the pointer: one move of the pointer over the plotted log, through the
+// plot area and the readout's handler, until the readout's text and line are placed (their
+// painting follows with the screen's next frame).
+void BM_ReadoutPointerMove(benchmark::State& state) {
+  const fs::path folder = LibraryOf(state.range(0));
+  kestrin::bench::QuietUi ui;
+  kestrin::MainWindow w(kestrin::AppFolder(folder), ui, "/nonexistent");
+  kestrin::MainWindowParts& p = w.parts();
+  w.Load();
+  p.geo.DontAsk4Updates = 1;
+  w.show();
+  p.log_list->ShowLogs();
+  p.log_list_frame->findChild<QListWidget*>("List1")->setCurrentRow(0);
+  QCoreApplication::processEvents();
+  kestrin::PlotArea* area = p.plot_area;
+  QLabel* readout = area->readout_label();
+  int x = 30;
+  for (auto _ : state) {
+    const QPoint at(x, 240);
+    QMouseEvent move(QEvent::MouseMove, at, area->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(area, &move);
+    benchmark::DoNotOptimize(readout->text().size());
+    x = x < 870 ? x + 7 : 30;
+  }
+  if (!readout->isVisible()) state.SkipWithError("no readout");
+}
+BENCHMARK(BM_ReadoutPointerMove)->Arg(86400)->Arg(604800)->Unit(benchmark::kMicrosecond);
 
 // The core of the same click: the log's rows copied from the library and kept parsed, drmplot.tmp
 // kept for Restore, and the plot drawn on the program's canvas.
