@@ -38,12 +38,12 @@ void ImageCanvas::RestoreColumn(const QImage& earlier, double x, double y1, doub
   painter_.reset();
   // The line's own width and its antialiased edge on either side.
   const int half = static_cast<int>(std::ceil(pen_width_ * dpr_)) + 1;
-  const int cx = qRound(x / kXUnitsPerPixel * dpr_);
+  const int cx = qRound(geometry_.XPixels(x) * dpr_);
   const int left = std::max(0, cx - half);
   const int right = std::min(image_.width() - 1, cx + half);
-  const int top = std::max(0, static_cast<int>(std::floor(y1 / kYUnitsPerPixel * dpr_)) - 1);
+  const int top = std::max(0, static_cast<int>(std::floor(geometry_.YPixels(y1) * dpr_)) - 1);
   const int bottom =
-      std::min(image_.height() - 1, static_cast<int>(std::ceil(y2 / kYUnitsPerPixel * dpr_)) + 1);
+      std::min(image_.height() - 1, static_cast<int>(std::ceil(geometry_.YPixels(y2) * dpr_)) + 1);
   if (left > right || top > bottom) return;
   const size_t bytes = static_cast<size_t>(right - left + 1) * 4;  // 32-bit pixels
   for (int row = top; row <= bottom; ++row) {
@@ -52,7 +52,7 @@ void ImageCanvas::RestoreColumn(const QImage& earlier, double x, double y1, doub
 }
 
 QPointF ImageCanvas::ToPixels(double x, double y) const {
-  return QPointF(x / kXUnitsPerPixel, y / kYUnitsPerPixel);
+  return QPointF(geometry_.XPixels(x), geometry_.YPixels(y));
 }
 
 QPen ImageCanvas::MakePen(Rgb c) const {

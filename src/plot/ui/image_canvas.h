@@ -9,11 +9,9 @@
 #include <memory>
 
 #include "plot/plot_canvas.h"
+#include "plot/plot_geometry.h"
 
 namespace kestrin {
-
-inline constexpr double kXUnitsPerPixel = 15.0;
-inline constexpr double kYUnitsPerPixel = 12.75;
 
 class ImageCanvas : public PlotCanvas {
  public:
@@ -34,6 +32,9 @@ class ImageCanvas : public PlotCanvas {
   // A vertical strip around x, from y1 to y2 (plot units), put back as it stands in an image
   // taken earlier: a one-pixel line drawn since goes without a trace of it on what lay below.
   void RestoreColumn(const QImage& earlier, double x, double y1, double y2);
+  // Where plot units land (the field stretched in a larger window); the first size's until set.
+  void SetGeometry(const PlotGeometry& geometry) { geometry_ = geometry; }
+  const PlotGeometry& geometry() const { return geometry_; }
   // The colour at a point given in plot units (for tests).
   QColor ColourAt(double x, double y) const;
 
@@ -46,6 +47,7 @@ class ImageCanvas : public PlotCanvas {
   mutable std::unique_ptr<QPainter> painter_;
   QImage image_;
   qreal dpr_;
+  PlotGeometry geometry_;
   QColor face_;
   int pen_width_ = 1;
   PenStyle pen_style_ = PenStyle::kSolid;

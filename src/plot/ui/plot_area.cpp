@@ -405,27 +405,34 @@ void PlotArea::paintEvent(QPaintEvent* event) {
   // The readout's line, over the picture and never drawn into it.
   if (cursor_x_) {
     p.setPen(QPen(QColor(160, 160, 160), 1));
-    const int x = ui::PxX(*cursor_x_);
-    p.drawLine(x, ui::PxY(kFieldTop), x, ui::PxY(kFieldBottom));
+    const int x = PixX(*cursor_x_);
+    p.drawLine(x, PixY(kFieldTop), x, PixY(kFieldBottom));
   }
 }
 
 namespace {
 
-// A pointer's place in plot units, and whether it is over the plot field.
-double UnitsX(const QPointF& p) { return p.x() * 15.0; }
-double UnitsY(const QPointF& p) { return p.y() * 12.75; }
-bool OverField(const QPointF& p) {
-  const double x = UnitsX(p), y = UnitsY(p);
-  return x >= kFieldLeft && x <= kFieldRight && y >= kFieldTop && y <= kFieldBottom;
-}
 // A drag shorter than this (pixels) is a click.
 constexpr double kDragPixels = 4;
 
 }  // namespace
 
+const PlotGeometry& PlotArea::Geometry() const {
+  static const PlotGeometry first;
+  return canvas_ ? canvas_->geometry() : first;
+}
+
+int PlotArea::PixX(double x) const { return qRound(Geometry().XPixels(x)); }
+int PlotArea::PixY(double y) const { return qRound(Geometry().YPixels(y)); }
+double PlotArea::UnitsX(const QPointF& p) const { return Geometry().XUnits(p.x()); }
+
+bool PlotArea::OverField(const QPointF& p) const {
+  const double x = Geometry().XUnits(p.x()), y = Geometry().YUnits(p.y());
+  return x >= kFieldLeft && x <= kFieldRight && y >= kFieldTop && y <= kFieldBottom;
+}
+
 QRect PlotArea::CursorRect(double x) const {
-  return QRect(ui::PxX(x) - 1, ui::PxY(kFieldTop), 3, ui::PxY(kFieldBottom - kFieldTop) + 1);
+  return QRect(PixX(x) - 1, PixY(kFieldTop), 3, PixY(kFieldBottom) - PixY(kFieldTop) + 1);
 }
 
 void PlotArea::ShowReadout(double x, const QString& text) {
@@ -440,9 +447,9 @@ void PlotArea::ShowReadout(double x, const QString& text) {
   readout_->setText(text);
   readout_->adjustSize();
   // Beside the line, on the side with room, at the field's top.
-  int left = ui::PxX(x) + 8;
-  if (left + readout_->width() > ui::PxX(kFieldRight)) left = ui::PxX(x) - 8 - readout_->width();
-  readout_->move(std::max(ui::PxX(kFieldLeft), left), ui::PxY(kFieldTop) + 4);
+  int left = PixX(x) + 8;
+  if (left + readout_->width() > PixX(kFieldRight)) left = PixX(x) - 8 - readout_->width();
+  readout_->move(std::max(PixX(kFieldLeft), left), PixY(kFieldTop) + 4);
   readout_->show();
   readout_->raise();
 }
@@ -454,10 +461,10 @@ void PlotArea::mouseMoveEvent(QMouseEvent* event) {
 
 void PlotArea::PointerAt(const QPointF& p) {
   if (drag_from_ && drag_band_) {
-    const int a = ui::PxX(*drag_from_);
-    const int b = qBound(ui::PxX(kFieldLeft), qRound(p.x()), ui::PxX(kFieldRight));
-    drag_band_->setGeometry(QRect(QPoint(std::min(a, b), ui::PxY(kFieldTop)),
-                                  QPoint(std::max(a, b), ui::PxY(kFieldBottom))));
+    const int a = PixX(*drag_from_);
+    const int b = qBound(PixX(kFieldLeft), qRound(p.x()), PixX(kFieldRight));
+    drag_band_->setGeometry(
+        QRect(QPoint(std::min(a, b), PixY(kFieldTop)), QPoint(std::max(a, b), PixY(kFieldBottom))));
   }
   if (OverField(p)) {
     emit PointerOverField(UnitsX(p));
@@ -471,7 +478,7 @@ void PlotArea::mousePressEvent(QMouseEvent* event) {
     drag_from_ = UnitsX(event->position());
     if (!drag_band_) drag_band_ = new QRubberBand(QRubberBand::Rectangle, this);
     drag_band_->setGeometry(
-        QRect(ui::PxX(*drag_from_), ui::PxY(kFieldTop), 1, ui::PxY(kFieldBottom - kFieldTop)));
+        QRect(PixX(*drag_from_), PixY(kFieldTop), 1, PixY(kFieldBottom) - PixY(kFieldTop)));
     drag_band_->show();
   }
   QWidget::mousePressEvent(event);
@@ -483,7 +490,9 @@ void PlotArea::mouseReleaseEvent(QMouseEvent* event) {
     drag_from_.reset();
     if (drag_band_) drag_band_->hide();
     const double to = std::clamp(UnitsX(event->position()), kFieldLeft, kFieldRight);
-    if (std::abs(to - from) >= kDragPixels * 15.0) emit FieldDragged(from, to);
+    if (std::abs(Geometry().XPixels(to) - Geometry().XPixels(from)) >= kDragPixels) {
+      emit FieldDragged(from, to);
+    }
   }
   QWidget::mouseReleaseEvent(event);
 }

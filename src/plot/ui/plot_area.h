@@ -109,6 +109,12 @@ class PlotArea : public QWidget {
   void EnsureCanvas();
   void ShowDopplerLabels(int doppler_limit);
 
+  // Where plot units land on the area (the canvas's geometry), in its own pixels, and back.
+  const PlotGeometry& Geometry() const;
+  int PixX(double x) const;
+  int PixY(double y) const;
+  double UnitsX(const QPointF& p) const;
+  bool OverField(const QPointF& p) const;
   // The pointer at a place of the area (its own pixels): the readout follows it, a drag grows.
   void PointerAt(const QPointF& p);
   // The column of pixels the readout's line takes (for repainting it alone).
