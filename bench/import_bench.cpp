@@ -225,32 +225,11 @@ void BM_ReadWriteSync1Gb(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadWriteSync1Gb)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-// A header file of `logs` logging runs of an hour each (19 header lines and 60 minute rows a
-// run), as a listener's DreamLog.txt grows over the years.
+// A header file of `logs` logging runs of an hour each, as a listener's DreamLog.txt grows.
 fs::path HeaderFileOf(int logs) {
-  const fs::path folder = kestrin::bench::BenchFolder() / ("headers-" + std::to_string(logs));
-  const fs::path file = folder / "DreamLog.txt";
-  if (fs::exists(file)) return file;
-  fs::create_directories(folder);
-  std::ofstream out(file, std::ios::binary);
-  for (int k = 0; k < logs; ++k) {
-    char start[40];
-    std::snprintf(start, sizeof start, "20%02d-%02d-%02d %02d:00:05", 10 + k / 8000,
-                  1 + k / 600 % 12, 1 + k / 24 % 25, k % 24);
-    out << "\r\n>>>>\r\nDream\r\nSoftware Version 2.1.1\r\nStarttime (UTC)  " << start
-        << "\r\nFrequency        7440 kHz\r\nLatitude         52\xB0"
-           "31'N\r\n"
-        << "Longitude        13\xB0"
-           "24'E\r\nLabel            RRI - Radio Romania\r\n"
-        << "Bitrate          18.56 kbps\r\nMode             A\r\nBandwidth        10 kHz\r\n"
-        << "\r\nMINUTE  SNR     SYNC    AUDIO     TYPE\r\n";
-    for (int m = 0; m < 60; ++m) {
-      char row[48];
-      std::snprintf(row, sizeof row, "  %04d   %2d      148  1475/10      0\r\n", m, 10 + m % 9);
-      out << row;
-    }
-    out << "\r\nSNR min:  0.0, max: 20.1\r\nCRC: \r\n<<<<\r\n";
-  }
+  const fs::path file =
+      kestrin::bench::BenchFolder() / ("headers-" + std::to_string(logs)) / "DreamLog.txt";
+  if (!fs::exists(file)) kestrin::bench::WriteHourlyHeaderFile(file, logs, false);
   return file;
 }
 

@@ -26,6 +26,7 @@
 #include "logs/sample_files.h"
 #include "logs/ui/log_list_frame.h"
 #include "logs/ui/log_list_handler.h"
+#include "paint_counter.h"
 #include "plot/main_plot.h"
 #include "plot/ui/image_canvas.h"
 #include "plot/ui/plot_area.h"
@@ -58,28 +59,22 @@ fs::path LibraryOf(long long rows) {
   return folder;
 }
 
-// Counts the paintings of a widget.
-class PaintCounter : public QObject {
- public:
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return QObject::eventFilter(watched, event);
-  }
-};
-
-void BM_ClickToPaintedPlot(benchmark::State& state) {
-  const fs::path folder = LibraryOf(state.range(0));
-  kestrin::bench::QuietUi ui;
-  kestrin::MainWindow w(kestrin::AppFolder(folder), ui, "/nonexistent");
+// The main window loaded on the library, shown, with its logs listed.
+kestrin::MainWindowParts& ShowLogsOf(kestrin::MainWindow& w) {
   kestrin::MainWindowParts& p = w.parts();
   w.Load();
   p.geo.DontAsk4Updates = 1;
   w.show();
   p.log_list->ShowLogs();
-  PaintCounter counter;
+  return p;
+}
+
+void BM_ClickToPaintedPlot(benchmark::State& state) {
+  const fs::path folder = LibraryOf(state.range(0));
+  kestrin::bench::QuietUi ui;
+  kestrin::MainWindow w(kestrin::AppFolder(folder), ui, "/nonexistent");
+  kestrin::MainWindowParts& p = ShowLogsOf(w);
+  kestrin::bench::PaintCounter counter;
   p.plot_area->installEventFilter(&counter);
   auto* list = p.log_list_frame->findChild<QListWidget*>("List1");
   QCoreApplication::processEvents();
@@ -110,11 +105,7 @@ void BM_ReadoutPointerMove(benchmark::State& state) {
   const fs::path folder = LibraryOf(state.range(0));
   kestrin::bench::QuietUi ui;
   kestrin::MainWindow w(kestrin::AppFolder(folder), ui, "/nonexistent");
-  kestrin::MainWindowParts& p = w.parts();
-  w.Load();
-  p.geo.DontAsk4Updates = 1;
-  w.show();
-  p.log_list->ShowLogs();
+  kestrin::MainWindowParts& p = ShowLogsOf(w);
   p.log_list_frame->findChild<QListWidget*>("List1")->setCurrentRow(0);
   QCoreApplication::processEvents();
   kestrin::PlotArea* area = p.plot_area;

@@ -22,6 +22,7 @@
 #include "logs/library_update.h"
 #include "logs/ui/log_list_frame.h"
 #include "logs/ui/log_list_handler.h"
+#include "paint_counter.h"
 #include "quiet_ui.h"
 #include "support/log_generator.h"
 
@@ -36,26 +37,7 @@ fs::path LibraryOf(int logs) {
   if (fs::exists(folder / "DreamLogHeaders.txt")) return folder;
   fs::create_directories(folder);
   const fs::path header_file = folder / "DreamLog.txt";
-  {
-    std::ofstream out(header_file, std::ios::binary);
-    for (int k = 0; k < logs; ++k) {
-      char start[40];
-      std::snprintf(start, sizeof start, "20%02d-%02d-%02d %02d:00:05", 10 + k / 8000,
-                    1 + k / 600 % 12, 1 + k / 24 % 25, k % 24);
-      out << "\r\n>>>>\r\nDream\r\nSoftware Version 2.1.1\r\nStarttime (UTC)  " << start
-          << "\r\nFrequency        " << (5000 + k % 20000) << " kHz\r\nLatitude         52\xB0"
-          << "31'N\r\nLongitude        13\xB0"
-          << "24'E\r\nLabel            RRI - Radio Romania\r\n"
-          << "Bitrate          18.56 kbps\r\nMode             A\r\nBandwidth        10 kHz\r\n"
-          << "\r\nMINUTE  SNR     SYNC    AUDIO     TYPE\r\n";
-      for (int m = 0; m < 60; ++m) {
-        char row[48];
-        std::snprintf(row, sizeof row, "  %04d   %2d      148  1475/10      0\r\n", m, 10 + m % 9);
-        out << row;
-      }
-      out << "\r\nSNR min:  0.0, max: 20.1\r\nCRC: \r\n<<<<\r\n";
-    }
-  }
+  kestrin::bench::WriteHourlyHeaderFile(header_file, logs, /*varied_frequencies=*/true);
   kestrin::AppFolder app(folder);
   kestrin::LibraryUpdate u(app);
   u.StageHeaderFile(header_file);
@@ -63,18 +45,6 @@ fs::path LibraryOf(int logs) {
   fs::remove(header_file);
   return folder;
 }
-
-// Counts the paintings of a widget.
-class PaintCounter : public QObject {
- public:
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return QObject::eventFilter(watched, event);
-  }
-};
 
 void BM_ShowLogs(benchmark::State& state) {
   const fs::path folder = LibraryOf(static_cast<int>(state.range(0)));
@@ -85,7 +55,7 @@ void BM_ShowLogs(benchmark::State& state) {
   p.geo.DontAsk4Updates = 1;
   w.show();
   auto* list = p.log_list_frame->findChild<QListWidget*>("List1");
-  PaintCounter counter;
+  kestrin::bench::PaintCounter counter;
   list->viewport()->installEventFilter(&counter);
   QCoreApplication::processEvents();
   int shown = 0;

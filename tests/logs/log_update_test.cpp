@@ -561,6 +561,16 @@ TEST(LongLogFollow, ARefreshAddsOnlyTheNewRecordsAndFallsBackWhenTheFileDidNotOn
   EXPECT_FALSE(follows(at));
 }
 
+// The long log imported into the library as auto plot's first import does, noting where a
+// refresh takes it up.
+LongLogCheckpoint ImportNoting(const AppFolder& folder, const fs::path& csv) {
+  LongLogCheckpoint at;
+  LibraryUpdate u(folder);
+  u.StageLongLogNoting(csv, &at);
+  if (!u.Commit()) at.valid = false;
+  return at;
+}
+
 TEST(LongLogFollow, ACrashAtAnyStepOfARefreshLeavesTheOldLibraryOrTheNew) {
   const std::string log = LongLogsInEveryLineEnd()[0];
   for (const char* crash_at : {"staged", "record", "rename 1", "rename 2", "done", "cut"}) {
@@ -568,12 +578,7 @@ TEST(LongLogFollow, ACrashAtAnyStepOfARefreshLeavesTheOldLibraryOrTheNew) {
     AppFolder folder(dir.path());
     const fs::path csv = source / "DreamLogLong.csv";
     source.Write("DreamLogLong.csv", log.substr(0, 1000));
-    LongLogCheckpoint at;
-    {
-      LibraryUpdate u(folder);
-      u.StageLongLogNoting(csv, &at);
-      u.Commit();
-    }
+    const LongLogCheckpoint at = ImportNoting(folder, csv);
     const std::map<std::string, std::string> old_library = LibraryFiles(dir);
     AppendToFile(csv, log.substr(1000));
     EXPECT_EXIT(
@@ -622,12 +627,8 @@ TEST(LongLogFollow, TheRecordCarriesTheAddedRowsAndOnlyWholeOnesAreAdded) {
   AppFolder folder(dir.path());
   const fs::path csv = source / "DreamLogLong.csv";
   source.Write("DreamLogLong.csv", log.substr(0, 1000));
-  LongLogCheckpoint at;
-  {
-    LibraryUpdate u(folder);
-    u.StageLongLogNoting(csv, &at);
-    ASSERT_TRUE(u.Commit());
-  }
+  const LongLogCheckpoint at = ImportNoting(folder, csv);
+  ASSERT_TRUE(at.valid);
   const std::string old_compress = dir.Read("compress.txt");
   const std::string old_radline = dir.Read("radline.txt");
   AppendToFile(csv, log.substr(1000));

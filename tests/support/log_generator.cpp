@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <string>
 
 #include "logs/sample_row.h"
 
@@ -33,6 +34,35 @@ fs::path BenchFolder() {
   fs::path p = fs::temp_directory_path() / "kestrin-bench";
   fs::create_directories(p);
   return p;
+}
+
+void WriteHourlyHeaderFile(const fs::path& file, int logs, bool varied_frequencies) {
+  std::string out;
+  for (int k = 0; k < logs; ++k) {
+    char start[40];
+    std::snprintf(start, sizeof start, "20%02d-%02d-%02d %02d:00:05", 10 + k / 8000,
+                  1 + k / 600 % 12, 1 + k / 24 % 25, k % 24);
+    const int frequency = varied_frequencies ? 5000 + k % 20000 : 7440;
+    out += "\r\n>>>>\r\nDream\r\nSoftware Version 2.1.1\r\nStarttime (UTC)  " + std::string(start) +
+           "\r\nFrequency        " + std::to_string(frequency) +
+           " kHz\r\nLatitude         52\xB0"
+           "31'N\r\nLongitude        13\xB0"
+           "24'E\r\n"
+           "Label            RRI - Radio Romania\r\nBitrate          18.56 kbps\r\n"
+           "Mode             A\r\nBandwidth        10 kHz\r\n\r\n"
+           "MINUTE  SNR     SYNC    AUDIO     TYPE\r\n";
+    for (int m = 0; m < 60; ++m) {
+      char row[48];
+      std::snprintf(row, sizeof row, "  %04d   %2d      148  1475/10      0\r\n", m, 10 + m % 9);
+      out += row;
+    }
+    out += "\r\nSNR min:  0.0, max: 20.1\r\nCRC: \r\n<<<<\r\n";
+  }
+  fs::create_directories(file.parent_path());
+  std::FILE* f = std::fopen(file.c_str(), "wb");
+  if (!f) return;
+  std::fwrite(out.data(), 1, out.size(), f);
+  std::fclose(f);
 }
 
 GeneratedLogs GenerateLogs(const fs::path& folder, const GeneratorOptions& o) {

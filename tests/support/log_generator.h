@@ -29,6 +29,11 @@ struct GeneratedLogs {
 
 GeneratedLogs GenerateLogs(const std::filesystem::path& folder, const GeneratorOptions& options);
 
+// A header file of `logs` logging runs of an hour each (19 header lines and 60 minute rows a
+// run), as a listener's DreamLog.txt grows over the years. With `varied_frequencies` each run
+// has a frequency of its own (four or five digits), else all are 7440 kHz.
+void WriteHourlyHeaderFile(const std::filesystem::path& file, int logs, bool varied_frequencies);
+
 // The same rows as the program's own sample rows (compress.txt shape, without heading rows).
 std::uint64_t GenerateSampleFile(const std::filesystem::path& file, std::uint64_t target_bytes);
 
