@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "base/plot_geometry.h"
+
 namespace kestrin {
 
 struct Rgb {
@@ -14,11 +16,7 @@ struct Rgb {
 
 enum class PenStyle { kSolid, kDash, kDot };
 
-// The plot field and its named colours.
-inline constexpr double kFieldLeft = 400;
-inline constexpr double kFieldRight = 13200;
-inline constexpr double kFieldTop = 1400;
-inline constexpr double kFieldBottom = 5900;
+// The plot field (base/plot_geometry.h) and its named colours.
 
 namespace colours {
 inline constexpr Rgb kAxisBlack{20, 20, 20};

@@ -85,8 +85,11 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildWindow() {
   MainWindowParts& p = parts_;
-  // The client area is 14835 x 7215 plot units; the whole window 14925 x 8925 twips.
-  setFixedSize(ui::PxX(kClientWidthPu), ui::PxY(kClientHeightPu));
+  // The client area is 14835 x 7215 plot units; the whole window 14925 x 8925 twips. It may
+  // grow (the plot field takes the room), never shrink below that.
+  first_size_ = QSize(ui::PxX(kClientWidthPu), ui::PxY(kClientHeightPu));
+  setMinimumSize(first_size_);
+  resize(first_size_);
 
   p.plot_area = new PlotArea(this);
   p.plot_area->setGeometry(0, 0, width(), height());
@@ -120,6 +123,26 @@ void MainWindow::BuildWindow() {
   p.auto_plot_frame = new AutoPlotFrame(this);
   p.auto_plot_frame->setGeometry(strip_left, p.zoom_frame->geometry().bottom() + 4, strip_width,
                                  90);
+  for (QWidget* below :
+       std::initializer_list<QWidget*>{p.log_list_frame, p.site_frame, p.modes_frame, p.misc_frame,
+                                       p.update_frame, p.trace_options}) {
+    design_places_.push_back({below, below->geometry(), true, false});
+  }
+  for (QWidget* right :
+       std::initializer_list<QWidget*>{p.buttons, p.zoom_frame, p.auto_plot_frame}) {
+    design_places_.push_back({right, right->geometry(), false, true});
+  }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const int dw = std::max(0, width() - first_size_.width());
+  const int dh = std::max(0, height() - first_size_.height());
+  for (const DesignPlace& d : design_places_) {
+    d.widget->move(d.rect.topLeft() + QPoint(d.right_of_field ? dw : 0, d.below_field ? dh : 0));
+  }
+  parts_.plot_area->setGeometry(0, 0, width(), height());
+  parts_.plot_area->SetGeometry(PlotGeometry{static_cast<double>(dw), static_cast<double>(dh)});
 }
 
 void MainWindow::MakeHandlers() {
@@ -159,7 +182,9 @@ void MainWindow::MakeHandlers() {
         // The pointer's readout is no part of the picture.
         parts_.plot_area->ShowReadout(0, QString());
         QRect area = rect();
-        if (cropped) area.setWidth(std::min(area.width(), ui::Px(13800)));
+        // The crop moves right with the field of a larger window.
+        const int extra = qRound(parts_.plot_area->Geometry().extra_width);
+        if (cropped) area.setWidth(std::min(area.width(), ui::Px(13800) + extra));
         return grab(area).toImage();
       },
       [this] {

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/ui/main_window_parts.h"
 #include "base/app_context.h"
@@ -50,9 +51,21 @@ class MainWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A larger window gives its extra width and height to the plot field: the frames below it
+  // move down, those right of it move right, the plot is drawn again at the size.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildWindow();
+  // The frames as the window lays them out at its first size, to move from there.
+  struct DesignPlace {
+    QWidget* widget;
+    QRect rect;
+    bool below_field;
+    bool right_of_field;
+  };
+  std::vector<DesignPlace> design_places_;
+  QSize first_size_;
   void MakeHandlers();
   void RunLoadSequence(bool first_pass);
   void DisableUntilALogIsLoaded();

@@ -11,7 +11,56 @@ void PlaceTw(QWidget* w, double left, double top, double width, double height) {
   w->setGeometry(Px(left), Px(top), Px(width), Px(height));
 }
 
-void PlacePu(QWidget* w, double left, double top) { w->move(PxX(left), PxY(top)); }
+namespace {
+
+// The properties that keep a window's plot geometry and a label's place in plot units.
+constexpr char kGeometryProperty[] = "kestrinPlotGeometry";
+constexpr char kPlaceProperty[] = "kestrinPlotPlace";
+constexpr char kRectProperty[] = "kestrinPlotRect";
+
+void PlaceBy(QWidget* w, const PlotGeometry& g) {
+  const QVariant rect = w->property(kRectProperty);
+  if (rect.isValid()) {
+    // Sizes from the unrounded corners, so the first size's are those of PxX(width).
+    const QRectF r = rect.toRectF();
+    w->setGeometry(qRound(g.XPixels(r.left())), qRound(g.YPixels(r.top())),
+                   qRound(g.XPixels(r.right()) - g.XPixels(r.left())),
+                   qRound(g.YPixels(r.bottom()) - g.YPixels(r.top())));
+    return;
+  }
+  const QPointF at = w->property(kPlaceProperty).toPointF();
+  w->move(qRound(g.XPixels(at.x())), qRound(g.YPixels(at.y())));
+}
+
+}  // namespace
+
+PlotGeometry PlotGeometryOf(const QWidget* w) {
+  const QWidget* window = w ? w->window() : nullptr;
+  if (!window) return {};
+  const QVariant v = window->property(kGeometryProperty);
+  if (!v.isValid()) return {};
+  const QSizeF extra = v.toSizeF();
+  return PlotGeometry{extra.width(), extra.height()};
+}
+
+void PlacePu(QWidget* w, double left, double top) {
+  w->setProperty(kRectProperty, QVariant());
+  w->setProperty(kPlaceProperty, QPointF(left, top));
+  PlaceBy(w, PlotGeometryOf(w));
+}
+
+void PlacePuRect(QWidget* w, double left, double top, double width, double height) {
+  w->setProperty(kPlaceProperty, QPointF(left, top));
+  w->setProperty(kRectProperty, QRectF(left, top, width, height));
+  PlaceBy(w, PlotGeometryOf(w));
+}
+
+void SetPlotGeometry(QWidget* window, const PlotGeometry& g) {
+  window->setProperty(kGeometryProperty, QSizeF(g.extra_width, g.extra_height));
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->window() == window && w->property(kPlaceProperty).isValid()) PlaceBy(w, g);
+  }
+}
 
 namespace {
 template <typename T>

@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QString>
 
+#include "base/plot_geometry.h"
+
 namespace kestrin::ui {
 
 inline int Px(double twips) { return qRound(twips / 15.0); }
@@ -21,8 +23,17 @@ inline int PxX(double plot_x) { return qRound(plot_x / 15.0); }
 inline int PxY(double plot_y) { return qRound(plot_y / 12.75); }
 
 void PlaceTw(QWidget* w, double left, double top, double width, double height);
-// Moves a label so that its top-left corner is at a plot-unit position.
+// Moves a label so that its top-left corner is at a plot-unit position, where the plot
+// geometry of its window puts it; the position is kept with the label, so that it moves with
+// the field when the window's size changes.
 void PlacePu(QWidget* w, double left, double top);
+// The same for a label that spans a part of the plot (a bar, a notice): both corners are kept,
+// so it grows with the field.
+void PlacePuRect(QWidget* w, double left, double top, double width, double height);
+// The plot geometry of a window (the first size's until it is set) and its setting, which
+// places again every label of the window placed in plot units.
+PlotGeometry PlotGeometryOf(const QWidget* w);
+void SetPlotGeometry(QWidget* window, const PlotGeometry& geometry);
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption,
                   const QString& tooltip = {});

@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <memory>
 
+#include "base/plot_geometry.h"
 #include "plot/plot_canvas.h"
-#include "plot/plot_geometry.h"
 
 namespace kestrin {
 

@@ -32,11 +32,12 @@ QLabel* PlotLabel(QWidget* parent, const QString& name, const QString& caption, 
 
 // Where the SNR scale's numbers stand (plot units): right-aligned against the scale at 360.
 constexpr double kSnrLabelLeft[] = {70, 0, 0, 0, 0, 0, -120};
+constexpr double kSnrLabelTop[] = {1326, 1836, 2325, 2800, 3320, 3825, 4283};
 constexpr double kSnrLabelRight = 360;
 
 // A scale number in its place; one wider than its place (the RF scale's "+100") reaches
 // further left, and where the window's edge stops it, as far right as it must to show whole.
-void SetScaleText(QLabel* l, double design_left, const QString& text) {
+void SetScaleText(QLabel* l, double design_left, double top, const QString& text) {
   l->setText(text);
   int right = ui::PxX(kSnrLabelRight);
   int left = ui::PxX(design_left);
@@ -48,7 +49,9 @@ void SetScaleText(QLabel* l, double design_left, const QString& text) {
       right = needed;
     }
   }
-  l->setGeometry(left, l->y(), right - left, l->height());
+  // Left of the field a pixel is 15 plot units at every size of the window.
+  ui::PlacePu(l, left * 15.0, top);
+  l->resize(right - left, l->height());
 }
 
 }  // namespace
@@ -63,9 +66,9 @@ PlotArea::PlotArea(QWidget* parent) : QWidget(parent) {
                                    "Label118", "Label31", "Label119"};
   const char* const snr_captions[] = {"45", "40", "35", "30", "25", "20", "15"};
   const double* snr_left = kSnrLabelLeft;
-  const double snr_top[] = {1326, 1836, 2325, 2800, 3320, 3825, 4283};
   for (size_t i = 0; i < 7; ++i) {
-    snr_labels_[i] = PlotLabel(this, snr_names[i], snr_captions[i], snr_left[i], snr_top[i], snr);
+    snr_labels_[i] =
+        PlotLabel(this, snr_names[i], snr_captions[i], snr_left[i], kSnrLabelTop[i], snr);
     // The numbers stand right-aligned against the scale whatever their width.
     snr_labels_[i]->resize(ui::PxX(kSnrLabelRight - snr_left[i]), snr_labels_[i]->height());
     snr_labels_[i]->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -104,15 +107,15 @@ PlotArea::PlotArea(QWidget* parent) : QWidget(parent) {
                 "Your Nickname and  Receiver Information. Click to select a new profile.");
   nickname_bar_->setAlignment(Qt::AlignCenter);
   nickname_bar_->installEventFilter(this);
-  nickname_bar_->setGeometry(ui::PxX(1500), ui::PxY(1030), ui::PxX(11700), ui::PxY(330));
+  ui::PlacePuRect(nickname_bar_, 1500, 1030, 11700, 330);
 
   loading_ = MakeLabel(this, "Label115", "Loading file . . . ");
   loading_->setAlignment(Qt::AlignCenter);
-  loading_->setGeometry(ui::PxX(5400), ui::PxY(3400), ui::PxX(2400), ui::PxY(300));
+  ui::PlacePuRect(loading_, 5400, 3400, 2400, 300);
   loading_->hide();
   progress_text_ = MakeLabel(this, "Label134", QString());
   progress_text_->setAlignment(Qt::AlignCenter);
-  progress_text_->setGeometry(ui::PxX(5400), ui::PxY(3700), ui::PxX(2400), ui::PxY(300));
+  ui::PlacePuRect(progress_text_, 5400, 3700, 2400, 300);
   progress_text_->hide();
   QFont mono("Courier New");
   mono.setStyleHint(QFont::Monospace);
@@ -140,7 +143,7 @@ PlotArea::PlotArea(QWidget* parent) : QWidget(parent) {
   auto swatch = [this](const char* name, double left, double top, QColor colour) {
     QLabel* l = MakeLabel(this, name, QString());
     ui::SetBackColour(l, colour);
-    l->setGeometry(ui::PxX(left), ui::PxY(top), ui::PxX(200), ui::PxY(110));
+    ui::PlacePuRect(l, left, top, 200, 110);
     l->hide();
     return l;
   };
@@ -158,13 +161,14 @@ PlotArea::PlotArea(QWidget* parent) : QWidget(parent) {
   }
   background_notice_ = MakeLabel(this, "Label156", "Changing Background Colour. . .");
   background_notice_->setAlignment(Qt::AlignCenter);
-  background_notice_->setGeometry(ui::PxX(5000), ui::PxY(3400), ui::PxX(3200), ui::PxY(300));
+  ui::PlacePuRect(background_notice_, 5000, 3400, 3200, 300);
   ui::SetForeColour(background_notice_, QColor(255, 0, 0));
   background_notice_->hide();
   // A transparent spot near the field's top left corner that brings the S-meter levels back.
   spot_ = MakeLabel(this, "Label155", QString());
   spot_->setAttribute(Qt::WA_TranslucentBackground);
-  spot_->setGeometry(ui::PxX(420), ui::PxY(1420), ui::Px(150), ui::Px(118));
+  PlacePu(spot_, 420, 1420);
+  spot_->resize(ui::Px(150), ui::Px(118));
   spot_->installEventFilter(this);
   // In the field's bottom right corner, where no trace label stands.
   version_label_ = PlotLabel(this, "Label38", QString::fromStdString("V." + VersionText()), 12500,
@@ -209,11 +213,25 @@ void PlotArea::ShowVersionLabel(bool shown) {
 
 void PlotArea::EnsureCanvas() {
   qreal dpr = devicePixelRatioF();
-  int w = ui::PxX(kClientWidthPu), h = ui::PxY(kClientHeightPu);
-  if (!canvas_ || canvas_->image().devicePixelRatio() != dpr) {
+  const int w = ui::PxX(kClientWidthPu) + qRound(geometry_.extra_width);
+  const int h = ui::PxY(kClientHeightPu) + qRound(geometry_.extra_height);
+  if (!canvas_ || canvas_->image().devicePixelRatio() != dpr ||
+      canvas_->image().size() != QSize(qRound(w * dpr), qRound(h * dpr)) ||
+      !(canvas_->geometry() == geometry_)) {
     QColor face = palette().color(QPalette::Window);
     canvas_ = std::make_unique<ImageCanvas>(w, h, dpr, face);
+    canvas_->SetGeometry(geometry_);
   }
+}
+
+void PlotArea::SetGeometry(const PlotGeometry& geometry) {
+  if (geometry == geometry_) return;
+  geometry_ = geometry;
+  EnsureCanvas();
+  ui::SetPlotGeometry(window(), geometry_);
+  ShowReadout(0, QString());
+  update();
+  emit SizeChanged();
 }
 
 void PlotArea::PrepareBackground(const BackgroundSettings& s) {
@@ -287,7 +305,8 @@ void PlotArea::ShowSnrScale(bool shifted) {
   static const char* const kPlain[] = {"45", "40", "35", "30", "25", "20", "15"};
   static const char* const kShifted[] = {"55", "50", "45", "40", "35", "30", "25"};
   for (size_t i = 0; i < snr_labels_.size(); ++i) {
-    SetScaleText(snr_labels_[i], kSnrLabelLeft[i], shifted ? kShifted[i] : kPlain[i]);
+    SetScaleText(snr_labels_[i], kSnrLabelLeft[i], kSnrLabelTop[i],
+                 shifted ? kShifted[i] : kPlain[i]);
   }
   snr_shifted_ = shifted;
   if (rf_scale_) ShowRfScale(rf_scale_);
@@ -301,7 +320,7 @@ void PlotArea::ShowRfScale(const std::optional<std::array<QString, 4>>& captions
     if (i % 2 == 1) {
       l->setVisible(!captions);
     } else if (captions) {
-      SetScaleText(l, kSnrLabelLeft[i], (*captions)[i / 2]);
+      SetScaleText(l, kSnrLabelLeft[i], kSnrLabelTop[i], (*captions)[i / 2]);
       ui::SetForeColour(l, QColor(64, 64, 64));
     } else {
       ui::SetForeColour(l, QColor(255, 0, 0));
@@ -310,8 +329,7 @@ void PlotArea::ShowRfScale(const std::optional<std::array<QString, 4>>& captions
   if (restore) ShowSnrScale(snr_shifted_);
   // The bar keeps its right edge over the field's.
   const double left = captions ? 2040 : 1500;
-  nickname_bar_->setGeometry(ui::PxX(left), nickname_bar_->y(), ui::PxX(13200 - left),
-                             nickname_bar_->height());
+  ui::PlacePuRect(nickname_bar_, left, 1030, 13200 - left, 330);
 }
 
 void PlotArea::ShowNickname(const QString& text) { nickname_bar_->setText(text); }
@@ -417,10 +435,7 @@ constexpr double kDragPixels = 4;
 
 }  // namespace
 
-const PlotGeometry& PlotArea::Geometry() const {
-  static const PlotGeometry first;
-  return canvas_ ? canvas_->geometry() : first;
-}
+const PlotGeometry& PlotArea::Geometry() const { return geometry_; }
 
 int PlotArea::PixX(double x) const { return qRound(Geometry().XPixels(x)); }
 int PlotArea::PixY(double y) const { return qRound(Geometry().YPixels(y)); }

@@ -37,6 +37,10 @@ class PlotArea : public QWidget {
   explicit PlotArea(QWidget* parent);
 
   ImageCanvas& canvas() { return *canvas_; }
+  // Where plot units land (the field stretched in a larger window): the canvas is made anew
+  // at the size, every label placed in plot units moves, and SizeChanged asks for the plot.
+  void SetGeometry(const PlotGeometry& geometry);
+  const PlotGeometry& Geometry() const;
 
   // Draws the background with the settings given and places the Doppler labels.
   void PrepareBackground(const BackgroundSettings& settings);
@@ -75,6 +79,8 @@ class PlotArea : public QWidget {
   void FieldDragged(double x1, double x2);
   // A double-click on the field.
   void FieldDoubleClicked();
+  // The field took another size: an empty canvas waits for the plot.
+  void SizeChanged();
 
  public:
   // "Loading file . . ." and the like over the field while a long step runs.
@@ -110,7 +116,6 @@ class PlotArea : public QWidget {
   void ShowDopplerLabels(int doppler_limit);
 
   // Where plot units land on the area (the canvas's geometry), in its own pixels, and back.
-  const PlotGeometry& Geometry() const;
   int PixX(double x) const;
   int PixY(double y) const;
   double UnitsX(const QPointF& p) const;
@@ -121,6 +126,7 @@ class PlotArea : public QWidget {
   QRect CursorRect(double x) const;
 
   std::unique_ptr<ImageCanvas> canvas_;
+  PlotGeometry geometry_;
   QLabel* readout_;                  // the readout's text
   std::optional<double> cursor_x_;   // where the readout's line stands (plot units)
   std::optional<double> drag_from_;  // a drag begun at this x (plot units)

@@ -45,6 +45,7 @@ PlotHandler::PlotHandler(const AppContext& ctx, PlotState& state, PanelState& pa
       area_(area),
       traces_(traces) {
   connect(traces_, &TraceOptions::TraceTicked, this, &PlotHandler::TraceTicked);
+  connect(area_, &PlotArea::SizeChanged, this, &PlotHandler::Resized);
   connect(traces_, &TraceOptions::ShapeChosen, this, &PlotHandler::ShapeChosen);
   connect(traces_, &TraceOptions::WidthChosen, this, [this](bool thick) {
     state_.thick = thick;
@@ -72,6 +73,15 @@ void PlotHandler::PrepareBackground() {
   const Settings& s = ctx_.settings.Get();
   area_->PrepareBackground(
       {s.PlotBackground(), s.AudioAmplitude(), s.DopplerLimit(), sources_.Current().UsesLibrary()});
+}
+
+void PlotHandler::Resized() {
+  PrepareBackground();
+  if (!sources_.Current().UsesLibrary()) {
+    emit OtherLogPlotRequested(true);
+  } else if (state_.runtime_minutes) {
+    Plot();
+  }
 }
 
 void PlotHandler::CleanUp() {

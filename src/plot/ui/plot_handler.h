@@ -36,6 +36,8 @@ class PlotHandler : public QObject {
   ~PlotHandler() override;
 
   void Plot();
+  // The field took another size: drawn anew, with the plot it showed.
+  void Resized();
   // "Clean Up" (the hidden Command13): the field emptied, its grid redrawn.
   void CleanUp();
   // The plot field prepared for the settings' background, amplitude and Doppler limit.

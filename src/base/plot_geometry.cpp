@@ -1,8 +1,6 @@
-#include "plot/plot_geometry.h"
+#include "base/plot_geometry.h"
 
 #include <algorithm>
-
-#include "plot/plot_canvas.h"
 
 namespace kestrin {
 

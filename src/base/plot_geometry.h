@@ -8,6 +8,12 @@
 
 namespace kestrin {
 
+// The plot field in plot units.
+inline constexpr double kFieldLeft = 400;
+inline constexpr double kFieldRight = 13200;
+inline constexpr double kFieldTop = 1400;
+inline constexpr double kFieldBottom = 5900;
+
 inline constexpr double kXUnitsPerPixel = 15.0;
 inline constexpr double kYUnitsPerPixel = 12.75;
 

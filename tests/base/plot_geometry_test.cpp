@@ -1,4 +1,4 @@
-#include "plot/plot_geometry.h"
+#include "base/plot_geometry.h"
 
 #include <gtest/gtest.h>
 
