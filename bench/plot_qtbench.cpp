@@ -63,6 +63,28 @@ void BM_PlotLog(benchmark::State& state) {
 }
 BENCHMARK(BM_PlotLog)->Arg(3600)->Arg(86400)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same redraw in a main window grown to 1920 x 1080 (the field takes the room), as a
+// resize or a maximised window draws it, beside the first size above.
+void BM_PlotLogAt1920x1080(benchmark::State& state) {
+  kestrin::AppFolder folder = FolderWithRows(state.range(0));
+  kestrin::SampleFiles samples(folder);
+  kestrin::ImageCanvas canvas(1920, 1080, 1.0, QColor(240, 240, 240));
+  canvas.SetGeometry(kestrin::PlotGeometry{1920.0 - 989, 1080.0 - 566});
+  for (auto _ : state) {
+    kestrin::PlotRequest in;
+    in.rows = samples.Rows(kestrin::SampleFile::kMain);
+    kestrin::PlotResult r = kestrin::PlotDreamLog(canvas, in);
+    benchmark::DoNotOptimize(r.rows);
+    benchmark::DoNotOptimize(canvas.image().constBits());
+  }
+  state.counters["rows"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_PlotLogAt1920x1080)
+    ->Arg(3600)
+    ->Arg(86400)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // A plot of drmplot.txt that nobody handed over: read and parsed from the file first.
 void BM_PlotNewLog(benchmark::State& state) {
   kestrin::AppFolder folder = FolderWithRows(state.range(0));
