@@ -17,17 +17,17 @@ char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' +
 bool IsKestrinFileName(std::string_view name) {
   namespace fn = file_names;
   static const char* const kFiles[] = {
-      fn::kSettings,     fn::kSettingsScratch, fn::kInstanceLock,     fn::kLogHeaders,
-      fn::kCompress,     fn::kBitrateLog,      fn::kRadline,          fn::kLibraryCommit,
-      fn::kCompressTail, fn::kDrmPlot,         fn::kDrmCompare,       fn::kDrmPlotCopy,
-      fn::kDrmPlotTrim,  fn::kRuntime,         fn::kRuntimeTmp,       fn::kScrollTime,
-      fn::kZoomTime,     fn::kMainLabels,      fn::kCompareLabels,    fn::kAudioWork,
-      fn::kSnrWork,      fn::kSyncWork,        fn::kDreamCalc,        fn::kMultipleSites,
-      fn::kSites,        fn::kSitesScratch,    fn::kSitesBackup,      fn::kSitemanAz,
-      fn::kLocation,     fn::kMyLocations,     fn::kRxLevel,          fn::kSodiraTextPos,
-      fn::kProfiles,     fn::kTwitterAddress,  fn::kClickSound,       fn::kDreamSettings,
-      fn::kWinradio,     fn::kAboutPicture,    fn::kXhePercentRecord, fn::kSitesDownload,
-      fn::kCustomTweet,  fn::kCompressIndex};
+      fn::kSettings,      fn::kSettingsScratch, fn::kInstanceLock,  fn::kLogHeaders,
+      fn::kCompress,      fn::kBitrateLog,      fn::kRadline,       fn::kLibraryCommit,
+      fn::kCompressTail,  fn::kDrmPlot,         fn::kDrmCompare,    fn::kDrmPlotCopy,
+      fn::kDrmPlotTrim,   fn::kRuntime,         fn::kRuntimeTmp,    fn::kScrollTime,
+      fn::kZoomTime,      fn::kMainLabels,      fn::kCompareLabels, fn::kAudioWork,
+      fn::kSnrWork,       fn::kSyncWork,        fn::kDreamCalc,     fn::kMultipleSites,
+      fn::kSites,         fn::kSitesScratch,    fn::kSitesBackup,   fn::kSitemanAz,
+      fn::kLocation,      fn::kMyLocations,     fn::kRxLevel,       fn::kSodiraTextPos,
+      fn::kProfiles,      fn::kTwitterAddress,  fn::kClickSound,    fn::kDreamSettings,
+      fn::kWinradio,      fn::kWindowSize,      fn::kAboutPicture,  fn::kXhePercentRecord,
+      fn::kSitesDownload, fn::kCustomTweet,     fn::kCompressIndex};
   for (const char* f : kFiles) {
     if (SameNameIgnoringCase(name, f)) return true;
   }

@@ -51,6 +51,7 @@ inline constexpr char kCustomTweet[] = "customtweet.txt";
 inline constexpr char kClickSound[] = "click.wav";
 inline constexpr char kDreamSettings[] = "dream_settings.txt";
 inline constexpr char kWinradio[] = "winradio.txt";
+inline constexpr char kWindowSize[] = "window.txt";
 inline constexpr char kAboutPicture[] = "kestrin_about.png";
 inline constexpr char kXhePercentRecord[] = "record-xHE-AACpercent.txt";
 inline constexpr char kSitesDownload[] = "_neues.tmp";

@@ -53,6 +53,7 @@
 #include "schedule/dream_interface.h"
 #include "schedule/ui/scheduled_event_handler.h"
 #include "schedule/ui/scheduled_stop.h"
+#include "state/window_size.h"
 #include "stats/ui/error_analysis_handler.h"
 #include "stats/ui/summary_handler.h"
 
@@ -349,6 +350,13 @@ void MainWindow::StartUp() {
   if (!on_a_screen && QGuiApplication::primaryScreen()) {
     move(QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(7, 7));
   }
+  // The size the window had when the program last ended (the first size without one).
+  if (auto text = ReadWholeFile(folder_.Path(fn::kWindowSize))) {
+    if (auto size = ReadWindowSize(*text, first_size_.width(), first_size_.height())) {
+      resize(size->width, size->height);
+      if (size->maximised) setWindowState(windowState() | Qt::WindowMaximized);
+    }
+  }
   timer2_.start();
   if (SplashShows(settings_->SplashCounter())) {
     QString picture = QString::fromStdString(folder_.Path(fn::kAboutPicture).string());
@@ -454,6 +462,12 @@ void MainWindow::ExitSequence() {
   QRect g = frameGeometry();
   f.window_left = std::max(0, g.left() * 15);
   f.window_top = std::max(0, g.top() * 15);
+  // Its size beside the settings file: a maximised window keeps the size it comes back to.
+  // Losing it loses nothing but the size, so it waits for no flush.
+  const QSize kept = isMaximized() ? normalGeometry().size() : size();
+  folder_.WriteRun(fn::kWindowSize,
+                   WindowSizeText({std::max(kept.width(), first_size_.width()),
+                                   std::max(kept.height(), first_size_.height()), isMaximized()}));
   if (!settings_.RewriteAtExit(f)) {
     // The folder's own problem names the reason (a full disk), when it has one.
     std::string reason = FolderWriteProblem(folder_);

@@ -227,6 +227,43 @@ TEST(MainWindow, CloseAsksAboutSMeterValuesAndCancelKeepsTheProgram) {
   EXPECT_EQ(ui.messages.size(), 2u);
 }
 
+TEST(MainWindow, TheWindowComesBackAtTheSizeItHadAndStartsAtItsFirstSizeWithoutOne) {
+  TempFolder dir;
+  QSize first;
+  {
+    ScriptedUi ui;  // each run of the program its own (its instance lock)
+    MainWindowHarness h(dir, ui, "/home/x");
+    MainWindow& w = h.window();
+    ASSERT_TRUE(w.Load());
+    w.show();
+    w.StartUp();
+    first = w.size();
+    EXPECT_EQ(first, QSize(989, 566));  // no window.txt: the first size
+    w.resize(1400, 900);
+    w.close();
+  }
+  EXPECT_EQ(dir.Read("window.txt"), "1400,900,0\r\n");
+  {
+    ScriptedUi ui;
+    MainWindowHarness h(dir, ui, "/home/x");
+    MainWindow& w = h.window();
+    ASSERT_TRUE(w.Load());
+    w.show();
+    w.StartUp();
+    EXPECT_EQ(w.size(), QSize(1400, 900));
+    w.close();
+  }
+  // A damaged file is no size: the first one.
+  dir.Write("window.txt", "1400,900,7\r\n");
+  ScriptedUi ui;
+  MainWindowHarness h(dir, ui, "/home/x");
+  MainWindow& w = h.window();
+  ASSERT_TRUE(w.Load());
+  w.show();
+  w.StartUp();
+  EXPECT_EQ(w.size(), first);
+}
+
 TEST(MainWindow, DreamSettingsFixAndRestore) {
   TempFolder dir;
   TempFolder dream;
