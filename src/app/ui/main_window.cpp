@@ -236,7 +236,11 @@ void MainWindow::MakeHandlers() {
   // The field's colour and printing; a print needs a site in the list.
   p.background = new BackgroundHandler(
       ctx_, p.panel, p.commands, p.plot_area, [&p] { return p.site_frame->list()->count() > 0; },
-      [this] { return grab().toImage(); }, this);
+      [this] {
+        parts_.plot_area->ShowReadout(0, QString());  // the pointer's readout is not printed
+        return grab().toImage();
+      },
+      this);
 }
 
 bool MainWindow::Load() {
