@@ -82,8 +82,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool parsed = kestrin::ParseSampleRow(line, &row);
     if (parsed != kestrin::ParseSampleRowByFields(line, &general_row)) __builtin_trap();
     if (parsed && !(row == general_row)) __builtin_trap();
-    // A row the import wrote is a sample row, or a heading row.
-    if (!parsed && line.substr(0, 22) != "\"FREQ/MODE/QAM PL:ABH\"") __builtin_trap();
+    // A row the import wrote is a sample row, a heading row, or a row whose texts are longer
+    // than any receiver writes (or hold a zero byte): the library keeps its bytes, the plot
+    // leaves it out.
+    if (!parsed && line.substr(0, 22) != "\"FREQ/MODE/QAM PL:ABH\"") {
+      std::string_view texts[3];
+      kestrin::SplitFieldLine(line, texts, 3);
+      bool too_long = texts[0].size() > 12 || texts[1].size() > 10 || texts[2].size() > 10;
+      for (std::string_view t : texts) too_long |= t.find('\0') != std::string_view::npos;
+      if (!too_long) __builtin_trap();
+    }
   }
   // Any line at all read both ways comes to the same row.
   kestrin::FieldListReader any(text);

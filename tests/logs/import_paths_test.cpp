@@ -170,6 +170,25 @@ TEST(ImportPaths, RowsLaidOutAsTheRowBeforeAreReadAsTheGeneralReaderReadsThem) {
   }
 }
 
+// Found by the fuzz target: a mode text with bytes after it, longer than any receiver writes.
+// The library keeps the row's bytes (fast and general reading alike); the sample rows leave
+// it out, and every other row of the log is read.
+TEST(ImportPaths, ARowWithAnOverlongTextIsKeptInTheLibraryAndLeftOutOfThePlot) {
+  TempFolder dir;
+  const fs::path log = fs::path(KESTRIN_FIXTURES) / "fuzz/long_log/overlong-mode-text.csv";
+  ExpectSameImport(log, dir.path(), kEveryWay);
+  ImportLongLog(log, dir / "compress.txt");
+  const std::string library = dir.Read("compress.txt");
+  const size_t at = library.find("\"7440/A0010  \xF3\"");
+  ASSERT_NE(at, std::string::npos);
+  SampleRow row;
+  EXPECT_FALSE(ParseSampleRow(library.substr(at, library.find('\r', at) - at), &row));
+  std::vector<SampleRow> rows;
+  size_t skipped = 0;
+  ASSERT_TRUE(ReadSampleFile(dir / "compress.txt", &rows, &skipped));
+  EXPECT_EQ(skipped, 4u);  // three headings and that row
+}
+
 // An auto plot's first import notes where a refresh takes it up: the same place, rows and
 // figures whichever way the file was read, also with a last line the receiver is still writing.
 TEST(ImportPaths, TheCheckpointIsTheSameEitherWay) {
