@@ -14,6 +14,7 @@
 #include "plot/plot_readout.h"
 #include "plot/ui/image_canvas.h"
 #include "plot/ui/plot_area.h"
+#include "plot/ui/plot_handler.h"
 #include "stats/ui/error_log.h"
 #include "support/main_window_harness.h"
 #include "support/scripted_ui.h"
@@ -70,6 +71,16 @@ TEST_F(WindowGrowthTest, TheFieldTakesTheRoomAndTheFirstSizeIsAsItWas) {
       EXPECT_NEAR(px, 400 / 15.0 + (x - 400) / 12800 * (12800 / 15.0 + extra.width()), 0.5);
       EXPECT_EQ(image.pixelColor(px, qRound(g.YPixels(5960))), QColor(20, 20, 20)) << x;
     }
+    // A known row's mark on the SNR trace (the magenta dot of a time marked from the error
+    // list) lands where the scales put that row's time and SNR.
+    std::vector<SampleRow> rows;
+    ReadSampleFile(dir / "drmplot.txt", &rows);
+    size_t k = 0;
+    while (rows[k].SampleTime.view() < "18:30:00") ++k;
+    h->parts().plot_handler->MarkFacError("18:30:00");
+    const double x = 400 + static_cast<double>(k) * 12800 / static_cast<double>(rows.size());
+    const double y = 5900 - 100 * rows[k].SNR;
+    EXPECT_EQ(Canvas().pixelColor(qRound(g.XPixels(x)), qRound(g.YPixels(y))), QColor(204, 0, 102));
     // The SNR scale's "30" stands at 30 dB of the taller field.
     QLabel* thirty = h->Control<QLabel>("Label32");
     EXPECT_EQ(thirty->y(), qRound(g.YPixels(2800)));
