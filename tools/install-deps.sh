@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6opengl6-dev libgl-dev
   qt6-qpa-plugins
-  libx11-dev libfreeimage-dev
+  libx11-dev libfreeimage-dev libnova-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format
   fonts-dejavu-core fonts-liberation2
   xvfb xauth
