@@ -7,6 +7,8 @@
 #include <optional>
 #include <utility>
 
+#include "geo/day_night.h"
+
 namespace kestrin {
 namespace {
 
@@ -144,6 +146,34 @@ TEST(Solar, TheMidpointOfAPathIsHalfwayAlongItsGreatCircle) {
   // The date-line path's midpoint lies in the Pacific, east of 180°.
   const GeoPoint pacific = GreatCircleMidpoint(tokyo, honolulu);
   EXPECT_TRUE(pacific.longitude > 170 || pacific.longitude < -170) << pacific.longitude;
+}
+
+TEST(DayNight, TheSummarysLinesNameRiseAndSetAtBothEndsAndTheDarkMinutesOfTheMidpoint) {
+  const GeoPoint bern{46.948, 7.447}, sines{37.956, -8.869};
+  // A log from 18:00 UTC for 24 hours: the midpoint (Spain's north) dark all night long.
+  const std::int64_t start = UtcSeconds(2026, 3, 1, 18);
+  const size_t dark = MidpointDarkMinutes(sines, bern, start, 1440);
+  const GeoPoint mid = GreatCircleMidpoint(sines, bern);
+  size_t by_minute = 0;
+  for (size_t m = 0; m < 1440; m += 1) {
+    const double alt = SunAltitude(mid.latitude, mid.longitude, start + 60 * static_cast<long>(m));
+    by_minute += alt < -12 ? 1 : 0;
+  }
+  EXPECT_NEAR(static_cast<double>(dark), static_cast<double>(by_minute), 2);
+  EXPECT_GT(dark, 500u);
+  EXPECT_LT(dark, 900u);
+
+  const std::vector<std::string> lines = DayNightLines({sines, bern}, 2026, 3, 1, start, 1440);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "Sun at TX: " + std::string(19, '.') + " " +
+                          RiseSetText(SunriseSunset(sines.latitude, sines.longitude, 2026, 3, 1)));
+  EXPECT_EQ(lines[1].substr(0, 31), "Sun at RX: " + std::string(19, '.') + " ");
+  EXPECT_EQ(lines[2], "Midpoint in darkness: " + std::string(8, '.') + " " + std::to_string(dark) +
+                          " of 1440 min (sun below -12 deg)");
+  // The values stand in column 32, as the summary's own.
+  for (const std::string& line : lines) EXPECT_EQ(line.find_first_of("0123456789s", 30), 31u);
+  // Without a known site only the listener's line.
+  EXPECT_EQ(DayNightLines({std::nullopt, bern}, 2026, 3, 1, start, 1440).size(), 1u);
 }
 
 }  // namespace
