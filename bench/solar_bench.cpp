@@ -3,7 +3,11 @@
 // Run: build/bench/solar_bench
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <vector>
+
 #include "geo/solar.h"
+#include "geo/sun_strips.h"
 
 namespace {
 
@@ -17,5 +21,35 @@ void BM_StripsOfADay(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StripsOfADay)->Unit(benchmark::kMillisecond);
+
+// The strips as a plot draws them: a day's 86,400 rows placed, their minutes coloured at the
+// three places, the segments drawn (on a canvas that only counts them).
+class CountingCanvas : public kestrin::PlotCanvas {
+ public:
+  int segments = 0;
+  void DrawSegment(double, double, double, double, kestrin::Rgb) override { ++segments; }
+  void DrawLineTo(double, double, kestrin::Rgb) override {}
+  void DrawDot(double, double, kestrin::Rgb) override {}
+  void SetPenWidth(int) override {}
+  void SetPenStyle(kestrin::PenStyle) override {}
+  kestrin::Rgb FaceColour() const override { return {}; }
+};
+
+void BM_StripsOnADaysPlot(benchmark::State& state) {
+  std::vector<kestrin::SampleRow> rows(86400);
+  for (int i = 0; i < 86400; ++i) {
+    const int t = 18 * 3600 + i;
+    char time[16];
+    std::snprintf(time, sizeof time, "%02d:%02d:%02d.0", t / 3600 % 24, t / 60 % 60, t % 60);
+    rows[static_cast<size_t>(i)].SampleDate = t < 86400 ? "2026-03-01" : "2026-03-02";
+    rows[static_cast<size_t>(i)].SampleTime = time;
+  }
+  const kestrin::LogPath path{kestrin::GeoPoint{37.956, -8.869}, kestrin::GeoPoint{46.948, 7.447}};
+  CountingCanvas canvas;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(kestrin::DrawSunStrips(canvas, rows, path));
+  }
+}
+BENCHMARK(BM_StripsOnADaysPlot)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -15,6 +15,8 @@ namespace {
 
 constexpr double kUnixEpochJd = 2440587.5;  // 1970-01-01 00:00 UTC
 constexpr double kPi = 3.14159265358979323846;
+// The sun's place is taken from the theory every three hours, and between them in a line.
+constexpr std::int64_t kSunStep = 3 * 3600;
 
 double JulianDay(std::int64_t utc_seconds) {
   return kUnixEpochJd + static_cast<double>(utc_seconds) / 86400.0;
@@ -78,24 +80,25 @@ std::vector<std::vector<SunState>> SunStatesByMinute(const std::vector<GeoPoint>
   bool have_hour = false;
   for (size_t m = 0; m < minutes; ++m) {
     const std::int64_t t = first_minute + static_cast<std::int64_t>(m) * 60;
-    const std::int64_t hour = t - ((t % 3600) + 3600) % 3600;
+    const std::int64_t hour = t - ((t % kSunStep) + kSunStep) % kSunStep;
     if (!have_hour || hour != hour_start) {
-      // The hour's end is the next hour's start: one evaluation of the theory an hour.
-      if (have_hour && hour == hour_start + 3600) {
+      // One step's end is the next one's start: one evaluation of the theory a step.
+      if (have_hour && hour == hour_start + kSunStep) {
         before = after;
       } else {
         ln_get_solar_equ_coords(JulianDay(hour), &before);
       }
       hour_start = hour;
       have_hour = true;
-      ln_get_solar_equ_coords(JulianDay(hour + 3600), &after);
+      ln_get_solar_equ_coords(JulianDay(hour + kSunStep), &after);
     }
     // Right ascension wraps at 360°: the hour's end is taken on the same turn.
     double end_ra = after.ra;
     if (end_ra - before.ra > 180) end_ra -= 360;
     if (before.ra - end_ra > 180) end_ra += 360;
-    // The sun's place moves about 2.5' an hour: between the hour's two places a straight line.
-    const double f = static_cast<double>(t - hour_start) / 3600.0;
+    // The sun's place moves about 2.5' an hour, and evenly: between a step's two places a
+    // straight line is within a fraction of an arc second of the theory.
+    const double f = static_cast<double>(t - hour_start) / static_cast<double>(kSunStep);
     const ln_equ_posn sun{before.ra + (end_ra - before.ra) * f,
                           before.dec + (after.dec - before.dec) * f};
     const double jd = JulianDay(t);

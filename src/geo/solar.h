@@ -22,13 +22,13 @@ double SunAltitude(double latitude, double longitude, std::int64_t utc_seconds);
 SunState SunStateOf(double altitude);
 
 // The sun's state at a place for each minute from `first_minute` (UTC seconds, a whole minute)
-// on: the sun's place among the stars is taken once an hour and its altitude each minute, so
-// a day of three places costs a few dozen evaluations of the solar theory.
+// on: the sun's place among the stars is taken every three hours and its altitude each
+// minute, so a day of three places costs nine evaluations of the solar theory.
 std::vector<SunState> SunStatesByMinute(double latitude, double longitude,
                                         std::int64_t first_minute, size_t minutes);
 
-// The same for several places at once (the strips of a path): the sun's hourly places are
-// taken once for all of them.
+// The same for several places at once (the strips of a path): the sun's places are taken
+// once for all of them.
 std::vector<std::vector<SunState>> SunStatesByMinute(const std::vector<GeoPoint>& places,
                                                      std::int64_t first_minute, size_t minutes);
 
