@@ -20,8 +20,8 @@ std::string WindowSizeText(const WindowSize& size) {
   return out;
 }
 
-std::optional<WindowSize> ReadWindowSize(std::string_view text, int least_width, int least_height) {
-  FieldListReader r(text);
+std::optional<WindowSize> ReadWindowSize(std::string_view line, int least_width, int least_height) {
+  FieldListReader r(line);
   long long v[3] = {};
   std::string_view value;
   for (long long& n : v) {
@@ -33,6 +33,24 @@ std::optional<WindowSize> ReadWindowSize(std::string_view text, int least_width,
     return std::nullopt;
   }
   return WindowSize{static_cast<int>(v[0]), static_cast<int>(v[1]), v[2] == 1};
+}
+
+std::string ViewSettingsText(const ViewSettings& view) {
+  std::string out = view.window ? WindowSizeText(*view.window) : std::string("\r\n");
+  FieldListWriter w(&out);
+  w.Integer(view.sun_strips ? 1 : 0);
+  w.EndRecord();
+  return out;
+}
+
+ViewSettings ReadViewSettings(std::string_view text, int least_width, int least_height) {
+  ViewSettings view;
+  FieldListReader lines(text);
+  std::string_view line;
+  if (lines.NextLine(&line)) view.window = ReadWindowSize(line, least_width, least_height);
+  long long on = 0;
+  if (lines.NextLine(&line) && ParseInteger(line, &on) && on == 1) view.sun_strips = true;
+  return view;
 }
 
 }  // namespace kestrin

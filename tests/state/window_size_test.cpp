@@ -18,5 +18,22 @@ TEST(WindowSize, WrittenAndReadBackAndAnythingElseIsNoSize) {
   }
 }
 
+TEST(WindowSize, TheViewKeepsTheWindowAndTheStripsEachOnItsOwnLine) {
+  const ViewSettings view{WindowSize{1600, 1000, true}, true};
+  const std::string text = ViewSettingsText(view);
+  EXPECT_EQ(text, "1600,1000,1\r\n1\r\n");
+  const ViewSettings back = ReadViewSettings(text, 989, 566);
+  EXPECT_EQ(back.window, view.window);
+  EXPECT_TRUE(back.sun_strips);
+  // A damaged window line loses the size only; a missing or odd second line leaves the
+  // strips off.
+  EXPECT_FALSE(ReadViewSettings("1,2,3\r\n1\r\n", 989, 566).window);
+  EXPECT_TRUE(ReadViewSettings("1,2,3\r\n1\r\n", 989, 566).sun_strips);
+  EXPECT_FALSE(ReadViewSettings("1600,1000,0\r\n", 989, 566).sun_strips);
+  EXPECT_FALSE(ReadViewSettings("1600,1000,0\r\nyes\r\n", 989, 566).sun_strips);
+  EXPECT_EQ(ReadViewSettings(ViewSettingsText({std::nullopt, true}), 989, 566).window,
+            std::nullopt);
+}
+
 }  // namespace
 }  // namespace kestrin

@@ -23,6 +23,7 @@
 #include "geo/ui/site_frame.h"
 #include "geo/ui/site_lookup_handler.h"
 #include "geo/ui/site_manager.h"
+#include "geo/ui/sun_strips_handler.h"
 #include "logs/library_update.h"
 #include "logs/ui/log_list_frame.h"
 #include "logs/ui/log_list_handler.h"
@@ -129,8 +130,22 @@ void MainWindow::BuildWindow() {
                                        p.update_frame, p.trace_options}) {
     design_places_.push_back({below, below->geometry(), true, false});
   }
+  // The day-and-night strips' switch, under auto plot, beside the trace check boxes; off at
+  // first start. Their key stands over the field's bottom right, shown with them.
+  p.sun_check = ui::MakeCheck(
+      this, "CheckSun", "Sun",
+      "Day, twilight and night at the transmitter, the path's midpoint and the listener");
+  p.sun_check->setGeometry(strip_left + 2, p.auto_plot_frame->geometry().bottom() + 6,
+                           strip_width - 2, 18);
+  p.sun_key = ui::MakeLabel(p.plot_area, "LabelSunKey",
+                            "<span style='color:#fad650'>&#9632;</span> day "
+                            "<span style='color:#966ec8'>&#9632;</span> twilight "
+                            "<span style='color:#1e2878'>&#9632;</span> night &nbsp;(TX, mid, RX)");
+  ui::SetForeColour(p.sun_key, QColor(160, 160, 160));
+  p.sun_key->adjustSize();
+  ui::PlacePu(p.sun_key, 9300, 5560);
   for (QWidget* right :
-       std::initializer_list<QWidget*>{p.buttons, p.zoom_frame, p.auto_plot_frame}) {
+       std::initializer_list<QWidget*>{p.buttons, p.zoom_frame, p.auto_plot_frame, p.sun_check}) {
     design_places_.push_back({right, right->geometry(), false, true});
   }
 }
@@ -172,6 +187,8 @@ void MainWindow::MakeHandlers() {
   p.zoom = new ZoomHandler(ctx_, p.plot, p.panel, p.samples, p.commands, p.zoom_frame, this);
   p.readout = new ReadoutHandler(p.plot_area, p.samples, p.plot, p.selection, p.sources, p.commands,
                                  p.zoom, this);
+  p.sun_strips = new SunStripsHandler(ctx_, p.geo, p.plot, p.sun_check, p.sun_key,
+                                      p.misc_frame->findChild<QLabel*>("Label92"), this);
   p.saved_logs =
       new SavedLogHandler(ctx_, p.selection, p.panel, p.plot, p.samples, p.commands, this);
   p.compare = new CompareHandler(ctx_, p.plot, p.panel, p.selection, p.commands, this);
@@ -354,13 +371,16 @@ void MainWindow::StartUp() {
   if (!on_a_screen && QGuiApplication::primaryScreen()) {
     move(QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(7, 7));
   }
-  // The size the window had when the program last ended (the first size without one).
-  if (auto text = ReadWholeFile(folder_.Path(fn::kWindowSize))) {
-    if (auto size = ReadWindowSize(*text, first_size_.width(), first_size_.height())) {
-      resize(size->width, size->height);
-      if (size->maximised) setWindowState(windowState() | Qt::WindowMaximized);
-    }
+  // The size the window had when the program last ended (the first size without one), and
+  // the day-and-night strips as they were.
+  const ViewSettings view =
+      ReadViewSettings(ReadWholeFile(folder_.Path(fn::kViewSettings)).value_or(""),
+                       first_size_.width(), first_size_.height());
+  if (view.window) {
+    resize(view.window->width, view.window->height);
+    if (view.window->maximised) setWindowState(windowState() | Qt::WindowMaximized);
   }
+  parts_.sun_strips->SetOn(view.sun_strips);
   timer2_.start();
   if (SplashShows(settings_->SplashCounter())) {
     QString picture = QString::fromStdString(folder_.Path(fn::kAboutPicture).string());
@@ -466,12 +486,14 @@ void MainWindow::ExitSequence() {
   QRect g = frameGeometry();
   f.window_left = std::max(0, g.left() * 15);
   f.window_top = std::max(0, g.top() * 15);
-  // Its size beside the settings file: a maximised window keeps the size it comes back to.
-  // Losing it loses nothing but the size, so it waits for no flush.
+  // Its size and the strips beside the settings file: a maximised window keeps the size it
+  // comes back to. Losing the file loses nothing but these, so it waits for no flush.
   const QSize kept = isMaximized() ? normalGeometry().size() : size();
-  folder_.WriteRun(fn::kWindowSize,
-                   WindowSizeText({std::max(kept.width(), first_size_.width()),
-                                   std::max(kept.height(), first_size_.height()), isMaximized()}));
+  folder_.WriteRun(
+      fn::kViewSettings,
+      ViewSettingsText({WindowSize{std::max(kept.width(), first_size_.width()),
+                                   std::max(kept.height(), first_size_.height()), isMaximized()},
+                        parts_.sun_strips->On()}));
   if (!settings_.RewriteAtExit(f)) {
     // The folder's own problem names the reason (a full disk), when it has one.
     std::string reason = FolderWriteProblem(folder_);

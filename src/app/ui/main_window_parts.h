@@ -3,6 +3,9 @@
 // states, the frames and the handlers. The window builds them, main_window_wiring.cpp connects
 // them, and the window's tests reach them through their harness.
 
+#include <QCheckBox>
+#include <QLabel>
+
 #include "annotate/smeter_state.h"
 #include "app/app_state.h"
 #include "geo/geo_state.h"
@@ -54,6 +57,7 @@ class UpdateFrame;
 class UpdateHandler;
 class ZoomFrame;
 class ReadoutHandler;
+class SunStripsHandler;
 class ZoomHandler;
 class SmeterLevelsHandler;
 class G33ddcHandler;
@@ -108,6 +112,9 @@ struct MainWindowParts {
   ProfilesHandler* profiles = nullptr;
   ZoomHandler* zoom = nullptr;
   ReadoutHandler* readout = nullptr;
+  QCheckBox* sun_check = nullptr;  // the day-and-night strips' switch
+  QLabel* sun_key = nullptr;       // their key on the plot
+  SunStripsHandler* sun_strips = nullptr;
   SavedLogHandler* saved_logs = nullptr;
   CompareHandler* compare = nullptr;
   ScreenshotHandler* screenshots = nullptr;

@@ -21,6 +21,7 @@
 #include "geo/ui/site_frame.h"
 #include "geo/ui/site_lookup_handler.h"
 #include "geo/ui/site_manager.h"
+#include "geo/ui/sun_strips_handler.h"
 #include "logs/ui/log_list_frame.h"
 #include "logs/ui/log_list_handler.h"
 #include "logs/ui/saved_log_handler.h"
@@ -244,6 +245,17 @@ void WireSmeterLevels(MainWindowParts& p) {
   QObject::connect(g33ddc, &G33ddcHandler::PlotRequested, p.plot_handler, &PlotHandler::Plot);
   QObject::connect(p.plot_handler, &PlotHandler::Plotted, g33ddc, &G33ddcHandler::AfterPlot);
   QObject::connect(g33ddc, &G33ddcHandler::ScaleShown, p.plot_area, &PlotArea::ShowRfScale);
+}
+
+// The day-and-night strips: a pass after the traces of every plot, drawn again when switched
+// and once the site lookup has placed the transmitter.
+void WireSunStrips(MainWindowParts& p) {
+  SunStripsHandler* sun = p.sun_strips;
+  p.plot_handler->AddPass(PlotStage::kAnnotations,
+                          [sun](PlotFrame& frame) { sun->DrawPass(frame); });
+  QObject::connect(sun, &SunStripsHandler::PlotRequested, p.plot_handler, &PlotHandler::Plot);
+  QObject::connect(p.site_lookup, &SiteLookupHandler::AzimuthsRequested, sun,
+                   &SunStripsHandler::SiteFound);
 }
 
 // The screenshot manager with its preview in the help viewer, Help and About, and the field's
@@ -774,6 +786,7 @@ void WireMainWindow(MainWindow& w, MainWindowParts& p) {
   WireSiteManager(p);
   WireScheduledEvent(w, p);
   WireSmeterLevels(p);
+  WireSunStrips(p);
   WirePublishing(p);
   WireHelpAndPrinting(w, p);
   WireComments(w, p);

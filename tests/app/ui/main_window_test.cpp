@@ -238,11 +238,11 @@ TEST(MainWindow, TheWindowComesBackAtTheSizeItHadAndStartsAtItsFirstSizeWithoutO
     w.show();
     w.StartUp();
     first = w.size();
-    EXPECT_EQ(first, QSize(989, 566));  // no window.txt: the first size
+    EXPECT_EQ(first, QSize(989, 566));  // no view.txt: the first size
     w.resize(1400, 900);
     w.close();
   }
-  EXPECT_EQ(dir.Read("window.txt"), "1400,900,0\r\n");
+  EXPECT_EQ(dir.Read("view.txt"), "1400,900,0\r\n0\r\n");
   {
     ScriptedUi ui;
     MainWindowHarness h(dir, ui, "/home/x");
@@ -254,7 +254,7 @@ TEST(MainWindow, TheWindowComesBackAtTheSizeItHadAndStartsAtItsFirstSizeWithoutO
     w.close();
   }
   // A damaged file is no size: the first one.
-  dir.Write("window.txt", "1400,900,7\r\n");
+  dir.Write("view.txt", "1400,900,7\r\n");
   ScriptedUi ui;
   MainWindowHarness h(dir, ui, "/home/x");
   MainWindow& w = h.window();

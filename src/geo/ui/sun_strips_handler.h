@@ -1,0 +1,53 @@
+#pragma once
+// The day-and-night strips on the plot: the "Sun" switch (off at first start, kept in
+// view.txt), the pass that draws the strips on every plot of a Dream-type log, their key, and
+// the distance label's tool tip with sunrise and sunset at both ends and the midpoint's dark
+// minutes.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QObject>
+#include <optional>
+
+#include "base/app_context.h"
+#include "geo/day_night.h"
+
+namespace kestrin {
+
+struct GeoState;
+struct PlotFrame;
+struct PlotState;
+
+class SunStripsHandler : public QObject {
+  Q_OBJECT
+ public:
+  SunStripsHandler(const AppContext& ctx, const GeoState& geo, const PlotState& plot,
+                   QCheckBox* check, QLabel* key, QLabel* distance, QObject* parent);
+
+  bool On() const { return check_->isChecked(); }
+  // The switch as view.txt keeps it, at start (nothing is plotted for it).
+  void SetOn(bool on);
+  // The strips under the rows of a plot, when on.
+  void DrawPass(PlotFrame& frame);
+  // The site lookup found the transmitter: with the strips on, the plot again with its strips.
+  void SiteFound();
+  // The path as it stands: the listener from the settings, the transmitter when the lookup
+  // found one site.
+  LogPath Path() const;
+
+ signals:
+  void PlotRequested();
+
+ private:
+  void Switched(bool on);
+
+  AppContext ctx_;
+  const GeoState& geo_;
+  const PlotState& plot_;
+  QCheckBox* check_;
+  QLabel* key_;
+  QLabel* distance_;
+  bool tx_drawn_ = false;  // the last strips had the transmitter's
+};
+
+}  // namespace kestrin
