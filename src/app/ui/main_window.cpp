@@ -131,7 +131,7 @@ void MainWindow::BuildWindow() {
     design_places_.push_back({below, below->geometry(), true, false});
   }
   // The day-and-night strips' switch, under auto plot, beside the trace check boxes; off at
-  // first start. Their key stands over the field's bottom right, shown with them.
+  // first start. Their key stands over the field's bottom left, shown with them.
   p.sun_check = ui::MakeCheck(
       this, "CheckSun", "Sun",
       "Day, twilight and night at the transmitter, the path's midpoint and the listener");
@@ -141,9 +141,10 @@ void MainWindow::BuildWindow() {
                             "<span style='color:#fad650'>&#9632;</span> day "
                             "<span style='color:#966ec8'>&#9632;</span> twilight "
                             "<span style='color:#1e2878'>&#9632;</span> night &nbsp;(TX, mid, RX)");
+  p.sun_key->setTextFormat(Qt::RichText);
   ui::SetForeColour(p.sun_key, QColor(160, 160, 160));
   p.sun_key->adjustSize();
-  ui::PlacePu(p.sun_key, 9300, 5560);
+  ui::PlacePu(p.sun_key, 450, 5560);
   for (QWidget* right :
        std::initializer_list<QWidget*>{p.buttons, p.zoom_frame, p.auto_plot_frame, p.sun_check}) {
     design_places_.push_back({right, right->geometry(), false, true});
