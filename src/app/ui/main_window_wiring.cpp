@@ -256,6 +256,8 @@ void WireSunStrips(MainWindowParts& p) {
   QObject::connect(sun, &SunStripsHandler::PlotRequested, p.plot_handler, &PlotHandler::Plot);
   QObject::connect(p.site_lookup, &SiteLookupHandler::AzimuthsRequested, sun,
                    &SunStripsHandler::SiteFound);
+  p.summary->SetDayNightLines([sun] { return sun->SummaryLines(); });
+  p.readout->SetMoreText([sun](const SampleRow& row) { return sun->ReadoutLine(row); });
 }
 
 // The screenshot manager with its preview in the help viewer, Help and About, and the field's

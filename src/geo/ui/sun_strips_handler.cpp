@@ -46,8 +46,12 @@ void SunStripsHandler::SetOn(bool on) {
 LogPath SunStripsHandler::Path() const {
   LogPath path;
   path.listener = {ctx_.settings->LatitudeDegrees(), ctx_.settings->LongitudeDegrees()};
-  // A distance in whole km means the lookup settled on one site and placed it.
-  if (WholeNumber(geo_.TxDistance)) path.transmitter = GeoPoint{geo_.rtlat, geo_.rTlon};
+  // The lookup settled on one site (found alone, or chosen) and placed it: not "No Record",
+  // "Site unknown" or "Multiple TX Sites", and a distance in whole km to it.
+  const std::string& site = geo_.main_site;
+  const bool placed = !site.empty() && site != "No Record" && site != "Site unknown" &&
+                      site.rfind("Multiple", 0) != 0 && WholeNumber(geo_.TxDistance);
+  if (placed) path.transmitter = GeoPoint{geo_.rtlat, geo_.rTlon};
   return path;
 }
 
@@ -66,14 +70,35 @@ void SunStripsHandler::DrawPass(PlotFrame& f) {
     const std::string date(rows.front().SampleDate.view());
     const auto end = RowUtcSeconds(rows.back()).value_or(*start);
     const size_t minutes = static_cast<size_t>(std::max<std::int64_t>(0, end - *start) / 60 + 1);
+    lines_ = DayNightLines(path, std::stoi(date.substr(0, 4)), std::stoi(date.substr(5, 2)),
+                           std::stoi(date.substr(8, 2)), *start, minutes);
     std::string tip;
-    for (const std::string& line :
-         DayNightLines(path, std::stoi(date.substr(0, 4)), std::stoi(date.substr(5, 2)),
-                       std::stoi(date.substr(8, 2)), *start, minutes)) {
-      tip += (tip.empty() ? "" : "\n") + line;
-    }
+    for (const std::string& line : lines_) tip += (tip.empty() ? "" : "\n") + line;
     distance_->setToolTip(QString::fromStdString(tip));
   }
+}
+
+std::string SunStripsHandler::ReadoutLine(const SampleRow& row) const {
+  const std::optional<std::int64_t> t = RowUtcSeconds(row);
+  if (!On() || !t) return {};
+  auto state = [&](const GeoPoint& p) {
+    switch (SunStateOf(SunAltitude(p.latitude, p.longitude, *t))) {
+      case SunState::kDay:
+        return "day";
+      case SunState::kTwilight:
+        return "twilight";
+      case SunState::kNight:
+        break;
+    }
+    return "night";
+  };
+  const LogPath path = Path();
+  std::string line = "Sun:";
+  if (path.transmitter) {
+    line += std::string(" TX ") + state(*path.transmitter) + ", mid " +
+            state(GreatCircleMidpoint(*path.transmitter, path.listener)) + ",";
+  }
+  return line + " RX " + state(path.listener);
 }
 
 void SunStripsHandler::Switched(bool on) {

@@ -8,9 +8,12 @@
 #include <QLabel>
 #include <QObject>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "base/app_context.h"
 #include "geo/day_night.h"
+#include "logs/sample_row.h"
 
 namespace kestrin {
 
@@ -34,6 +37,13 @@ class SunStripsHandler : public QObject {
   // The path as it stands: the listener from the settings, the transmitter when the lookup
   // found one site.
   LogPath Path() const;
+  // The readout's word on a row: "Sun: TX day, mid twilight, RX night" (only the listener
+  // without a site); "" while the strips are off or for a row without a time.
+  std::string ReadoutLine(const SampleRow& row) const;
+  // The lines of the last plot's strips for the summary; none while the strips are off.
+  std::vector<std::string> SummaryLines() const {
+    return On() ? lines_ : std::vector<std::string>{};
+  }
 
  signals:
   void PlotRequested();
@@ -48,6 +58,7 @@ class SunStripsHandler : public QObject {
   QLabel* key_;
   QLabel* distance_;
   bool tx_drawn_ = false;  // the last strips had the transmitter's
+  std::vector<std::string> lines_;
 };
 
 }  // namespace kestrin

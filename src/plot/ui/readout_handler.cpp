@@ -50,7 +50,14 @@ void ReadoutHandler::PointerOver(double x) {
       compare = nullptr;
     }
   }
-  area_->ShowReadout(x, QString::fromStdString(ReadoutText(*main, compare, x0, x)));
+  std::string text = ReadoutText(*main, compare, x0, x);
+  if (more_) {
+    if (const auto k = MainRowAt(main->size(), x)) {
+      const std::string more = more_((*main)[*k]);
+      if (!more.empty()) text += "\n" + more;
+    }
+  }
+  area_->ShowReadout(x, QString::fromStdString(text));
 }
 
 void ReadoutHandler::PointerLeft() { area_->ShowReadout(0, QString()); }

@@ -5,6 +5,10 @@
 // the sample files); the other receivers' plots have no rows here.
 
 #include <QObject>
+#include <functional>
+#include <string>
+
+#include "logs/sample_row.h"
 
 namespace kestrin {
 
@@ -23,6 +27,10 @@ class ReadoutHandler : public QObject {
                  const SelectionState& selection, const SourceChoice& sources,
                  const CommandStates& commands, ZoomHandler* zoom, QObject* parent);
 
+  // A line more under the main log's for the row at the pointer ("" for none): another
+  // subsystem's word on that row (the sun along the path).
+  void SetMoreText(std::function<std::string(const SampleRow&)> more) { more_ = std::move(more); }
+
   void PointerOver(double x);
   void PointerLeft();
   void Dragged(double x1, double x2);
@@ -39,6 +47,7 @@ class ReadoutHandler : public QObject {
   const SourceChoice& sources_;
   const CommandStates& commands_;
   ZoomHandler* zoom_;
+  std::function<std::string(const SampleRow&)> more_;
 };
 
 }  // namespace kestrin

@@ -82,6 +82,7 @@ void SummaryHandler::Summary() {
     MarkUncertainSite(&f);
     window_->Check1->setEnabled(plot_.auto_plot_running);
     window_->Show(f);
+    window_->ShowDayNight(DayNightLines());
     if (!placed_) {
       ui::CentreOver(window_, main_window_);
       placed_ = true;
@@ -101,7 +102,10 @@ void SummaryHandler::Summary() {
 void SummaryHandler::Save() {
   const SummaryFigures& f = state_.summary;
   const std::string name = SummaryFileName(f);
-  WriteSummaryFile(name, SummaryFileText(f, name));
+  // The summary's own lines as they are; the day and night after them, when on.
+  std::string text = SummaryFileText(f, name);
+  for (const std::string& line : DayNightLines()) text += line + "\r\n";
+  WriteSummaryFile(name, text);
 }
 
 void SummaryHandler::SaveReduced(const ReducedSummaryWindow* window) {

@@ -4,6 +4,9 @@
 
 #include <QObject>
 #include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "base/app_context.h"
 
@@ -41,6 +44,12 @@ class SummaryHandler : public QObject {
   void ShowPlotTimes();
   void Hide();
 
+  // The day-and-night lines (empty while the strips are off): after the summary's own lines
+  // in the window and the file.
+  void SetDayNightLines(std::function<std::vector<std::string>()> lines) {
+    day_night_lines_ = std::move(lines);
+  }
+
   SummaryWindow* window() const { return window_; }
   ReducedSummaryWindow* sodira_window() const { return sodira_window_; }
   ReducedSummaryWindow* drm_software_radio_window() const { return swr_window_; }
@@ -53,6 +62,11 @@ class SummaryHandler : public QObject {
   void TweetWindowRequested();
 
  private:
+  std::vector<std::string> DayNightLines() const {
+    return day_night_lines_ ? day_night_lines_() : std::vector<std::string>{};
+  }
+
+  std::function<std::vector<std::string>()> day_night_lines_;
   AppContext ctx_;
   StatsState& state_;
   const PanelState& panel_;

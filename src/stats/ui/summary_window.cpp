@@ -85,4 +85,29 @@ void SummaryWindow::ShowTimes(const std::array<SummaryTime, 6>& t) {
   }
 }
 
+void SummaryWindow::ShowDayNight(const std::vector<std::string>& lines) {
+  const int base = ui::Px(8025);
+  if (!day_night_) {
+    day_night_ = ui::MakeLabel(this, "LabelDayNight", QString());
+    QFont mono = day_night_->font();
+    mono.setFamily("DejaVu Sans Mono");
+    mono.setStyleHint(QFont::Monospace);
+    day_night_->setFont(mono);
+  }
+  if (lines.empty()) {
+    day_night_->hide();
+    setFixedSize(width(), base);
+    return;
+  }
+  QString text;
+  for (const std::string& line : lines) {
+    text += (text.isEmpty() ? "" : "\n") + QString::fromStdString(line);
+  }
+  day_night_->setText(text);
+  day_night_->adjustSize();
+  day_night_->move(ui::Px(180), base);
+  day_night_->show();
+  setFixedSize(width(), base + day_night_->height() + ui::Px(120));
+}
+
 }  // namespace kestrin

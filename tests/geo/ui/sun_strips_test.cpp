@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
 
 #include "plot/ui/image_canvas.h"
 #include "plot/ui/plot_area.h"
 #include "stats/ui/error_log.h"
+#include "stats/ui/summary_handler.h"
+#include "stats/ui/summary_window.h"
 #include "support/main_window_harness.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
@@ -50,13 +55,50 @@ TEST(SunStrips, TheSwitchDrawsTheStripsWithTheirKeyAndTakesThemAway) {
   sun->click();
   EXPECT_TRUE(IsSunColour(StripColour(h, 2)));
   EXPECT_TRUE(key->isVisible());
-  // The listener's day in words beside the distance.
+  // The listener's day in words beside the distance, and in the readout under the pointer.
   EXPECT_NE(h.Control<QLabel>("Label92")->toolTip().indexOf("Sun at RX:"), -1);
+  PlotArea* area = h.parts().plot_area;
+  const QPoint at(440, 240);
+  QMouseEvent move(QEvent::MouseMove, at, area->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(area, &move);
+  const QString readout = area->readout_label()->text();
+  EXPECT_TRUE(readout.contains("\nSun: RX ")) << readout.toStdString();
 
   sun->click();
   EXPECT_FALSE(IsSunColour(StripColour(h, 2)));
   EXPECT_FALSE(key->isVisible());
   EXPECT_TRUE(h.Control<QLabel>("Label92")->toolTip().isEmpty());
+}
+
+TEST(SunStrips, TheSummaryAddsTheDayAfterItsOwnLinesOnlyWithTheStripsOn) {
+  TempFolder dir;
+  testing::WriteErrorLogs(dir);
+  ScriptedUi ui;
+  MainWindowHarness h(dir, ui);
+  h.OpenAndSelect(0, false);
+  auto summary_file = [&] {
+    ui.message_answers = {MsgAnswer::kOk, MsgAnswer::kOk};  // no azimuth: show it anyway
+    h.Control<QPushButton>("Command15")->click();
+    h.parts().summary->window()->Command2->click();
+    return dir.Read("summaryfiles/RRI_7440kHz_2026-03-01_1800UTC_DRM.txt");
+  };
+  const std::string own = summary_file();
+  ASSERT_FALSE(own.empty());
+  EXPECT_EQ(own.find("Sun at RX:"), std::string::npos);
+  QLabel* block = h.parts().summary->window()->findChild<QLabel*>("LabelDayNight");
+  EXPECT_TRUE(block == nullptr || !block->isVisible());
+  const int height = h.parts().summary->window()->height();
+
+  h.window().findChild<QCheckBox*>("CheckSun")->click();
+  const std::string with_day = summary_file();
+  // The summary's own lines as they were, then the day's.
+  ASSERT_EQ(with_day.substr(0, own.size()), own);
+  EXPECT_EQ(with_day.substr(own.size(), 11), "Sun at RX: ");
+  block = h.parts().summary->window()->findChild<QLabel*>("LabelDayNight");
+  ASSERT_NE(block, nullptr);
+  EXPECT_TRUE(block->isVisible());
+  EXPECT_GT(h.parts().summary->window()->height(), height);
 }
 
 }  // namespace
