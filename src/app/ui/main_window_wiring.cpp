@@ -248,13 +248,14 @@ void WireSmeterLevels(MainWindowParts& p) {
 }
 
 // The day-and-night strips: a pass after the traces of every plot, drawn again when switched
-// and once the site lookup has placed the transmitter.
+// and once the site lookup has placed the transmitter (it tells the panel at every step; the
+// handler looks once the lookup is done).
 void WireSunStrips(MainWindowParts& p) {
   SunStripsHandler* sun = p.sun_strips;
   p.plot_handler->AddPass(PlotStage::kAnnotations,
                           [sun](PlotFrame& frame) { sun->DrawPass(frame); });
   QObject::connect(sun, &SunStripsHandler::PlotRequested, p.plot_handler, &PlotHandler::Plot);
-  QObject::connect(p.site_lookup, &SiteLookupHandler::AzimuthsRequested, sun,
+  QObject::connect(p.site_lookup, &SiteLookupHandler::PanelChanged, sun,
                    &SunStripsHandler::SiteFound);
   p.summary->SetDayNightLines([sun] { return sun->SummaryLines(); });
   p.readout->SetMoreText([sun](const SampleRow& row) { return sun->ReadoutLine(row); });

@@ -1,6 +1,7 @@
 #include "geo/ui/sun_strips_handler.h"
 
 #include <QSignalBlocker>
+#include <QTimer>
 #include <algorithm>
 #include <string>
 
@@ -111,7 +112,10 @@ void SunStripsHandler::Switched(bool on) {
 }
 
 void SunStripsHandler::SiteFound() {
-  if (On() && !tx_drawn_ && Path().transmitter && plot_.runtime_minutes) emit PlotRequested();
+  // The lookup names the main log's site once it has finished: looked at after it.
+  QTimer::singleShot(0, this, [this] {
+    if (On() && !tx_drawn_ && Path().transmitter && plot_.runtime_minutes) emit PlotRequested();
+  });
 }
 
 }  // namespace kestrin

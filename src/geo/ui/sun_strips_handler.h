@@ -32,7 +32,8 @@ class SunStripsHandler : public QObject {
   void SetOn(bool on);
   // The strips under the rows of a plot, when on.
   void DrawPass(PlotFrame& frame);
-  // The site lookup found the transmitter: with the strips on, the plot again with its strips.
+  // The site lookup went a step: once it is done and has placed the transmitter, with the
+  // strips on, the plot again with the transmitter's and the midpoint's strips.
   void SiteFound();
   // The path as it stands: the listener from the settings, the transmitter when the lookup
   // found one site.

@@ -7,15 +7,20 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "base/field_list.h"
+#include "geo/sites_list.h"
+#include "logs/sample_row.h"
 #include "plot/ui/image_canvas.h"
 #include "plot/ui/plot_area.h"
 #include "stats/ui/error_log.h"
 #include "stats/ui/summary_handler.h"
 #include "stats/ui/summary_window.h"
 #include "support/main_window_harness.h"
+#include "support/sample_rows.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
 
@@ -99,6 +104,42 @@ TEST(SunStrips, TheSummaryAddsTheDayAfterItsOwnLinesOnlyWithTheStripsOn) {
   ASSERT_NE(block, nullptr);
   EXPECT_TRUE(block->isVisible());
   EXPECT_GT(h.parts().summary->window()->height(), height);
+}
+
+// A 20-minute log on 6095 kHz from 18:00 UTC and a sites list that places it at Nauen.
+void WriteLogWithASite(const TempFolder& dir) {
+  std::string headers;
+  FieldListWriter h(&headers);
+  for (const char* l : {">>>>", "Dream", "Version 2.1", "Starttime (UTC)  2026-03-01 18:00:00",
+                        "Frequency        6095 kHz", "MINUTE"}) {
+    h.TextLine(l);
+  }
+  std::string compress = "\"FREQ/MODE/QAM PL:ABH\",\"DATE\",\"TIME\"\r\n";
+  for (int i = 0; i < 1200; ++i) AppendSampleRow(&compress, testing::SecondRow(i, "6095/A0010"));
+  dir.Write("DreamLogHeaders.txt", headers);
+  dir.Write("compress.txt", compress);
+  SitesList sites;
+  sites.date_stamp = "26-12-01";
+  sites.records = {{"6095 kHz Radio A", "13", "24", "52", "31", "Nauen (DEU)"}};
+  dir.Write("drmtransmittersites.txt", SitesListText(sites));
+}
+
+TEST(SunStrips, OnceTheLookupPlacesTheTransmitterItsStripsAndTheMidpointsAreDrawn) {
+  TempFolder dir;
+  WriteLogWithASite(dir);
+  ScriptedUi ui;
+  MainWindowHarness h(dir, ui);
+  ASSERT_TRUE(h.window().Load());
+  h.window().show();
+  // Switched on before the log is chosen: its first plot knows no site yet.
+  h.window().findChild<QCheckBox*>("CheckSun")->click();
+  h.ShowLogs();
+  h.Control<QListWidget>("List1")->setCurrentRow(0);
+  EXPECT_EQ(h.Text("Label60"), "Nauen (DEU)");
+  QCoreApplication::processEvents();  // the lookup has finished: the plot again
+  for (int strip = 0; strip < 3; ++strip) {
+    EXPECT_TRUE(IsSunColour(StripColour(h, strip))) << strip;
+  }
 }
 
 }  // namespace
