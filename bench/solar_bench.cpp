@@ -8,6 +8,7 @@
 
 #include "geo/solar.h"
 #include "geo/sun_strips.h"
+#include "support/sample_rows.h"
 
 namespace {
 
@@ -36,14 +37,7 @@ class CountingCanvas : public kestrin::PlotCanvas {
 };
 
 void BM_StripsOnADaysPlot(benchmark::State& state) {
-  std::vector<kestrin::SampleRow> rows(86400);
-  for (int i = 0; i < 86400; ++i) {
-    const int t = 18 * 3600 + i;
-    char time[16];
-    std::snprintf(time, sizeof time, "%02d:%02d:%02d.0", t / 3600 % 24, t / 60 % 60, t % 60);
-    rows[static_cast<size_t>(i)].SampleDate = t < 86400 ? "2026-03-01" : "2026-03-02";
-    rows[static_cast<size_t>(i)].SampleTime = time;
-  }
+  const std::vector<kestrin::SampleRow> rows = kestrin::testing::TimedRows(86400);
   const kestrin::LogPath path{kestrin::GeoPoint{37.956, -8.869}, kestrin::GeoPoint{46.948, 7.447}};
   CountingCanvas canvas;
   for (auto _ : state) {

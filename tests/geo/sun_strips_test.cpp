@@ -6,22 +6,13 @@
 #include <vector>
 
 #include "support/recording_canvas.h"
+#include "support/sample_rows.h"
 
 namespace kestrin {
 namespace {
 
 // A day of rows, one a second from 2026-03-01 18:00:00 UTC.
-std::vector<SampleRow> DayOfRows() {
-  std::vector<SampleRow> rows(86400);
-  for (int i = 0; i < 86400; ++i) {
-    const int t = 18 * 3600 + i;
-    char time[16];
-    std::snprintf(time, sizeof time, "%02d:%02d:%02d.0", t / 3600 % 24, t / 60 % 60, t % 60);
-    rows[static_cast<size_t>(i)].SampleDate = t < 86400 ? "2026-03-01" : "2026-03-02";
-    rows[static_cast<size_t>(i)].SampleTime = time;
-  }
-  return rows;
-}
+std::vector<SampleRow> DayOfRows() { return testing::TimedRows(86400); }
 
 TEST(SunStrips, ADaysStripsChangeWhereTheSunRisesAndSets) {
   const std::vector<SampleRow> rows = DayOfRows();

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "app/ui/splash_window.h"
 #include "base/field_list.h"
@@ -227,41 +228,30 @@ TEST(MainWindow, CloseAsksAboutSMeterValuesAndCancelKeepsTheProgram) {
   EXPECT_EQ(ui.messages.size(), 2u);
 }
 
-TEST(MainWindow, TheWindowComesBackAtTheSizeItHadAndStartsAtItsFirstSizeWithoutOne) {
-  TempFolder dir;
-  QSize first;
-  {
-    ScriptedUi ui;  // each run of the program its own (its instance lock)
-    MainWindowHarness h(dir, ui, "/home/x");
-    MainWindow& w = h.window();
-    ASSERT_TRUE(w.Load());
-    w.show();
-    w.StartUp();
-    first = w.size();
-    EXPECT_EQ(first, QSize(989, 566));  // no view.txt: the first size
-    w.resize(1400, 900);
-    w.close();
-  }
-  EXPECT_EQ(dir.Read("view.txt"), "1400,900,0\r\n0\r\n");
-  {
-    ScriptedUi ui;
-    MainWindowHarness h(dir, ui, "/home/x");
-    MainWindow& w = h.window();
-    ASSERT_TRUE(w.Load());
-    w.show();
-    w.StartUp();
-    EXPECT_EQ(w.size(), QSize(1400, 900));
-    w.close();
-  }
-  // A damaged file is no size: the first one.
-  dir.Write("view.txt", "1400,900,7\r\n");
-  ScriptedUi ui;
+// One run of the program on the folder, as it starts and, unless `keep_open`, ends: the size
+// its window took at the start (and, with `resize_to`, the size it is given before it ends).
+QSize RunOnce(const TempFolder& dir, std::optional<QSize> resize_to = std::nullopt) {
+  ScriptedUi ui;  // each run of the program its own (its instance lock)
   MainWindowHarness h(dir, ui, "/home/x");
   MainWindow& w = h.window();
-  ASSERT_TRUE(w.Load());
+  if (!w.Load()) return {};
   w.show();
   w.StartUp();
-  EXPECT_EQ(w.size(), first);
+  const QSize started = w.size();
+  if (resize_to) w.resize(*resize_to);
+  w.close();
+  return started;
+}
+
+TEST(MainWindow, TheWindowComesBackAtTheSizeItHadAndStartsAtItsFirstSizeWithoutOne) {
+  TempFolder dir;
+  const QSize first = RunOnce(dir, QSize(1400, 900));
+  EXPECT_EQ(first, QSize(989, 566));  // no view.txt: the first size
+  EXPECT_EQ(dir.Read("view.txt"), "1400,900,0\r\n0\r\n");
+  EXPECT_EQ(RunOnce(dir), QSize(1400, 900));
+  // A damaged file is no size: the first one.
+  dir.Write("view.txt", "1400,900,7\r\n");
+  EXPECT_EQ(RunOnce(dir), first);
 }
 
 TEST(MainWindow, DreamSettingsFixAndRestore) {

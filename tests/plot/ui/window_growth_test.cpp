@@ -18,32 +18,24 @@
 #include "stats/ui/error_log.h"
 #include "support/main_window_harness.h"
 #include "support/scripted_ui.h"
+#include "support/started_window.h"
 #include "support/temp_folder.h"
 
 namespace kestrin {
 namespace {
 
-using testing::MainWindowHarness;
-using testing::ScriptedUi;
 using testing::TempFolder;
 
-class WindowGrowthTest : public ::testing::Test {
+class WindowGrowthTest : public testing::StartedWindow {
  protected:
   void SetUp() override {
-    testing::WriteErrorLogs(dir);  // 18:00 to 19:04, 3,900 rows
-    h = std::make_unique<MainWindowHarness>(dir, ui);
-    h->OpenAndSelect(0, false);
-    ui.messages.clear();
+    Start([](const TempFolder& d) { testing::WriteErrorLogs(d); });  // 18:00 to 19:04
   }
   void Resize(QSize size) {
     h->window().resize(size);
     QCoreApplication::processEvents();
   }
   QImage Canvas() { return h->parts().plot_area->canvas().image().copy(); }
-
-  TempFolder dir;
-  ScriptedUi ui;
-  std::unique_ptr<MainWindowHarness> h;
 };
 
 TEST_F(WindowGrowthTest, TheFieldTakesTheRoomAndTheFirstSizeIsAsItWas) {
