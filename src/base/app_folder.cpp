@@ -26,7 +26,7 @@ bool IsKestrinFileName(std::string_view name) {
       fn::kSites,         fn::kSitesScratch,    fn::kSitesBackup,   fn::kSitemanAz,
       fn::kLocation,      fn::kMyLocations,     fn::kRxLevel,       fn::kSodiraTextPos,
       fn::kProfiles,      fn::kTwitterAddress,  fn::kClickSound,    fn::kDreamSettings,
-      fn::kWinradio,      fn::kViewSettings,      fn::kAboutPicture,  fn::kXhePercentRecord,
+      fn::kWinradio,      fn::kViewSettings,    fn::kAboutPicture,  fn::kXhePercentRecord,
       fn::kSitesDownload, fn::kCustomTweet,     fn::kCompressIndex};
   for (const char* f : kFiles) {
     if (SameNameIgnoringCase(name, f)) return true;
