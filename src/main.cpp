@@ -1,19 +1,79 @@
 // Kestrin: plots the reception logs of DRM receivers.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/ui/app_font.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_ui_services.h"
 #include "base/app_folder.h"
+#include "base/version.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? v : "";
+}
+
+// The folder of the executable, as the kernel names it.
+fs::path ProgramFolder(const char* argv0) {
+  std::error_code ec;
+  fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) self = fs::absolute(argv0, ec);
+  return self.parent_path();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  // The command line is read before any window system is asked for: --help and --version
+  // answer without a display.
+  const kestrin::CommandLine line =
+      kestrin::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!line.error.empty()) {
+    const std::string usage = kestrin::UsageText();
+    std::fprintf(stderr, "kestrin: %s\n%s", line.error.c_str(),
+                 usage.substr(0, usage.find('\n') + 1).c_str());
+    return 2;
+  }
+  if (line.action == kestrin::CommandLine::Action::kHelp) {
+    std::fputs(kestrin::UsageText().c_str(), stdout);
+    return 0;
+  }
+  const fs::path program = ProgramFolder(argv[0]);
+  const fs::path folder_path =
+      kestrin::ChooseAppFolder(line.folder, program, ::access(program.c_str(), W_OK) == 0,
+                               Env("XDG_DATA_HOME"), Env("HOME"));
+  if (line.action == kestrin::CommandLine::Action::kVersion) {
+    std::printf("Kestrin %s\nApplication folder: %s\n", kestrin::VersionText().c_str(),
+                folder_path.c_str());
+    return 0;
+  }
+  std::error_code ec;
+  fs::create_directories(folder_path, ec);
+  if (ec) {
+    std::fprintf(stderr, "kestrin: the application folder %s cannot be made: %s\n",
+                 folder_path.c_str(), ec.message().c_str());
+    return 1;
+  }
+
   QApplication app(argc, argv);
   QApplication::setApplicationName("Kestrin");
   kestrin::ApplyApplicationFont();
 
-  // A portable install: everything lives in the executable's folder.
-  kestrin::AppFolder folder(QCoreApplication::applicationDirPath().toStdString());
+  // A portable install: everything lives in the executable's folder (or the one chosen).
+  kestrin::AppFolder folder(folder_path);
   kestrin::QtUiServices ui;
   kestrin::MainWindow window(folder, ui, QDir::homePath().toStdString());
   ui.SetDialogParent(&window);
