@@ -60,6 +60,16 @@ int main(int argc, char** argv) {
                 folder_path.c_str());
     return 0;
   }
+  if (line.action == kestrin::CommandLine::Action::kList) {
+    std::string problem;
+    const std::string text = kestrin::ListText(folder_path, &problem);
+    if (!problem.empty()) {
+      std::fprintf(stderr, "kestrin: %s\n", problem.c_str());
+      return 1;
+    }
+    std::fputs(text.c_str(), stdout);
+    return 0;
+  }
   std::error_code ec;
   fs::create_directories(folder_path, ec);
   if (ec) {

@@ -1,13 +1,19 @@
 #include "app/command_line.h"
 
+#include "base/app_folder.h"
+#include "base/file_util.h"
+#include "base/utf8_text.h"
+#include "logs/log_list.h"
+
 namespace kestrin {
 
 namespace fs = std::filesystem;
 
 std::string UsageText() {
-  return "usage: kestrin [--folder DIR] [--help | --version]\n"
+  return "usage: kestrin [--folder DIR] [--help | --version | list]\n"
          "\n"
          "With no arguments Kestrin opens its window.\n"
+         "  list          print the library's logs, newest first, one a line\n"
          "  --folder DIR  use DIR as the application folder (settings, log library, pictures)\n"
          "  --version     print the version and the application folder, and end\n"
          "  --help        print this text, and end\n";
@@ -34,12 +40,27 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       } else {
         c.folder = args[++i];
       }
+    } else if (a == "list" && c.action == CommandLine::Action::kWindow) {
+      c.action = CommandLine::Action::kList;
     } else {
       c.error = "unknown argument: " + a;
     }
     if (!c.error.empty()) return c;
   }
   return c;
+}
+
+std::string ListText(const fs::path& folder, std::string* problem) {
+  const AppFolder app(folder);
+  const std::optional<std::string> headers = ReadWholeFile(app.Path(file_names::kLogHeaders));
+  if (!headers) {
+    *problem = "no log library in " + folder.string() + " (import logs with Update first)";
+    return {};
+  }
+  std::vector<std::string> entries = LogListEntries(*headers);
+  std::string out;
+  for (auto it = entries.rbegin(); it != entries.rend(); ++it) out += AsUtf8(*it) + "\n";
+  return out;
 }
 
 fs::path ChooseAppFolder(const std::optional<std::string>& folder_option,

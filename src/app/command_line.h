@@ -1,7 +1,7 @@
 #pragma once
 // Kestrin's command line: with no arguments the window, as always; --help and --version print
-// and end; --folder DIR names the application folder. Anything else is refused with a usage
-// line, and nothing on the command line ever asks a question.
+// and end; --folder DIR names the application folder; `list` prints the library's logs. Anything
+// else is refused with a usage line, and nothing on the command line ever asks a question.
 
 #include <filesystem>
 #include <optional>
@@ -11,13 +11,17 @@
 namespace kestrin {
 
 struct CommandLine {
-  enum class Action { kWindow, kHelp, kVersion } action = Action::kWindow;
+  enum class Action { kWindow, kHelp, kVersion, kList } action = Action::kWindow;
   std::optional<std::string> folder;  // --folder DIR
   std::string error;                  // why the arguments are refused; "" when they are not
 };
 
 // The arguments after the program's name.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// `kestrin list`: the library's logs as the log list shows them, newest first, one a line; or
+// why there are none (`*problem`, for standard error).
+std::string ListText(const std::filesystem::path& folder, std::string* problem);
 
 // The usage line and what each option does, for --help (and, its first line, for refusals).
 std::string UsageText();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/field_list.h"
+#include "support/temp_folder.h"
+
 namespace kestrin {
 namespace {
 
@@ -17,6 +20,30 @@ TEST(CommandLine, TheWindowByDefaultHelpVersionAndAFolder) {
   EXPECT_EQ(v.folder, "/tmp/k");
   EXPECT_TRUE(v.error.empty());
   EXPECT_EQ(UsageText().substr(0, 7), "usage: ");
+  const CommandLine list = ParseCommandLine({"--folder", "/srv/radio", "list"});
+  EXPECT_EQ(list.action, Action::kList);
+  EXPECT_EQ(list.folder, "/srv/radio");
+}
+
+TEST(CommandLine, ListPrintsTheLibrarysLogsNewestFirstOrSaysWhyNot) {
+  testing::TempFolder dir;
+  std::string problem;
+  EXPECT_EQ(ListText(dir.path(), &problem), "");
+  EXPECT_NE(problem.find("no log library in"), std::string::npos);
+  problem.clear();
+  std::string headers;
+  FieldListWriter h(&headers);
+  // Two logs, as the update writes their header blocks.
+  for (const char* l :
+       {">>>>", "Dream", "Version 2.1", "Starttime (UTC)  2026-03-01 18:00:00",
+        "Frequency        7440 kHz", "MINUTE", ">>>>", "Dream", "Version 2.1",
+        "Starttime (UTC)  2026-03-02 06:30:00", "Frequency        26060 kHz", "MINUTE"}) {
+    h.TextLine(l);
+  }
+  dir.Write("DreamLogHeaders.txt", headers);
+  EXPECT_EQ(ListText(dir.path(), &problem),
+            "26060 kHz  2026-03-02   06:30\n7440 kHz    2026-03-01   18:00\n");
+  EXPECT_TRUE(problem.empty());
 }
 
 TEST(CommandLine, BadArgumentsAreRefusedWithWhy) {
@@ -30,6 +57,8 @@ TEST(CommandLine, BadArgumentsAreRefusedWithWhy) {
       {{"--help", "--version"}, "--help and --version exclude each other"},
       {{"--frobnicate"}, "unknown argument: --frobnicate"},
       {{"render"}, "unknown argument: render"},
+      {{"list", "list"}, "unknown argument: list"},
+      {{"--help", "list"}, "unknown argument: list"},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseCommandLine(c.args).error, c.why) << c.why;
 }
