@@ -177,6 +177,10 @@ TEST(ImportPaths, ARowWithAnOverlongTextIsKeptInTheLibraryAndLeftOutOfThePlot) {
   TempFolder dir;
   const fs::path log = fs::path(KESTRIN_FIXTURES) / "fuzz/long_log/overlong-mode-text.csv";
   ExpectSameImport(log, dir.path(), kEveryWay);
+  // Found by the target too: a file on which a faster reading of rows laid out as the row
+  // before wrote otherwise than the general reader (that reading was taken back).
+  ExpectSameImport(fs::path(KESTRIN_FIXTURES) / "fuzz/long_log/fast-path-wrote-otherwise.csv",
+                   dir.path(), kEveryWay);
   ImportLongLog(log, dir / "compress.txt");
   const std::string library = dir.Read("compress.txt");
   const size_t at = library.find("\"7440/A0010  \xF3\"");
