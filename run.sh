@@ -7,7 +7,7 @@ folder="${1:-$HOME/Kestrin}"
 
 "$here/tools/install-deps.sh"
 cmake -S "$here" -B "$here/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DKESTRIN_BUILD_TESTS=OFF -DKESTRIN_BUILD_BENCH=OFF >/dev/null
+  -DKESTRIN_BUILD_TESTS=OFF -DKESTRIN_BUILD_BENCH=OFF -DKESTRIN_PORTABLE=ON >/dev/null
 cmake --build "$here/build-release" --parallel 2
 cmake --install "$here/build-release" --prefix "$folder" >/dev/null
 echo "Kestrin installed in $folder"

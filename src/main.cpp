@@ -6,12 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/ui/app_font.h"
+#include "app/ui/headless_commands.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_ui_services.h"
 #include "base/app_folder.h"
@@ -52,9 +54,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   const fs::path program = ProgramFolder(argv[0]);
+  const std::optional<fs::path> bundle = kestrin::BundledFilesFolder(program);
   const fs::path folder_path =
       kestrin::ChooseAppFolder(line.folder, program, ::access(program.c_str(), W_OK) == 0,
-                               Env("XDG_DATA_HOME"), Env("HOME"));
+                               bundle.has_value(), Env("XDG_DATA_HOME"), Env("HOME"));
   if (line.action == kestrin::CommandLine::Action::kVersion) {
     std::printf("Kestrin %s\nApplication folder: %s\n", kestrin::VersionText().c_str(),
                 folder_path.c_str());
@@ -77,10 +80,38 @@ int main(int argc, char** argv) {
                  folder_path.c_str(), ec.message().c_str());
     return 1;
   }
+  // Installed for the system, the folder gets the files that come with the program (the
+  // click, the About picture, the help) the first time, and any the user has lost later.
+  std::string problem;
+  if (bundle && !kestrin::CopyMissingBundledFiles(*bundle, folder_path, &problem)) {
+    std::fprintf(stderr, "kestrin: %s\n", problem.c_str());
+  }
 
+  using Action = kestrin::CommandLine::Action;
+  const bool headless = line.action == Action::kUpdate || line.action == Action::kRender ||
+                        line.action == Action::kSummary;
+  // The commands run where there is no display (cron, a remote shell): Qt's offscreen platform
+  // draws as the screen would, and shows nothing.
+  if (headless) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's own notes (no runtime folder under cron, fonts) are no concern of the command's
+    // reader; what the command has to say it says itself.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+      if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "kestrin: %s\n", text.toLocal8Bit().constData());
+      }
+    });
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName("Kestrin");
   kestrin::ApplyApplicationFont();
+  if (headless) {
+    const kestrin::AppFolder folder(folder_path);
+    const std::string home = QDir::homePath().toStdString();
+    if (line.action == Action::kUpdate) return kestrin::RunUpdateCommand(line, folder, home);
+    if (line.action == Action::kRender) return kestrin::RunRenderCommand(line, folder, home);
+    return kestrin::RunSummaryCommand(line, folder, home);
+  }
 
   // A portable install: everything lives in the executable's folder (or the one chosen).
   kestrin::AppFolder folder(folder_path);

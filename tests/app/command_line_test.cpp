@@ -56,7 +56,28 @@ TEST(CommandLine, BadArgumentsAreRefusedWithWhy) {
       {{"--folder", "a", "--folder", "b"}, "--folder is given twice"},
       {{"--help", "--version"}, "--help and --version exclude each other"},
       {{"--frobnicate"}, "unknown argument: --frobnicate"},
-      {{"render"}, "unknown argument: render"},
+      {{"render"}, "render needs --png FILE"},
+      {{"render", "--png"}, "--png needs the picture's file"},
+      {{"render", "--png", "a", "--png", "b"}, "--png is given twice"},
+      {{"render", "--size", "1600", "--png", "a"},
+       "--size needs the window's size in pixels, WxH, at most 8192x8192: 1600"},
+      {{"render", "--size", "0x900", "--png", "a"},
+       "--size needs the window's size in pixels, WxH, at most 8192x8192: 0x900"},
+      {{"render", "--size", "9000x900", "--png", "a"},
+       "--size needs the window's size in pixels, WxH, at most 8192x8192: 9000x900"},
+      {{"render", "--zoom", "25:00-26:00", "--png", "a"},
+       "--zoom needs two UTC times, HH:MM-HH:MM: 25:00-26:00"},
+      {{"render", "--zoom", "1:00-2:00", "--png", "a"},
+       "--zoom needs two UTC times, HH:MM-HH:MM: 1:00-2:00"},
+      {{"summary", "--log", "0"},
+       "--log needs the log's number as list shows it (1 the newest): 0"},
+      {{"summary", "--log", "-2"},
+       "--log needs the log's number as list shows it (1 the newest): -2"},
+      {{"summary", "--newest", "--log", "2"}, "--newest and --log name one log together"},
+      {{"summary", "--zoom", "10:00-11:00"}, "unknown argument: --zoom"},
+      {{"list", "--newest"}, "unknown argument: --newest"},
+      {{"update", "DreamLog.txt"}, "update needs the header file and the long log"},
+      {{"render", "list", "--png", "a"}, "unknown argument: list"},
       {{"list", "list"}, "unknown argument: list"},
       {{"--help", "list"}, "unknown argument: list"},
   };
@@ -64,18 +85,58 @@ TEST(CommandLine, BadArgumentsAreRefusedWithWhy) {
 }
 
 TEST(CommandLine, TheFolderIsTheOptionsThenTheProgramsWhenWritableThenTheUsersData) {
-  // --folder wins over both.
-  EXPECT_EQ(ChooseAppFolder("/srv/radio", "/opt/kestrin", true, "/x", "/home/l"), "/srv/radio");
+  // --folder wins over all.
+  EXPECT_EQ(ChooseAppFolder("/srv/radio", "/opt/kestrin", true, false, "/x", "/home/l"),
+            "/srv/radio");
+  EXPECT_EQ(ChooseAppFolder("/srv/radio", "/usr/bin", false, true, "/x", "/home/l"), "/srv/radio");
   // A portable install keeps its own folder.
-  EXPECT_EQ(ChooseAppFolder(std::nullopt, "/home/l/Kestrin", true, "", "/home/l"),
+  EXPECT_EQ(ChooseAppFolder(std::nullopt, "/home/l/Kestrin", true, false, "", "/home/l"),
             "/home/l/Kestrin");
-  // Installed under /usr: the user's data folder, by XDG_DATA_HOME or its default; a relative
-  // XDG_DATA_HOME is no setting.
-  EXPECT_EQ(ChooseAppFolder(std::nullopt, "/usr/bin", false, "/data", "/home/l"), "/data/Kestrin");
-  EXPECT_EQ(ChooseAppFolder(std::nullopt, "/usr/bin", false, "", "/home/l"),
+  // Not writable, or installed for the system even where root can write it: the user's data
+  // folder, by XDG_DATA_HOME or its default; a relative XDG_DATA_HOME is no setting.
+  EXPECT_EQ(ChooseAppFolder(std::nullopt, "/opt/k", false, false, "/data", "/home/l"),
+            "/data/Kestrin");
+  EXPECT_EQ(ChooseAppFolder(std::nullopt, "/usr/bin", true, true, "", "/root"),
+            "/root/.local/share/Kestrin");
+  EXPECT_EQ(ChooseAppFolder(std::nullopt, "/usr/bin", false, true, "rel", "/home/l"),
             "/home/l/.local/share/Kestrin");
-  EXPECT_EQ(ChooseAppFolder(std::nullopt, "/usr/bin", false, "rel", "/home/l"),
-            "/home/l/.local/share/Kestrin");
+}
+
+TEST(CommandLine, AnInstallForTheSystemFillsTheUsersFolderWithItsFilesOnce) {
+  testing::TempFolder dir;
+  EXPECT_FALSE(BundledFilesFolder(dir / "usr" / "bin"));
+  dir.Write("usr/share/kestrin/kestrin_about.png", "picture");
+  dir.Write("usr/share/kestrin/help/drmhelp.html", "help");
+  EXPECT_FALSE(BundledFilesFolder(dir / "usr" / "lib"));  // no install of ours
+  const auto bundle = BundledFilesFolder(dir / "usr" / "bin");
+  ASSERT_TRUE(bundle);
+  // The user's own copy of a file stays; the missing ones come, sub-folders and all.
+  dir.Write("home/Kestrin/kestrin_about.png", "the user's");
+  std::string problem;
+  ASSERT_TRUE(CopyMissingBundledFiles(*bundle, dir / "home" / "Kestrin", &problem)) << problem;
+  EXPECT_EQ(dir.Read("home/Kestrin/kestrin_about.png"), "the user's");
+  EXPECT_EQ(dir.Read("home/Kestrin/help/drmhelp.html"), "help");
+  EXPECT_FALSE(std::filesystem::exists(dir / "home/Kestrin/help/drmhelp.html.part"));
+}
+
+TEST(CommandLine, TheCommandsAndTheirOptions) {
+  const CommandLine u = ParseCommandLine({"update", "DreamLog.txt", "DreamLogLong.csv"});
+  EXPECT_EQ(u.action, Action::kUpdate);
+  EXPECT_EQ(u.header, "DreamLog.txt");
+  EXPECT_EQ(u.long_log, "DreamLogLong.csv");
+  const CommandLine r = ParseCommandLine({"--folder", "/srv", "render", "--log", "3", "--zoom",
+                                          "23:10-01:05", "--size", "1600x900", "--png", "out.png"});
+  EXPECT_TRUE(r.error.empty()) << r.error;
+  EXPECT_EQ(r.action, Action::kRender);
+  EXPECT_EQ(r.log_number, 3);
+  EXPECT_EQ(r.zoom_start, "23:10");
+  EXPECT_EQ(r.zoom_stop, "01:05");
+  EXPECT_EQ(r.width, 1600);
+  EXPECT_EQ(r.height, 900);
+  EXPECT_EQ(r.png, "out.png");
+  const CommandLine s = ParseCommandLine({"summary", "--newest"});
+  EXPECT_EQ(s.action, Action::kSummary);
+  EXPECT_FALSE(s.log_number);
 }
 
 }  // namespace

@@ -197,15 +197,7 @@ void MainWindow::MakeHandlers() {
   // (13800 twips, where the cropped window of the description ends).
   p.screenshots = new ScreenshotHandler(
       ctx_, p.panel, p.plot, p.geo.site_list, p.schedule,
-      [this](bool cropped) {
-        // The pointer's readout is no part of the picture.
-        parts_.plot_area->ShowReadout(0, QString());
-        QRect area = rect();
-        // The crop moves right with the field of a larger window.
-        const int extra = qRound(parts_.plot_area->Geometry().extra_width);
-        if (cropped) area.setWidth(std::min(area.width(), ui::Px(13800) + extra));
-        return grab(area).toImage();
-      },
+      [this](bool cropped) { return Picture(cropped); },
       [this] {
         // The main window steps aside for a moment so that Dream's window is in view.
         const bool shown = isVisible();
@@ -254,11 +246,7 @@ void MainWindow::MakeHandlers() {
   // The field's colour and printing; a print needs a site in the list.
   p.background = new BackgroundHandler(
       ctx_, p.panel, p.commands, p.plot_area, [&p] { return p.site_frame->list()->count() > 0; },
-      [this] {
-        parts_.plot_area->ShowReadout(0, QString());  // the pointer's readout is not printed
-        return grab().toImage();
-      },
-      this);
+      [this] { return Picture(false); }, this);
 }
 
 bool MainWindow::Load() {
@@ -358,6 +346,16 @@ void MainWindow::DisableUntilALogIsLoaded() {
              Command::kCompareLog, Command::kMainLog, Command::kZoomStart, Command::kZoomStop});
   if (!parts_.plot.auto_plot_running) c.Disable(Command::kRestore);
   c.Enable(Command::kAutoPlot, parts_.import.loglong_lamp == Lamp::kGreen);
+}
+
+QImage MainWindow::Picture(bool cropped) {
+  // The pointer's readout is no part of the picture.
+  parts_.plot_area->ShowReadout(0, QString());
+  QRect area = rect();
+  // The crop moves right with the field of a larger window.
+  const int extra = qRound(parts_.plot_area->Geometry().extra_width);
+  if (cropped) area.setWidth(std::min(area.width(), ui::Px(13800) + extra));
+  return grab(area).toImage();
 }
 
 void MainWindow::StartUp() {

@@ -2,6 +2,7 @@
 // The main window frmMain: assembles the frames and the handlers (main_window_wiring.cpp
 // connects them), runs the load sequence at start, the Close questions and the exit sequence.
 
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -44,6 +45,12 @@ class MainWindow : public QWidget {
   // a click shows.
   void ShowSourceTitle();
   void ShowPanel();
+
+  // The window's picture, as screenshots and printing take it: all of it, or cropped before
+  // the buttons on its right; never with the pointer's readout.
+  QImage Picture(bool cropped);
+  // The window's first size, below which it does not shrink.
+  QSize FirstSize() const { return first_size_; }
 
   // The parts, for the window's tests.
   MainWindowParts& parts() { return parts_; }

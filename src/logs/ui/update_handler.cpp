@@ -86,8 +86,8 @@ void UpdateHandler::Prepare() {
   emit UpdateStarting();
 }
 
-void UpdateHandler::Update() {
-  if (busy_ || state_.import_running) return;
+bool UpdateHandler::Update() {
+  if (busy_ || state_.import_running) return false;
   Prepare();
   const ReceiverSource& source = sources_.Current();
   if (source.ClearsListBeforeFileChoice()) {
@@ -98,17 +98,18 @@ void UpdateHandler::Update() {
       ctx_.ui.OpenFileDialog(source.UpdateFileFilter(), "  Open the Receiver's Log File");
   if (path.empty()) {
     commands_.Enable({Command::kShowLogs, Command::kLoadLog});
-    return;
+    return false;
   }
   if (!source.UsesLibrary()) {
     OtherReceiver(path);
-    return;
+    return false;
   }
-  if (!HeaderSteps(path)) return;
-  LogLong();
+  if (!HeaderSteps(path)) return false;
+  const bool imported = LogLong();
   commands_.Disable(Command::kCompareLog);
   panel_.xhe_shown = false;
   emit PanelChanged();
+  return imported;
 }
 
 void UpdateHandler::Abandon() {

@@ -31,8 +31,9 @@ class UpdateHandler : public QObject {
                 const SourceChoice& sources, UpdateFrame* frame, QObject* parent);
   ~UpdateHandler() override;
 
-  // The whole update: header file, then long log.
-  void Update();
+  // The whole update: header file, then long log. True when the library was replaced by the
+  // files imported (not for another receiver's file, which makes no library).
+  bool Update();
   // The long-log step alone (auto plot and the scheduled event run it too).
   // True when the long log was imported and the library replaced.
   bool LogLong();

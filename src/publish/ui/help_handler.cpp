@@ -177,6 +177,11 @@ void HelpHandler::OpenAbout() {
   about_->Label1->setText("Version: " + major + " . " + minor + " . " + rev);
   about_->lblDescription->setText(kDescription);
   about_->Label2->setText(kSystems);
+  // Where the settings and the library are: the program's folder, the user's data folder or
+  // the one named on the command line.
+  const QString folder = QString::fromStdString(ctx_.folder.Root().string());
+  about_->lblFolder->setText("Folder: " + folder);
+  about_->lblFolder->setToolTip(folder);
   const QPixmap picture(QString::fromStdString(ctx_.folder.Path(fn::kAboutPicture).string()));
   if (!picture.isNull()) {
     about_->Image1->setPixmap(

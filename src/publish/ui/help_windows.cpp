@@ -49,7 +49,8 @@ void HelpWindow::resizeEvent(QResizeEvent* event) {
 
 AboutWindow::AboutWindow(QWidget* main_window) : QDialog(main_window) {
   setObjectName("frmAbout");
-  setFixedSize(ui::Px(7800), ui::Px(6600));
+  // A line taller than the description asks, for the application folder in use.
+  setFixedSize(ui::Px(7800), ui::Px(6900));
   Image1 = MakeLabel(this, "Image1", "");
   PlaceTw(Image1, 240, 240, 7200, 3000);
   Image1->setAlignment(Qt::AlignCenter);
@@ -69,15 +70,18 @@ AboutWindow::AboutWindow(QWidget* main_window) : QDialog(main_window) {
   lblDescription->setWordWrap(true);
   lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   PlaceTw(lblDescription, 240, 3900, 7320, 1440);
+  lblFolder = MakeLabel(this, "lblFolder", "");
+  lblFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  PlaceTw(lblFolder, 240, 5400, 7320, 285);
   Label2 = MakeLabel(this, "Label2", "");
   Label2->setWordWrap(true);
-  PlaceTw(Label2, 240, 5400, 4800, 540);
+  PlaceTw(Label2, 240, 5700, 4800, 540);
   Label1 = MakeLabel(this, "Label1", "");
-  PlaceTw(Label1, 240, 6060, 3600, 285);
+  PlaceTw(Label1, 240, 6360, 3600, 285);
   thanks = MakeButton(this, "Command2", "Thanks To");
   ok = MakeButton(this, "Command1", "OK");
-  PlaceTw(thanks, 4200, 5940, 1500, 420);
-  PlaceTw(ok, 5880, 5940, 1500, 420);
+  PlaceTw(thanks, 4200, 6240, 1500, 420);
+  PlaceTw(ok, 5880, 6240, 1500, 420);
   ok->setDefault(true);
 }
 

@@ -39,6 +39,7 @@ class AboutWindow : public QDialog {
   QLabel* LblVersion;
   QLabel* Label1;
   QLabel* lblDescription;
+  QLabel* lblFolder;  // the application folder in use
   QLabel* Label2;
   QPushButton* thanks;  // "Thanks To"
   QPushButton* ok;      // "OK"

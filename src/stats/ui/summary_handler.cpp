@@ -69,15 +69,7 @@ void SummaryHandler::Summary() {
     }
     CollectStationFigures(panel_, plot_.last_mode, &f);
   }
-  GrowingSources g;
-  g.runtime_minutes = plot_.runtime_minutes.value_or(0);
-  g.end_time = plot_.axis_end;
-  g.software = plot_.RxSoftware;
-  g.version = plot_.Version;
-  g.rx_configuration = plot_.nickname_banner;
-  g.extreme_times = plot_.extreme_times;
-  if (source.HasErrorSummaries()) g.bit_errors = &state_.bit_errors;
-  CollectGrowingFigures(panel_, g, &f);
+  CollectGrowing(source);
   if (kind == SummaryKind::kDreamFormat) {
     MarkUncertainSite(&f);
     window_->Check1->setEnabled(plot_.auto_plot_running);
@@ -97,6 +89,34 @@ void SummaryHandler::Summary() {
     w->raise();
   }
   emit BitErrorWindowHideRequested();
+}
+
+void SummaryHandler::CollectGrowing(const ReceiverSource& source) {
+  GrowingSources g;
+  g.runtime_minutes = plot_.runtime_minutes.value_or(0);
+  g.end_time = plot_.axis_end;
+  g.software = plot_.RxSoftware;
+  g.version = plot_.Version;
+  g.rx_configuration = plot_.nickname_banner;
+  g.extreme_times = plot_.extreme_times;
+  if (source.HasErrorSummaries()) g.bit_errors = &state_.bit_errors;
+  CollectGrowingFigures(panel_, g, &state_.summary);
+}
+
+std::optional<std::string> SummaryHandler::SummaryText() {
+  const ReceiverSource& source = sources_.Current();
+  const SummaryKind kind = source.Summary();
+  if (kind == SummaryKind::kNone) return std::nullopt;
+  if (source.HasErrorSummaries()) emit BitErrorsRequested();
+  SummaryFigures& f = state_.summary;
+  CollectStationFigures(panel_, plot_.last_mode, &f);
+  CollectGrowing(source);
+  emit BitErrorWindowHideRequested();
+  if (kind != SummaryKind::kDreamFormat) return ReducedSummaryFileText(f);
+  MarkUncertainSite(&f);
+  std::string text = SummaryFileText(f, SummaryFileName(f));
+  for (const std::string& line : DayNightLines()) text += line + "\r\n";
+  return text;
 }
 
 void SummaryHandler::Save() {

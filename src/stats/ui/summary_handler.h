@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 namespace kestrin {
 
 class CommandStates;
+class ReceiverSource;
 class SourceChoice;
 class ReducedSummaryWindow;
 class SummaryWindow;
@@ -31,6 +33,9 @@ class SummaryHandler : public QObject {
   void Summary();
   // "&Save": the summary file.
   void Save();
+  // What the summary file of the plotted main log would hold, its figures gathered as Command15
+  // gathers them but without a window or a question; none for a log of a kind with no summary.
+  std::optional<std::string> SummaryText();
   // "OK" of "Make Tweet:": the window captured as a PNG in Tweets/.
   void MakeTweet();
   // "&Close".
@@ -65,6 +70,9 @@ class SummaryHandler : public QObject {
   std::vector<std::string> DayNightLines() const {
     return day_night_lines_ ? day_night_lines_() : std::vector<std::string>{};
   }
+
+  // The figures that follow a growing log, from the plot of `source`'s log.
+  void CollectGrowing(const ReceiverSource& source);
 
   std::function<std::vector<std::string>()> day_night_lines_;
   AppContext ctx_;
