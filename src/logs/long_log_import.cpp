@@ -54,88 +54,230 @@ bool IsPlainNumber(std::string_view v) {
 
 constexpr size_t kNotPlain = static_cast<size_t>(-1);
 
-// SplitFieldLine for the receiver's own rows: the same values for a line without quotes or
-// line ends, its commas and blanks found sixteen bytes at a time. kNotPlain for any other line
-// (a quote, a line end, more commas than a row has, a line longer than a row), which the
-// general reader then takes.
-size_t SplitPlainLine(std::string_view line, std::string_view* values, size_t max_values) {
+// IsPlainNumber on a value given as bit windows of its line from the value's first byte:
+// `solid` (no blank), `odd` (a solid byte that is no digit, point, minus or comma), `point`
+// and `minus`. The same rules, decided by a few bit operations instead of a loop.
+inline bool PlainNumberBits(std::uint64_t solid, std::uint64_t odd, std::uint64_t point,
+                            std::uint64_t minus) {
+  if (solid == 0 || odd != 0) return false;
+  const int first = __builtin_ctzll(solid);
+  const std::uint64_t from_first = solid >> first;
+  if ((from_first & (from_first + 1)) != 0) return false;  // a blank inside the value
+  if (minus != 0 && minus != (std::uint64_t{1} << first)) return false;
+  if ((point & (point - 1)) != 0) return false;       // two points
+  if ((solid & ~(point | minus)) == 0) return false;  // no digit
+  // The value is contiguous: its whole digits run from after the minus to the point, or to
+  // its last byte.
+  const int whole_from = first + (minus != 0 ? 1 : 0);
+  const int whole_end = point != 0 ? __builtin_ctzll(point) : 64 - __builtin_clzll(solid);
+  return whole_end - whole_from <= 6;
+}
+
+// Set bits of a sixteen-bit mask (no popcnt instruction on every x86-64 machine).
+inline unsigned Count16(unsigned m) {
+  static constexpr std::uint8_t kBits[256] = {
+#define KESTRIN_B2(n) n, n + 1, n + 1, n + 2
+#define KESTRIN_B4(n) KESTRIN_B2(n), KESTRIN_B2(n + 1), KESTRIN_B2(n + 1), KESTRIN_B2(n + 2)
+#define KESTRIN_B6(n) KESTRIN_B4(n), KESTRIN_B4(n + 1), KESTRIN_B4(n + 1), KESTRIN_B4(n + 2)
+      KESTRIN_B6(0), KESTRIN_B6(1), KESTRIN_B6(1), KESTRIN_B6(2)
+#undef KESTRIN_B6
+#undef KESTRIN_B4
+#undef KESTRIN_B2
+  };
+  return kBits[m & 0xFF] + kBits[(m >> 8) & 0xFF];
+}
+
+using PlainLayout = LongLogRows::PlainLayout;
+
+// SplitFieldLine for the receiver's own rows: the same first `max_values` values for a line
+// without quotes or line ends in them, and which of those are plain numbers (`numbers`). The
+// line is looked at sixteen bytes at a time, up to the comma that ends the last wanted value:
+// the values after it change none of these. The count is the line's, or more than
+// `max_values` when there are more. kNotPlain for any other line (a quote, a line end, more
+// commas than a row has, a line longer than a row), which the general reader then takes.
+// `layout` holds the last plain row's: a line laid out the same takes its values from there.
+size_t SplitPlainLine(std::string_view line, std::string_view* values, size_t max_values,
+                      std::uint32_t* numbers, PlainLayout& layout) {
   const char* base = line.data();
   const size_t len = line.size();
   constexpr size_t kMaxCommas = 31;
   constexpr size_t kMaxLength = 256;
+  constexpr size_t kChunks = PlainLayout::kChunks;
   if (len > kMaxLength) return kNotPlain;
-  std::uint32_t commas[kMaxCommas];
-  // One bit a byte: set where the byte is no blank, so a value's ends are found by bit scans.
-  // One word more than the line needs: a value's window may reach into it.
-  std::uint64_t solid[kMaxLength / 64 + 1] = {0, 0, 0, 0, 0};
+  // One bit a byte, sixteen bits a chunk: `solid` no blank, `odd` none of blank, digit, point,
+  // minus or comma.
+  std::uint16_t solid[kChunks], odd[kChunks], point[kChunks], minus[kChunks], comma[kChunks];
   size_t nc = 0;
   size_t i = 0;
+  size_t chunks = 0;
 #if defined(__SSE2__)
-  const __m128i comma = _mm_set1_epi8(',');
+  const __m128i comma_byte = _mm_set1_epi8(',');
   const __m128i quote = _mm_set1_epi8('"');
   const __m128i cr = _mm_set1_epi8('\r');
   const __m128i lf = _mm_set1_epi8('\n');
   const __m128i space = _mm_set1_epi8(' ');
   const __m128i tab = _mm_set1_epi8('\t');
-  // Sixteen bytes from `at`, of which the bytes from `from` on are the line's still to look at.
-  auto take = [&](size_t at, size_t from) {
+  const __m128i dot = _mm_set1_epi8('.');
+  const __m128i dash = _mm_set1_epi8('-');
+  // Digits are the bytes that, less '0' and moved to signed order, fall below -128 + 10.
+  const __m128i digit_shift = _mm_set1_epi8(static_cast<char>(0x80 - '0'));
+  const __m128i digit_limit = _mm_set1_epi8(static_cast<char>(-128 + 10));
+  // Sixteen bytes from `at`, of which the bytes from `from` (a multiple of 16) on are the
+  // line's still to look at; their bits go in the chunk of `from`.
+  auto take = [&](size_t at, size_t from) __attribute__((always_inline)) {
     const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + at));
-    const unsigned fresh = (0xFFFFu << (from - at)) & 0xFFFFu;
+    const unsigned skip = static_cast<unsigned>(from - at);
+    auto mask = [&](__m128i m) {
+      return static_cast<std::uint16_t>(static_cast<unsigned>(_mm_movemask_epi8(m)) >> skip);
+    };
     const __m128i bad = _mm_or_si128(_mm_cmpeq_epi8(c, quote),
                                      _mm_or_si128(_mm_cmpeq_epi8(c, cr), _mm_cmpeq_epi8(c, lf)));
-    if ((static_cast<unsigned>(_mm_movemask_epi8(bad)) & fresh) != 0) return false;
-    const unsigned blank = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(c, space), _mm_cmpeq_epi8(c, tab))));
-    // Into the bitmap from `from`, a multiple of 16, so the bits never straddle two words.
-    solid[from / 64] |= static_cast<std::uint64_t>((~blank & fresh) >> (from - at)) << (from % 64);
-    unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, comma))) & fresh;
-    while (m != 0) {
-      if (nc == kMaxCommas) return false;
-      commas[nc++] = static_cast<std::uint32_t>(at + static_cast<size_t>(__builtin_ctz(m)));
-      m &= m - 1;
-    }
+    if (mask(bad) != 0) return false;
+    const __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(c, space), _mm_cmpeq_epi8(c, tab));
+    const __m128i is_point = _mm_cmpeq_epi8(c, dot);
+    const __m128i is_minus = _mm_cmpeq_epi8(c, dash);
+    const __m128i is_comma = _mm_cmpeq_epi8(c, comma_byte);
+    const __m128i is_digit = _mm_cmplt_epi8(_mm_add_epi8(c, digit_shift), digit_limit);
+    const __m128i usual = _mm_or_si128(_mm_or_si128(blank, is_digit),
+                                       _mm_or_si128(_mm_or_si128(is_point, is_minus), is_comma));
+    const size_t k = from / 16;
+    const std::uint16_t line_bits = static_cast<std::uint16_t>(0xFFFFu >> skip);
+    solid[k] = static_cast<std::uint16_t>(~mask(blank) & line_bits);
+    odd[k] = static_cast<std::uint16_t>(~mask(usual) & line_bits);
+    point[k] = mask(is_point);
+    minus[k] = mask(is_minus);
+    comma[k] = mask(is_comma);
     return true;
   };
-  for (; i + 16 <= len; i += 16) {
-    if (!take(i, i)) return kNotPlain;
+  // Laid out as the last plain row: the same bytes of each kind in the chunks that row was
+  // looked at in (and so the same commas up to the same stop) put its values where that
+  // row's were. Only compared, not kept: a row laid out otherwise is looked at again below.
+  if (layout.valid && layout.max_values == max_values && len >= 16 &&
+      (layout.whole ? layout.length == len : layout.chunks * 16 <= len)) {
+    unsigned diff = 0;
+    for (size_t k = 0; k < layout.chunks; ++k) {
+      const size_t from = k * 16;
+      if (!take(std::min(from, len - 16), from)) return kNotPlain;
+      diff |= static_cast<unsigned>(solid[k] ^ layout.solid[k]) |
+              static_cast<unsigned>(odd[k] ^ layout.odd[k]) |
+              static_cast<unsigned>(point[k] ^ layout.point[k]) |
+              static_cast<unsigned>(minus[k] ^ layout.minus[k]) |
+              static_cast<unsigned>(comma[k] ^ layout.comma[k]);
+    }
+    if (diff == 0) {
+      const size_t wanted = std::min(layout.count, max_values);
+      for (size_t k = 0; k < wanted; ++k) {
+        values[k] = std::string_view(base + layout.first[k], layout.size[k]);
+      }
+      *numbers = layout.numbers;
+      return layout.count;
+    }
   }
+  for (; i + 16 <= len && nc < max_values; i += 16) {
+    if (!take(i, i)) return kNotPlain;
+    nc += Count16(comma[i / 16]);
+  }
+  chunks = i / 16;
   // The last few bytes: the line's last sixteen, of which the ones already seen are left out.
-  if (i < len && len >= 16) {
+  if (i < len && len >= 16 && nc < max_values) {
     if (!take(len - 16, i)) return kNotPlain;
+    nc += Count16(comma[i / 16]);
+    chunks = i / 16 + 1;
     i = len;
   }
 #endif
-  for (; i < len; ++i) {
-    const char ch = base[i];
-    if (ch == '"' || ch == '\r' || ch == '\n') return kNotPlain;
-    if (ch != ' ' && ch != '\t') solid[i / 64] |= std::uint64_t{1} << (i % 64);
-    if (ch == ',') {
-      if (nc == kMaxCommas) return kNotPlain;
-      commas[nc++] = static_cast<std::uint32_t>(i);
+  if (i < len && nc < max_values) {
+    // A short line (or no SSE2): byte by byte, to its end.
+    for (size_t k = i / 16; k <= (len - 1) / 16; ++k) {
+      solid[k] = odd[k] = point[k] = minus[k] = comma[k] = 0;
+    }
+    for (; i < len; ++i) {
+      const char ch = base[i];
+      if (ch == '"' || ch == '\r' || ch == '\n') return kNotPlain;
+      const size_t k = i / 16;
+      const auto bit = static_cast<std::uint16_t>(1u << (i % 16));
+      const bool blank = ch == ' ' || ch == '\t';
+      if (!blank) solid[k] |= bit;
+      if (ch == '.') point[k] |= bit;
+      if (ch == '-') minus[k] |= bit;
+      if (ch == ',') {
+        comma[k] |= bit;
+        ++nc;
+      }
+      if (!blank && ch != '.' && ch != '-' && ch != ',' &&
+          static_cast<unsigned char>(ch - '0') >= 10) {
+        odd[k] |= bit;
+      }
+    }
+    chunks = (len + 15) / 16;
+  }
+  const bool whole = i >= len;
+  if (nc > kMaxCommas) return kNotPlain;
+
+  // The bits as words of 64 bytes; one word more than the line needs, as a value's window may
+  // reach into it.
+  constexpr size_t kWords = kMaxLength / 64 + 2;
+  std::uint64_t solid_w[kWords] = {}, odd_w[kWords] = {}, point_w[kWords] = {},
+                minus_w[kWords] = {};
+  std::uint32_t commas[kMaxCommas];
+  size_t ncommas = 0;
+  for (size_t k = 0; k < chunks; ++k) {
+    const size_t w = k / 4, shift = (k % 4) * 16;
+    solid_w[w] |= std::uint64_t{solid[k]} << shift;
+    odd_w[w] |= std::uint64_t{odd[k]} << shift;
+    point_w[w] |= std::uint64_t{point[k]} << shift;
+    minus_w[w] |= std::uint64_t{minus[k]} << shift;
+    for (unsigned m = comma[k]; m != 0; m &= m - 1) {
+      commas[ncommas++] =
+          static_cast<std::uint32_t>(k * 16 + static_cast<size_t>(__builtin_ctz(m)));
     }
   }
-  // A value's solid bytes as a window of the bitmap from its first byte: receivers' values are
-  // short, so one 64-bit window holds the whole value and its ends are two bit scans.
+  // A value's bits as a window of the words from its first byte: receivers' values are short,
+  // so one 64-bit window holds the whole value and its ends are two bit scans.
+  // The layout is written value by value below and a value too long for a plain row gives up
+  // half-way: until the end the layout is no row's.
+  layout.valid = false;
+  std::uint32_t found = 0;
   size_t from = 0;
-  for (size_t k = 0; k <= nc; ++k) {
+  const size_t wanted = std::min(nc + 1, max_values);
+  for (size_t k = 0; k < wanted; ++k) {
     const size_t stop = k < nc ? commas[k] : len;
     const size_t span = stop - from;
     if (span >= 64) return kNotPlain;
-    if (k < max_values) {
-      const size_t word = from / 64, shift = from % 64;
-      std::uint64_t bits = solid[word] >> shift;
-      if (shift != 0) bits |= solid[word + 1] << (64 - shift);
-      bits &= (std::uint64_t{1} << span) - 1;
-      if (bits == 0) {
-        values[k] = std::string_view(base + from, 0);
-      } else {
-        const size_t first = static_cast<size_t>(__builtin_ctzll(bits));
-        const size_t last = 63 - static_cast<size_t>(__builtin_clzll(bits));
-        values[k] = std::string_view(base + from + first, last + 1 - first);
+    const size_t word = from / 64, shift = from % 64;
+    const std::uint64_t keep = (std::uint64_t{1} << span) - 1;
+    auto window = [&](const std::uint64_t* map) {
+      std::uint64_t bits = map[word] >> shift;
+      if (shift != 0) bits |= map[word + 1] << (64 - shift);
+      return bits & keep;
+    };
+    const std::uint64_t bits = window(solid_w);
+    size_t first = 0, size = 0;
+    if (bits != 0) {
+      first = static_cast<size_t>(__builtin_ctzll(bits));
+      size = 64 - static_cast<size_t>(__builtin_clzll(bits)) - first;
+      if (PlainNumberBits(bits, window(odd_w), window(point_w), window(minus_w))) {
+        found |= std::uint32_t{1} << k;
       }
     }
+    values[k] = std::string_view(base + from + first, size);
+    layout.first[k] = static_cast<std::uint16_t>(from + first);
+    layout.size[k] = static_cast<std::uint16_t>(size);
     from = stop + 1;
   }
+  std::memcpy(layout.solid, solid, chunks * sizeof solid[0]);
+  std::memcpy(layout.odd, odd, chunks * sizeof odd[0]);
+  std::memcpy(layout.point, point, chunks * sizeof point[0]);
+  std::memcpy(layout.minus, minus, chunks * sizeof minus[0]);
+  std::memcpy(layout.comma, comma, chunks * sizeof comma[0]);
+  layout.chunks = chunks;
+  layout.length = len;
+  layout.whole = whole;
+  layout.max_values = max_values;
+  layout.count = nc + 1;
+  layout.numbers = found;
+  layout.valid = true;
+  *numbers = found;
   return nc + 1;
 }
 
@@ -220,11 +362,10 @@ void AppendRecord(std::string* out, std::string_view freq_mode, std::string_view
 // plain numbers: the same bytes, copied straight into place.
 void AppendPlainRecord(std::string* out, std::string_view freq_mode, std::string_view date,
                        std::string_view time, const std::string_view* numbers) {
-  size_t need = freq_mode.size() + date.size() + time.size() + 9 + 8 + 2;
-  for (int k = 0; k < 8; ++k) need += numbers[k].size();
-  const size_t at = out->size();
-  out->resize(at + need);
-  char* p = out->data() + at;
+  // Put together on the stack and appended at once: growing the string first would clear the
+  // bytes that are then written. A plain row's values are shorter than 64 bytes each.
+  char record[11 * 64 + 32];
+  char* p = record;
   // A receiver's values are a few bytes long: two overlapping word copies take any length up
   // to sixteen without a call, and neither reads nor writes past the value.
   auto put = [&p](std::string_view t) {
@@ -243,7 +384,12 @@ void AppendPlainRecord(std::string* out, std::string_view freq_mode, std::string
       std::memcpy(p, &a, 4);
       std::memcpy(p + n - 4, &b, 4);
     } else if (n < 4) {
-      for (size_t k = 0; k < n; ++k) p[k] = s[k];
+      // One to three bytes by three stores that need no loop.
+      if (n != 0) {
+        p[0] = s[0];
+        p[n / 2] = s[n / 2];
+        p[n - 1] = s[n - 1];
+      }
     } else {
       std::memcpy(p, s, n);
     }
@@ -271,7 +417,7 @@ void AppendPlainRecord(std::string* out, std::string_view freq_mode, std::string
   }
   *p++ = '\r';
   *p++ = '\n';
-  out->resize(static_cast<size_t>(p - out->data()));
+  out->append(record, static_cast<size_t>(p - record));
 }
 
 }  // namespace
@@ -283,7 +429,14 @@ bool LongLogRows::Add(std::string_view line, std::string* out) {
   std::string_view* v = values_;
   // A receiver's row holds no quotes: its values are found at its commas and the row is later
   // written straight through. Anything else takes the general reader.
-  size_t n = general_only_ ? kNotPlain : SplitPlainLine(line, v, kMaxValues);
+  // The three texts and eight numbers of a row that starts with its first value are all it
+  // needs; a row with empty values in front has all of its values taken.
+  constexpr size_t kRowValues = 11;
+  std::uint32_t numbers = 0;
+  size_t n = general_only_ ? kNotPlain : SplitPlainLine(line, v, kRowValues, &numbers, layout_);
+  if (n != kNotPlain && n > kRowValues && v[0].empty()) {
+    n = SplitPlainLine(line, v, kMaxValues, &numbers, layout_);
+  }
   const bool plain = n != kNotPlain;
   if (!plain) n = SplitFieldLine(line, v, kMaxValues);
   n = std::min(n, kMaxValues);
@@ -311,7 +464,9 @@ bool LongLogRows::Add(std::string_view line, std::string* out) {
   bool heading = freq_mode == "FREQ/MODE/QAM PL:ABH";
   bool unreadable = false;
   for (size_t k = 0; k < 8 && !heading && !unreadable; ++k) {
-    unreadable = !IsPlainNumber(v[first_number + k]);  // no number a receiver writes
+    // No number a receiver writes.
+    const size_t at = first_number + k;
+    unreadable = plain ? ((numbers >> at) & 1u) == 0 : !IsPlainNumber(v[at]);
   }
   if (heading) ++r_.heading_rows;
   ++rows_seen_;

@@ -70,6 +70,26 @@ class LongLogRows {
 
  private:
   static constexpr size_t kMaxValues = 16;
+
+ public:
+  // Where the last plain row had its bytes of each kind, sixteen at a time, and what was
+  // found from them: a receiver writes the rows of a run in columns, so the next row mostly
+  // has the same blanks, commas, points and minus signs, and its values lie where that row's
+  // did. Only a cache: a row laid out otherwise is read in full.
+  struct PlainLayout {
+    static constexpr size_t kChunks = 17;  // the longest plain row, and its last bytes
+    std::uint16_t solid[kChunks], odd[kChunks], point[kChunks], minus[kChunks], comma[kChunks];
+    size_t chunks = 0;      // of sixteen bytes looked at
+    size_t length = 0;      // the row's length, when it was looked at to its end
+    bool whole = false;     // whether it was
+    size_t max_values = 0;  // the values that were wanted
+    size_t count = 0;       // values found (or more)
+    std::uint16_t first[kMaxValues], size[kMaxValues];
+    std::uint32_t numbers = 0;  // which values are plain numbers, one bit each
+    bool valid = false;
+  };
+
+ private:
   // Writes the row held back: a later row shows it was not the file's last.
   void WritePending(std::string* out);
 
@@ -79,6 +99,7 @@ class LongLogRows {
   std::uint64_t rows_seen_ = 0;  // lines that were rows of the long log (not too short)
   // The values of the line in hand: kept here, so that a row costs no clearing of them.
   std::string_view values_[kMaxValues];
+  PlainLayout layout_;
 };
 
 // Where an import of a long log stood after the last line the receiver had finished: an auto

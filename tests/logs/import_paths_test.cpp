@@ -131,9 +131,10 @@ TEST(ImportPaths, EveryKindOfLineIsWrittenAsTheGeneralReaderWritesIt) {
 
 // Rows in the receiver's columns, most laid out as the row before (other digits in the same
 // places), some with one byte changed to another kind (a blank, digit, point, minus, comma,
-// quote, letter or tab) anywhere in the row, also after the values a row is read for, and
-// rows of other lengths: the rows laid out alike are read from where the one before had its
-// values, the others in full, and every one as the general reader reads it.
+// quote, letter or tab) anywhere in the row, also after the values a row is read for, rows
+// with a value too long for a receiver's, and rows of other lengths: the rows laid out alike are
+// read from where the one before had its values, the others in full, and every one as the general
+// reader reads it.
 std::string ColumnRows(unsigned seed, int count) {
   std::mt19937 rng(seed);
   auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
@@ -152,6 +153,13 @@ std::string ColumnRows(unsigned seed, int count) {
       line[static_cast<size_t>(pick(static_cast<int>(line.size())))] = kinds[pick(8)];
     } else if (change == 1) {
       line.resize(static_cast<size_t>(pick(static_cast<int>(line.size()))));
+    } else if (change == 3 && pick(2) == 0) {
+      // Values moved by a byte, and one too long for a row further on: a row given up on
+      // half-way must leave nothing of its layout for the next.
+      line.erase(static_cast<size_t>(pick(3)), 1);
+      size_t at = 0;
+      for (int k = 0; k < 11; ++k) at = line.find(',', at + 1);  // after the delay
+      line.insert(at, std::string(70, ' '));
     } else if (change == 2 && pick(4) == 0) {
       line =
           "FREQ/MODE/QAM PL:ABH,       DATE,       TIME,    SNR, SYNC, FAC, MSC, AUDIO, "
