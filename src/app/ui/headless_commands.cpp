@@ -103,7 +103,7 @@ bool SelectLog(const CommandLine& line, const AppFolder& folder, CommandWindow& 
   list->setCurrentRow(number - 1);
   Settle();
   if (w.parts().geo.anzahlsites > 1) {
-    w.parts().site_lookup->SiteChosen("Site unknown");
+    w.parts().site_lookup->LeaveSiteUnknown();
     Settle();
   }
   return true;

@@ -77,6 +77,18 @@ bool SiteLookupHandler::AskToChooseSite() {
   return true;
 }
 
+void SiteLookupHandler::LeaveSiteUnknown() {
+  state_.site_list = {"Site unknown"};
+  state_.choose_site = false;
+  state_.anzahlsites = 0;
+  panel_.site = "Site unknown";
+  panel_.distance.clear();
+  panel_.azimuth.clear();
+  if (!selection_.compare_mode) state_.main_site = panel_.site;
+  ShowList();
+  emit PanelChanged();
+}
+
 void SiteLookupHandler::ClearSites() {
   state_.site_list.clear();
   ShowList();

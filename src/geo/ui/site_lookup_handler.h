@@ -37,6 +37,11 @@ class SiteLookupHandler : public QObject {
   // An update starts: the sites found for the last log no longer count.
   void ForgetSites();
 
+  // Several sites match and no one is there to choose (the command line's render): the log is
+  // shown with "Site unknown" in the list and the panel, no distance and no azimuth, as if the
+  // frequency had matched none.
+  void LeaveSiteUnknown();
+
   // A saved log's site: the only, greyed entry of the list.
   void ShowSavedSite(const std::string& site);
 

@@ -210,6 +210,8 @@ TEST_F(ManagerTest, HelpShowsTheGuideAndAboutTheVersion) {
   EXPECT_EQ(about->windowTitle(), "  About Kestrin Ver.  1.0     (8th January 2021)  ");
   EXPECT_EQ(about->LblVersion->text(), "Version 1. 0.0");
   EXPECT_EQ(about->Label1->text(), "Version: 1 . 0 . 0");
+  // Where the settings and the library are.
+  EXPECT_EQ(about->lblFolder->text(), "Folder: " + QString::fromStdString(dir.path().string()));
   about->thanks->click();
   EXPECT_TRUE(h->parts().help->thanks()->isVisible());
   about->grab().save(QStringLiteral(KESTRIN_TEST_OUTPUT "/about.png"));
