@@ -99,6 +99,17 @@ grep -q "^Frequency: \.* 7440 kHz$" "$tmp/out" || fail "the summary of log 3 nam
 grep -q $'\r' "$tmp/out" && fail "the summary's lines end in CR LF"
 expect 1 "there is no log 9" -- "${k[@]}" summary --log 9
 
+# The transmitter site: shown when exactly one matches the log's frequency, else unknown.
+site() { printf '""\r\n"7440 kHz %s"\r\n"%s"\r\n"%s"\r\n"%s"\r\n"%s"\r\n"%s"\r\n' "$@"; }
+{ printf '"15-11-05"\r\n'; site RRI 44 26 26 4 "Tiganesti (ROU)"; } >"$lib/drmtransmittersites.txt"
+expect 0 "" -- "${k[@]}" summary --log 3
+grep -q "^TX Location: \.* Tiganesti (ROU)$" "$tmp/out" && grep -q "^Distance to TX: \.* [0-9]\+ km$" "$tmp/out" ||
+  fail "the one matching site"
+site XX 52 20 13 30 "Nauen (D)" >>"$lib/drmtransmittersites.txt"
+expect 0 "" -- "${k[@]}" summary --log 3
+grep -q "^TX Location: \.* Site unknown$" "$tmp/out" && grep -q "^Azimuth to TX: \.* ?$" "$tmp/out" ||
+  fail "two matching sites"
+
 # Where the folder is: the program's own when it can be written (a portable install) ...
 mkdir -p "$tmp/portable" && cp "$kestrin" "$tmp/portable/kestrin"
 run "$tmp/portable/kestrin" --version

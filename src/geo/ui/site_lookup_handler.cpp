@@ -83,7 +83,7 @@ void SiteLookupHandler::LeaveSiteUnknown() {
   state_.anzahlsites = 0;
   panel_.site = "Site unknown";
   panel_.distance.clear();
-  panel_.azimuth.clear();
+  panel_.azimuth = "?";  // the panel's and the summary's sign for no azimuth
   if (!selection_.compare_mode) state_.main_site = panel_.site;
   ShowList();
   emit PanelChanged();
