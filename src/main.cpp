@@ -45,8 +45,9 @@ int main(int argc, char** argv) {
       kestrin::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!line.error.empty()) {
     const std::string usage = kestrin::UsageText();
+    // The synopsis (the text up to its first empty line), not the whole help.
     std::fprintf(stderr, "kestrin: %s\n%s", line.error.c_str(),
-                 usage.substr(0, usage.find('\n') + 1).c_str());
+                 usage.substr(0, usage.find("\n\n") + 1).c_str());
     return 2;
   }
   if (line.action == kestrin::CommandLine::Action::kHelp) {
