@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plot/passes/time_axis_pass.h"
 #include "support/sample_rows.h"
 
 namespace kestrin {
@@ -66,6 +67,18 @@ TEST(Zoom, ValidTimesLieInTheLog) {
   const std::vector<std::string> n = MinutesOf(night);
   EXPECT_TRUE(ZoomTimesValid("23:30", "00:40", n, "01:20", true));
   EXPECT_FALSE(ZoomTimesValid("23:30", "01:30", n, "01:20", true));
+}
+
+// A log of a whole day ends in the minute it began: its minutes are the day's, not its first
+// alone, so its evening and its night can be zoomed; a short log of one minute stays one.
+TEST(Zoom, AWholeDaysLogThatEndsInTheMinuteItBeganCanBeZoomed) {
+  const std::vector<std::string> day = RuntimeLines("18:00", "18:00", true);
+  EXPECT_EQ(day.size(), 1441u);
+  EXPECT_EQ(day[360], "00:00");
+  EXPECT_TRUE(ZoomTimesValid("20:00", "22:30", day, "18:00", true));
+  EXPECT_TRUE(ZoomTimesValid("23:30", "02:00", day, "18:00", true));
+  EXPECT_EQ(RuntimeLines("18:00", "18:00", false), std::vector<std::string>{"18:00"});
+  EXPECT_EQ(RuntimeLines("18:00", "18:03", false).size(), 4u);
 }
 
 TEST(Zoom, TheStopMinuteIsKeptAndTheLastRowNever) {

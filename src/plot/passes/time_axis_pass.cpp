@@ -25,23 +25,26 @@ void TimeAxisPass(PlotFrame& f) {
     r.start_label = start_label;
     r.start_tooltip_0min = true;
   }
-  if (in.panel_shows_main && !in.log_end) {
-    end_label = r.end_hhmm;
-    r.end_label = end_label;
-    r.ThruMidNite = end_label < r.start_hhmm;
-  }
   const long long n = static_cast<long long>(rows.size());
   r.rows = n;
   r.x_step = 12800.0 / static_cast<double>(n);
   r.SextonDel = static_cast<double>(n) / 16;
   r.runtime = RuntimeOfRows(n);
   const int minutes = r.runtime.total_minutes();
+  // A log of a whole day or more may end in the minute it began: it runs through midnight all
+  // the same, and its minutes go on past its first.
+  const bool whole_day = minutes >= 24 * 60;
+  if (in.panel_shows_main && !in.log_end) {
+    end_label = r.end_hhmm;
+    r.end_label = end_label;
+    r.ThruMidNite = end_label < r.start_hhmm || (whole_day && end_label == r.start_hhmm);
+  }
   r.runtime_text = std::to_string(r.runtime.hours) + " h " + TwoDigits(r.runtime.minutes) + " min";
   if (r.runtime.hours > 0) r.runtime_tooltip = "Runtime:  " + std::to_string(minutes) + " min.";
   if (in.row_minutes.empty()) {
     r.row_minutes = std::to_string(RoundHalfEven(static_cast<double>(n) / 60));
   }
-  if (!in.auto_plot_timer) r.runtime_lines = RuntimeLines(start_label, end_label);
+  if (!in.auto_plot_timer) r.runtime_lines = RuntimeLines(start_label, end_label, whole_day);
   r.axis = LabelTimeAxis(f.canvas, r.start_hhmm, r.end_hhmm, n, minutes);
   f.canvas.SetPenStyle(PenStyle::kSolid);
   f.n = n;
@@ -49,12 +52,13 @@ void TimeAxisPass(PlotFrame& f) {
   f.minutes = minutes;
 }
 
-std::vector<std::string> RuntimeLines(const std::string& start, const std::string& end) {
+std::vector<std::string> RuntimeLines(const std::string& start, const std::string& end,
+                                      bool whole_day) {
   std::vector<std::string> lines;
   for (int i = 0; i < 1500; ++i) {
     std::string t = AddMinutes(start, i, true);
     lines.push_back(t);
-    if (t == end) break;
+    if (t == end && (i > 0 || !whole_day)) break;
   }
   return lines;
 }
