@@ -81,6 +81,21 @@ void BM_Cat(benchmark::State& state) {
 }
 BENCHMARK(BM_Cat)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// cat copying the file into a file of the same disk, as the import writes its library (of
+// about half the size): the reading and the writing without the parsing.
+void BM_CatToFile(benchmark::State& state) {
+  const auto& logs = Logs();
+  const fs::path copy = kestrin::bench::BenchFolder() / "import" / "cat-copy";
+  std::string cmd = "cat '" + logs.long_log.string() + "' > '" + copy.string() + "'";
+  const double cpu_before = CpuMs(RUSAGE_CHILDREN);
+  for (auto _ : state) {
+    if (std::system(cmd.c_str()) != 0) state.SkipWithError("cat failed");
+  }
+  state.counters["cpu_ms"] = (CpuMs(RUSAGE_CHILDREN) - cpu_before) / state.iterations();
+  fs::remove(copy);
+}
+BENCHMARK(BM_CatToFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_WcLines(benchmark::State& state) {
   const auto& logs = Logs();
   std::string cmd = "wc -l < '" + logs.long_log.string() + "' > /dev/null";
