@@ -10,9 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "base/app_folder.h"
-#include "logs/library_update.h"
-#include "support/log_generator.h"
+#include "imported_library.h"
 
 extern char** environ;
 
@@ -20,26 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// An application folder whose library holds one log of a day, imported as Update imports it.
-fs::path DayLibrary() {
-  const fs::path source = kestrin::bench::BenchFolder() / "render-logs-86400";
-  if (!fs::exists(source / "DreamLogLong.csv")) {
-    kestrin::bench::GeneratorOptions o;
-    o.runs = 1;
-    o.rows_per_run = 86400;
-    kestrin::bench::GenerateLogs(source, o);
-  }
-  const fs::path folder = kestrin::bench::BenchFolder() / "render-86400";
-  if (!fs::exists(folder / "compress.txt")) {
-    fs::create_directories(folder);
-    kestrin::AppFolder app(folder);
-    kestrin::LibraryUpdate u(app);
-    u.StageHeaderFile(source / "DreamLog.txt");
-    u.StageLongLog(source / "DreamLogLong.csv");
-    u.Commit();
-  }
-  return folder;
-}
+// An application folder whose library holds one log of a day.
+fs::path DayLibrary() { return kestrin::bench::ImportedLibrary("render-86400", 1, 86400); }
 
 // Runs the program with `args` and waits for it; false unless it ended with 0.
 bool Run(const std::vector<std::string>& args) {

@@ -22,7 +22,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/main_window_parts.h"
 #include "base/app_folder.h"
-#include "logs/library_update.h"
+#include "imported_library.h"
 #include "logs/sample_files.h"
 #include "logs/ui/log_list_frame.h"
 #include "logs/ui/log_list_handler.h"
@@ -31,32 +31,15 @@
 #include "plot/ui/image_canvas.h"
 #include "plot/ui/plot_area.h"
 #include "quiet_ui.h"
-#include "support/log_generator.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// An application folder whose library holds two logs of `rows` rows each, imported as Update
-// imports them.
+// An application folder whose library holds two logs of `rows` rows each.
 fs::path LibraryOf(long long rows) {
-  const fs::path source = kestrin::bench::BenchFolder() / ("click-logs-" + std::to_string(rows));
-  if (!fs::exists(source / "DreamLogLong.csv")) {
-    kestrin::bench::GeneratorOptions o;
-    o.runs = 2;
-    o.rows_per_run = static_cast<std::uint64_t>(rows);
-    kestrin::bench::GenerateLogs(source, o);
-  }
-  const fs::path folder = kestrin::bench::BenchFolder() / ("click-" + std::to_string(rows));
-  if (!fs::exists(folder / "compress.txt")) {
-    fs::create_directories(folder);
-    kestrin::AppFolder app(folder);
-    kestrin::LibraryUpdate u(app);
-    u.StageHeaderFile(source / "DreamLog.txt");
-    u.StageLongLog(source / "DreamLogLong.csv");
-    u.Commit();
-  }
-  return folder;
+  return kestrin::bench::ImportedLibrary("click-" + std::to_string(rows), 2,
+                                         static_cast<std::uint64_t>(rows));
 }
 
 // The main window loaded on the library, shown, with its logs listed.
