@@ -17,6 +17,8 @@ namespace kestrin::bench {
 inline std::filesystem::path ImportedLibrary(const std::string& name, int runs,
                                              std::uint64_t rows) {
   namespace fs = std::filesystem;
+  const fs::path folder = BenchFolder() / name;
+  if (fs::exists(folder / "compress.txt")) return folder;
   const fs::path source = BenchFolder() / (name + "-logs");
   if (!fs::exists(source / "DreamLogLong.csv")) {
     GeneratorOptions o;
@@ -24,15 +26,12 @@ inline std::filesystem::path ImportedLibrary(const std::string& name, int runs,
     o.rows_per_run = rows;
     GenerateLogs(source, o);
   }
-  const fs::path folder = BenchFolder() / name;
-  if (!fs::exists(folder / "compress.txt")) {
-    fs::create_directories(folder);
-    AppFolder app(folder);
-    LibraryUpdate u(app);
-    u.StageHeaderFile(source / "DreamLog.txt");
-    u.StageLongLog(source / "DreamLogLong.csv");
-    u.Commit();
-  }
+  fs::create_directories(folder);
+  AppFolder app(folder);
+  LibraryUpdate u(app);
+  u.StageHeaderFile(source / "DreamLog.txt");
+  u.StageLongLog(source / "DreamLogLong.csv");
+  u.Commit();
   return folder;
 }
 
