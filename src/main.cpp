@@ -1,8 +1,8 @@
 // Kestrin: plots the reception logs of DRM receivers.
+#include <pwd.h>
 #include <unistd.h>
 
 #include <QApplication>
-#include <QDir>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +26,14 @@ namespace fs = std::filesystem;
 std::string Env(const char* name) {
   const char* v = std::getenv(name);
   return v ? v : "";
+}
+
+// The user's home: $HOME, or the account's own where it is not set (some services run so).
+std::string HomeFolder() {
+  const std::string home = Env("HOME");
+  if (!home.empty() && fs::path(home).is_absolute()) return home;
+  const passwd* account = ::getpwuid(::getuid());
+  return account && account->pw_dir ? account->pw_dir : "/";
 }
 
 // The folder of the executable, as the kernel names it.
@@ -55,10 +63,16 @@ int main(int argc, char** argv) {
     return 0;
   }
   const fs::path program = ProgramFolder(argv[0]);
-  const std::optional<fs::path> bundle = kestrin::BundledFilesFolder(program);
+  // The files that come with the program: beside it in the system's layout's share folder, or
+  // in its own folder for a portable install.
+  const std::optional<fs::path> system_bundle =
+      kestrin::BundledFilesFolder(program, KESTRIN_BUNDLE_FROM_PROGRAM);
+  const bool writable = ::access(program.c_str(), W_OK) == 0;
   const fs::path folder_path =
-      kestrin::ChooseAppFolder(line.folder, program, ::access(program.c_str(), W_OK) == 0,
-                               bundle.has_value(), Env("XDG_DATA_HOME"), Env("HOME"));
+      kestrin::ChooseAppFolder(line.folder, program, writable, system_bundle.has_value(),
+                               Env("XDG_DATA_HOME"), HomeFolder());
+  const std::optional<fs::path> bundle =
+      system_bundle ? system_bundle : kestrin::BundledFilesFolder(program, ".");
   if (line.action == kestrin::CommandLine::Action::kVersion) {
     std::printf("Kestrin %s\nApplication folder: %s\n", kestrin::VersionText().c_str(),
                 folder_path.c_str());
@@ -81,10 +95,12 @@ int main(int argc, char** argv) {
                  folder_path.c_str(), ec.message().c_str());
     return 1;
   }
-  // Installed for the system, the folder gets the files that come with the program (the
-  // click, the About picture, the help) the first time, and any the user has lost later.
+  // A folder other than the program's gets the files that come with the program (the click,
+  // the About picture, the help) the first time, and any the user has lost later.
   std::string problem;
-  if (bundle && !kestrin::CopyMissingBundledFiles(*bundle, folder_path, &problem)) {
+  if (bundle &&
+      fs::absolute(*bundle).lexically_normal() != fs::absolute(folder_path).lexically_normal() &&
+      !kestrin::CopyMissingBundledFiles(*bundle, folder_path, &problem)) {
     std::fprintf(stderr, "kestrin: %s\n", problem.c_str());
   }
 
@@ -103,12 +119,15 @@ int main(int argc, char** argv) {
       }
     });
   }
-  QApplication app(argc, argv);
+  // Qt is given the program's name alone: the arguments are Kestrin's, read above, and none of
+  // them is for Qt to act on (a folder named "-reverse" stays a folder).
+  int qt_argc = 1;
+  QApplication app(qt_argc, argv);
   QApplication::setApplicationName("Kestrin");
   kestrin::ApplyApplicationFont();
   if (headless) {
     const kestrin::AppFolder folder(folder_path);
-    const std::string home = QDir::homePath().toStdString();
+    const std::string home = HomeFolder();
     if (line.action == Action::kUpdate) return kestrin::RunUpdateCommand(line, folder, home);
     if (line.action == Action::kRender) return kestrin::RunRenderCommand(line, folder, home);
     return kestrin::RunSummaryCommand(line, folder, home);
@@ -117,7 +136,7 @@ int main(int argc, char** argv) {
   // A portable install: everything lives in the executable's folder (or the one chosen).
   kestrin::AppFolder folder(folder_path);
   kestrin::QtUiServices ui;
-  kestrin::MainWindow window(folder, ui, QDir::homePath().toStdString());
+  kestrin::MainWindow window(folder, ui, HomeFolder());
   ui.SetDialogParent(&window);
   if (!window.Load()) return 1;
   window.show();

@@ -59,8 +59,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   bool told = false;    // --help or --version given
   bool newest = false;  // --newest given
   // The value after an option, or the refusal.
+  // An option's value never starts with '-': "--png --newest" is a forgotten file name, not a
+  // file called "--newest" (a file of that name is still "./--newest").
   auto value_of = [&](size_t& i, const char* why) -> std::optional<std::string> {
-    if (i + 1 >= args.size() || args[i + 1].empty()) {
+    if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].front() == '-') {
       c.error = why;
       return std::nullopt;
     }
@@ -80,10 +82,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--folder") {
       if (c.folder) {
         c.error = "--folder is given twice";
-      } else if (i + 1 >= args.size() || args[i + 1].empty()) {
-        c.error = "--folder needs a folder";
-      } else {
-        c.folder = args[++i];
+      } else if (auto f = value_of(i, "--folder needs a folder")) {
+        c.folder = *f;
       }
     } else if (a == "list" && c.action == Action::kWindow && !told) {
       c.action = Action::kList;
@@ -159,7 +159,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string ListText(const fs::path& folder, std::string* problem) {
   const AppFolder app(folder);
   const std::optional<std::string> headers = ReadWholeFile(app.Path(file_names::kLogHeaders));
-  if (!headers) {
+  if (!headers || LogListEntries(*headers).empty()) {
     *problem = "no log library in " + folder.string() + " (import logs with Update first)";
     return {};
   }
@@ -184,18 +184,29 @@ fs::path ChooseAppFolder(const std::optional<std::string>& folder_option,
   return data / "Kestrin";
 }
 
-std::optional<fs::path> BundledFilesFolder(const fs::path& program_folder) {
-  if (program_folder.filename() != "bin") return std::nullopt;
-  const fs::path bundle = program_folder.parent_path() / "share" / "kestrin";
+std::optional<fs::path> BundledFilesFolder(const fs::path& program_folder,
+                                           const fs::path& from_program) {
+  const fs::path bundle = (program_folder / from_program).lexically_normal();
   std::error_code ec;
   if (!fs::is_regular_file(bundle / file_names::kAboutPicture, ec)) return std::nullopt;
   return bundle;
 }
 
 bool CopyMissingBundledFiles(const fs::path& bundle, const fs::path& folder, std::string* problem) {
+  // The files that come with the program, and nothing else of the folder they lie in (a
+  // portable install's folder also holds the program and the settings of whoever wrote it).
+  auto bundled = [](const fs::path& relative) {
+    const std::string first = relative.begin()->string();
+    return first == file_names::kClickSound || first == file_names::kAboutPicture ||
+           first == "help";
+  };
   std::error_code ec;
   for (auto it = fs::recursive_directory_iterator(bundle, ec);
        !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    if (!bundled(fs::relative(it->path(), bundle, ec)) && !ec) {
+      if (it->is_directory(ec)) it.disable_recursion_pending();
+      continue;
+    }
     if (!it->is_regular_file(ec)) continue;
     const fs::path to = folder / fs::relative(it->path(), bundle, ec);
     if (ec) break;

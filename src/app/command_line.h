@@ -55,13 +55,15 @@ std::filesystem::path ChooseAppFolder(const std::optional<std::string>& folder_o
                                       const std::string& xdg_data_home, const std::string& home);
 
 // Where an install with the system's layout keeps the files that come with the program (the
-// click, the About picture, the help): ../share/kestrin from the program's folder. None for a
-// portable install, whose files lie beside the program.
-std::optional<std::filesystem::path> BundledFilesFolder(
-    const std::filesystem::path& program_folder);
+// click, the About picture, the help): `from_program` from the program's folder (as installed,
+// ../share/kestrin). None when they are not there (a portable install keeps them beside the
+// program).
+std::optional<std::filesystem::path> BundledFilesFolder(const std::filesystem::path& program_folder,
+                                                        const std::filesystem::path& from_program);
 
-// Copies each bundled file that `folder` lacks into it, sub-folders alike; a file the user has
-// there is never replaced. False, with the reason, when one could not be copied.
+// Copies each file that comes with the program (click.wav, kestrin_about.png, help/) from
+// `bundle` that `folder` lacks into it; a file the user has there is never replaced, and
+// nothing else of `bundle` is copied. False, with the reason, when one could not be copied.
 bool CopyMissingBundledFiles(const std::filesystem::path& bundle,
                              const std::filesystem::path& folder, std::string* problem);
 

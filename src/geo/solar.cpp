@@ -46,18 +46,6 @@ std::string Hhmm(std::int64_t utc_seconds) {
 
 }  // namespace
 
-std::int64_t UtcSeconds(int year, int month, int day, int hour, int minute, int second) {
-  // Days from the civil date (Howard Hinnant's algorithm).
-  const int y = year - (month <= 2 ? 1 : 0);
-  const int era = (y >= 0 ? y : y - 399) / 400;
-  const int yoe = y - era * 400;
-  const int mp = (month + 9) % 12;
-  const int doy = (153 * mp + 2) / 5 + day - 1;
-  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  const std::int64_t days = static_cast<std::int64_t>(era) * 146097 + doe - 719468;
-  return days * 86400 + hour * 3600 + minute * 60 + second;
-}
-
 double SunAltitude(double latitude, double longitude, std::int64_t utc_seconds) {
   const double jd = JulianDay(utc_seconds);
   ln_equ_posn sun{};

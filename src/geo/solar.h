@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "logs/row_time.h"  // UtcSeconds
+
 namespace kestrin {
 
 enum class SunState { kDay, kTwilight, kNight };
@@ -44,8 +46,5 @@ std::string RiseSetText(const SunRiseSet& day);
 
 // The midpoint of the great circle from one place to another (the shorter way).
 GeoPoint GreatCircleMidpoint(GeoPoint a, GeoPoint b);
-
-// UTC seconds of a date and time (proleptic Gregorian, no leap seconds).
-std::int64_t UtcSeconds(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
 }  // namespace kestrin

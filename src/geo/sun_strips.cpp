@@ -6,16 +6,6 @@ namespace kestrin {
 
 namespace {
 
-bool Digits(std::string_view t, size_t at, size_t n, int* value) {
-  int v = 0;
-  for (size_t i = at; i < at + n; ++i) {
-    if (i >= t.size() || t[i] < '0' || t[i] > '9') return false;
-    v = v * 10 + (t[i] - '0');
-  }
-  *value = v;
-  return true;
-}
-
 Rgb ColourOf(SunState s) {
   switch (s) {
     case SunState::kDay:
@@ -29,18 +19,6 @@ Rgb ColourOf(SunState s) {
 }
 
 }  // namespace
-
-std::optional<std::int64_t> RowUtcSeconds(const SampleRow& row) {
-  const std::string_view date = row.SampleDate.view(), time = row.SampleTime.view();
-  int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-  if (!Digits(date, 0, 4, &y) || date.size() < 10 || date[4] != '-' || !Digits(date, 5, 2, &mo) ||
-      date[7] != '-' || !Digits(date, 8, 2, &d) || !Digits(time, 0, 2, &h) || time.size() < 8 ||
-      time[2] != ':' || !Digits(time, 3, 2, &mi) || time[5] != ':' || !Digits(time, 6, 2, &s)) {
-    return std::nullopt;
-  }
-  if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60) return std::nullopt;
-  return UtcSeconds(y, mo, d, h, mi, s);
-}
 
 int DrawSunStrips(PlotCanvas& canvas, const std::vector<SampleRow>& rows, const LogPath& path) {
   if (rows.empty()) return 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "geo/day_night.h"
+#include "logs/row_time.h"
 #include "logs/sample_row.h"
 #include "plot/plot_canvas.h"
 
@@ -23,9 +24,6 @@ inline constexpr Rgb kSunNight{30, 40, 120};
 // The strips' centres in plot units (transmitter, midpoint, listener), 4 pixels high each.
 inline constexpr double kSunStripY[3] = {5770, 5822, 5874};
 inline constexpr int kSunStripPen = 4;
-
-// A row's time in UTC seconds ("2026-03-01" and "18:00:05.0"); none for a row without one.
-std::optional<std::int64_t> RowUtcSeconds(const SampleRow& row);
 
 // Draws the strips under the rows as the plot places them (row k at 400 + k × 12800 / N).
 // Returns how many strips were drawn (0 without rows that tell their time).

@@ -57,6 +57,9 @@ struct PanelState {
   // Label106 and Label136; they read "time " until a plot gives the times.
   std::optional<std::string> start_time;
   std::optional<std::string> end_time;
+  // For a log whose last row lies on a later date than its first: the minutes from its first
+  // minute to its last (a whole day's log may end in the minute it began). Set with end_time.
+  std::optional<int> span_minutes;
   bool end_time_shown = true;
   PanelFigure snr_max{"sma", ""}, snr_min{"smi", ""}, snr_avg{"avg", ""};
   PanelFigure delay_max{"dma", ""}, delay_min{"dmi", ""}, delay_avg{"dev", ""};

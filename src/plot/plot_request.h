@@ -47,7 +47,8 @@ struct PlotRequest {
   // The panel's start and end times; none while they read "time ".
   std::optional<std::string> log_start;
   std::optional<std::string> log_end;
-  std::string row_minutes;  // kept from the log's first plot (the hidden Label87)
+  std::optional<int> log_span_minutes;  // the panel's span_minutes
+  std::string row_minutes;              // kept from the log's first plot (the hidden Label87)
   bool auto_plot_timer = false;
   bool main_log_button_enabled = false;  // "Main Log" (Command27): compare mode is on
   bool compare_button_enabled = true;    // "Co&mp. Log"

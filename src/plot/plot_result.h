@@ -37,6 +37,7 @@ struct PlotResult {
   std::optional<std::string> start_label;  // Label106
   std::optional<std::string> end_label;    // Label136
   bool ThruMidNite = false;
+  std::optional<int> span_minutes;  // with end_label, for a log that ends on a later date
   bool start_tooltip_0min = false;  // Label6(0) gets "0 min"
 
   long long rows = 0;  // N (at least 1)

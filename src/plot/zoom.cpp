@@ -59,7 +59,9 @@ bool ZoomTimesValid(const std::string& start, const std::string& stop,
     return h * 60 + Digit(t[3]) * 10 + Digit(t[4]);
   };
   if (log_end.size() >= 5) {
-    const bool end_next_day = midnight && log_end < start;
+    // A log of a whole day or more ends on the next day also when it ends in its first minute.
+    const bool whole_day = minutes.size() > 24 * 60;
+    const bool end_next_day = midnight && (log_end < start || (whole_day && log_end == start));
     const bool stop_next_day = midnight && stop < start;
     if (minutes_of(stop, stop_next_day) > minutes_of(log_end, end_next_day)) return false;
   }
@@ -86,8 +88,10 @@ std::vector<SampleRow> ZoomRows(const std::vector<SampleRow>& all, const std::st
   bool copying = false;
   for (size_t i = 0; i + 1 < all.size(); ++i) {  // the last row is never kept
     const SampleRow& row = all[i];
-    if (text::StartsWith(row.SampleTime, until)) break;
     if (!copying && text::StartsWith(row.SampleTime, start)) copying = true;
+    // A log of more than a day passes the stop's minute before the start's; it ends the span
+    // only once the span has begun.
+    if (copying && text::StartsWith(row.SampleTime, until)) break;
     if (copying) kept.push_back(row);
   }
   return kept;

@@ -53,6 +53,8 @@ TEST(CommandLine, BadArgumentsAreRefusedWithWhy) {
   } cases[] = {
       {{"--folder"}, "--folder needs a folder"},
       {{"--folder", ""}, "--folder needs a folder"},
+      {{"--folder", "--help", "list"}, "--folder needs a folder"},
+      {{"render", "--png", "--newest"}, "--png needs the picture's file"},
       {{"--folder", "a", "--folder", "b"}, "--folder is given twice"},
       {{"--help", "--version"}, "--help and --version exclude each other"},
       {{"--frobnicate"}, "unknown argument: --frobnicate"},
@@ -71,8 +73,7 @@ TEST(CommandLine, BadArgumentsAreRefusedWithWhy) {
        "--zoom needs two UTC times, HH:MM-HH:MM: 1:00-2:00"},
       {{"summary", "--log", "0"},
        "--log needs the log's number as list shows it (1 the newest): 0"},
-      {{"summary", "--log", "-2"},
-       "--log needs the log's number as list shows it (1 the newest): -2"},
+      {{"summary", "--log", "-2"}, "--log needs the log's number (1 the newest)"},
       {{"summary", "--newest", "--log", "2"}, "--newest and --log name one log together"},
       {{"summary", "--zoom", "10:00-11:00"}, "unknown argument: --zoom"},
       {{"list", "--newest"}, "unknown argument: --newest"},
@@ -104,11 +105,12 @@ TEST(CommandLine, TheFolderIsTheOptionsThenTheProgramsWhenWritableThenTheUsersDa
 
 TEST(CommandLine, AnInstallForTheSystemFillsTheUsersFolderWithItsFilesOnce) {
   testing::TempFolder dir;
-  EXPECT_FALSE(BundledFilesFolder(dir / "usr" / "bin"));
+  EXPECT_FALSE(BundledFilesFolder(dir / "usr" / "bin", "../share/kestrin"));
   dir.Write("usr/share/kestrin/kestrin_about.png", "picture");
   dir.Write("usr/share/kestrin/help/drmhelp.html", "help");
-  EXPECT_FALSE(BundledFilesFolder(dir / "usr" / "lib"));  // no install of ours
-  const auto bundle = BundledFilesFolder(dir / "usr" / "bin");
+  dir.Write("usr/share/kestrin/kestrin.ini", "not the program's to hand out");
+  EXPECT_FALSE(BundledFilesFolder(dir / "opt" / "bin", "../share/kestrin"));  // no install of ours
+  const auto bundle = BundledFilesFolder(dir / "usr" / "bin", "../share/kestrin");
   ASSERT_TRUE(bundle);
   // The user's own copy of a file stays; the missing ones come, sub-folders and all.
   dir.Write("home/Kestrin/kestrin_about.png", "the user's");
@@ -117,6 +119,7 @@ TEST(CommandLine, AnInstallForTheSystemFillsTheUsersFolderWithItsFilesOnce) {
   EXPECT_EQ(dir.Read("home/Kestrin/kestrin_about.png"), "the user's");
   EXPECT_EQ(dir.Read("home/Kestrin/help/drmhelp.html"), "help");
   EXPECT_FALSE(std::filesystem::exists(dir / "home/Kestrin/help/drmhelp.html.part"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "home/Kestrin/kestrin.ini"));
 }
 
 TEST(CommandLine, TheCommandsAndTheirOptions) {

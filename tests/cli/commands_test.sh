@@ -12,8 +12,9 @@ failures=0
 
 # Runs the program as cron would; stdout in $tmp/out, stderr in $tmp/err, the code in $code.
 run() {
-  env -i PATH=/usr/bin:/bin HOME="$tmp/home" ${XDG:+XDG_DATA_HOME="$XDG"} \
-    setsid "$@" </dev/null >"$tmp/out" 2>"$tmp/err"
+  local xdg=()
+  [ -n "${XDG:-}" ] && xdg=("XDG_DATA_HOME=$XDG")
+  env -i PATH=/usr/bin:/bin HOME="$tmp/home" "${xdg[@]}" setsid "$@" </dev/null >"$tmp/out" 2>"$tmp/err"
   code=$?
 }
 fail() {
@@ -98,6 +99,21 @@ expect 0 "" -- "${k[@]}" summary --log 3
 grep -q "^Frequency: \.* 7440 kHz$" "$tmp/out" || fail "the summary of log 3 names no 7440 kHz"
 grep -q $'\r' "$tmp/out" && fail "the summary's lines end in CR LF"
 expect 1 "there is no log 9" -- "${k[@]}" summary --log 9
+
+# The day-and-night strips as the user left them on (view.txt): in the picture and the summary.
+printf '\r\n1\r\n' >"$lib/view.txt"
+expect 0 "" -- "${k[@]}" render --png "$tmp/sun.png"
+cmp -s "$tmp/newest.png" "$tmp/sun.png" && fail "the strips left on changed nothing in the picture"
+expect 0 "" -- "${k[@]}" summary --log 3
+grep -q "^Sun at RX:" "$tmp/out" || fail "the strips left on gave the summary no day and night"
+rm "$lib/view.txt"
+
+# A log the header file lists but whose rows the library lacks: no picture of an empty field.
+cp -r "$lib" "$tmp/norows"
+: >"$tmp/norows/compress.txt"
+expect 1 "has no rows in the library that can be plotted" -- "$kestrin" --folder "$tmp/norows" render --png "$tmp/empty.png"
+expect 1 "has no rows in the library that can be plotted" -- "$kestrin" --folder "$tmp/norows" summary
+[ -e "$tmp/empty.png" ] && fail "a log without rows gave a picture"
 
 # The transmitter site: shown when exactly one matches the log's frequency, else unknown.
 site() { printf '""\r\n"7440 kHz %s"\r\n"%s"\r\n"%s"\r\n"%s"\r\n"%s"\r\n"%s"\r\n' "$@"; }

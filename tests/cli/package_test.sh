@@ -17,7 +17,7 @@ fail() {
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/out" >"$tmp/cpack.log" 2>&1 ||
   fail "cpack: $(tail -5 "$tmp/cpack.log")"
 version="$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")"
-deb="$tmp/out/kestrin_${version}_amd64.deb"
+deb="$tmp/out/kestrin_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || fail "no $deb: $(ls "$tmp/out")"
 
 # Its dependencies, found by dpkg-shlibdeps from the program's libraries.

@@ -69,16 +69,32 @@ TEST(Zoom, ValidTimesLieInTheLog) {
   EXPECT_FALSE(ZoomTimesValid("23:30", "01:30", n, "01:20", true));
 }
 
-// A log of a whole day ends in the minute it began: its minutes are the day's, not its first
-// alone, so its evening and its night can be zoomed; a short log of one minute stays one.
+// A log of a whole day ends in the minute it began: its minutes are the day's (counted from its
+// rows' dates), not its first alone, so any part of it can be zoomed, also from its first
+// minute and to a stop that comes round before the start on its first day; a short log of one
+// minute keeps one.
 TEST(Zoom, AWholeDaysLogThatEndsInTheMinuteItBeganCanBeZoomed) {
-  const std::vector<std::string> day = RuntimeLines("18:00", "18:00", true);
+  const std::vector<std::string> day = RuntimeLines("18:00", "18:00", 24 * 60);
   EXPECT_EQ(day.size(), 1441u);
   EXPECT_EQ(day[360], "00:00");
-  EXPECT_TRUE(ZoomTimesValid("20:00", "22:30", day, "18:00", true));
-  EXPECT_TRUE(ZoomTimesValid("23:30", "02:00", day, "18:00", true));
-  EXPECT_EQ(RuntimeLines("18:00", "18:00", false), std::vector<std::string>{"18:00"});
-  EXPECT_EQ(RuntimeLines("18:00", "18:03", false).size(), 4u);
+  EXPECT_EQ(day.back(), "18:00");
+  for (auto [start, stop] :
+       {std::pair{"20:00", "22:30"}, {"23:30", "02:00"}, {"18:00", "20:00"}, {"06:00", "18:00"}}) {
+    EXPECT_TRUE(ZoomTimesValid(start, stop, day, "18:00", true)) << start << " " << stop;
+  }
+  // A day and an hour, and a night that ends on the next date: as many lines as minutes.
+  EXPECT_EQ(RuntimeLines("18:00", "19:00", 25 * 60).size(), 1500u);  // at most 1500
+  EXPECT_EQ(RuntimeLines("23:10", "01:20", 130), RuntimeLines("23:10", "01:20", std::nullopt));
+  EXPECT_EQ(RuntimeLines("18:00", "18:00", std::nullopt), std::vector<std::string>{"18:00"});
+  EXPECT_EQ(RuntimeLines("18:00", "18:03", std::nullopt).size(), 4u);
+
+  // The rows of 06:00 to 18:00 of the second half of the day: the stop's minute on the first
+  // day, before the start, ends nothing.
+  const std::vector<SampleRow> rows = Rows(18, 0, 86400 + 1);
+  const std::vector<SampleRow> z = ZoomRows(rows, "06:00", "18:00");
+  ASSERT_FALSE(z.empty());
+  EXPECT_EQ(z.front().SampleTime, "06:00:00");
+  EXPECT_EQ(z.back().SampleTime, "17:59:59");  // the log's last row, 18:00:00, never kept
 }
 
 TEST(Zoom, TheStopMinuteIsKeptAndTheLastRowNever) {

@@ -1,6 +1,7 @@
 #include "app/ui/headless_commands.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QListWidget>
 #include <QSaveFile>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "geo/ui/site_lookup_handler.h"
 #include "geo/ui/sun_strips_handler.h"
 #include "logs/log_list.h"
+#include "logs/sample_files.h"
 #include "logs/ui/log_list_handler.h"
 #include "logs/ui/update_handler.h"
 #include "plot/ui/zoom_handler.h"
@@ -92,6 +94,13 @@ bool SelectLog(const CommandLine& line, const AppFolder& folder, CommandWindow& 
     Tell("the log source chosen in Setup has no log library; choose Dream's logs there");
     return false;
   }
+  // The day-and-night strips as the user left them on or off, before the log is plotted (the
+  // switch itself draws nothing).
+  const QSize first = w.window().FirstSize();
+  w.parts().sun_strips->SetOn(
+      ReadViewSettings(ReadWholeFile(folder.Path(fn::kViewSettings)).value_or(""), first.width(),
+                       first.height())
+          .sun_strips);
   w.window().show();  // on the offscreen platform: laid out and painted, seen by no one
   Settle();
   w.parts().log_list->ShowLogs();
@@ -102,6 +111,14 @@ bool SelectLog(const CommandLine& line, const AppFolder& folder, CommandWindow& 
   }
   list->setCurrentRow(number - 1);
   Settle();
+  // A log listed by the header file but without rows in the library plots nothing: no picture
+  // or summary of an empty field is a success.
+  const std::vector<SampleRow>* rows = w.parts().samples.Rows(SampleFile::kMain);
+  if (!rows || rows->empty() || !w.parts().plot.runtime_minutes) {
+    Tell("log " + std::to_string(number) + " (" + list->item(number - 1)->text().toStdString() +
+         ") has no rows in the library that can be plotted");
+    return false;
+  }
   if (w.parts().geo.anzahlsites > 1) {
     w.parts().site_lookup->LeaveSiteUnknown();
     Settle();
@@ -174,7 +191,7 @@ int RunRenderCommand(const CommandLine& line, const AppFolder& folder, const std
          std::to_string(first.height()));
     return 1;
   }
-  const fs::path png = fs::absolute(line.png);
+  const fs::path png = fs::absolute(fs::path(line.png));
   {
     std::error_code ec;
     if (!fs::is_directory(png.parent_path(), ec)) {
@@ -182,13 +199,8 @@ int RunRenderCommand(const CommandLine& line, const AppFolder& folder, const std
       return 1;
     }
   }
-  // The day-and-night strips as the user left them on or off.
-  const ViewSettings view = ReadViewSettings(
-      ReadWholeFile(folder.Path(fn::kViewSettings)).value_or(""), first.width(), first.height());
   if (line.width) w.window().resize(*line.width, *line.height);
   if (!SelectLog(line, folder, w)) return 1;
-  w.parts().sun_strips->SetOn(view.sun_strips);
-  Settle();
   if (line.zoom_start) {
     const int before = ui.messages();
     if (!w.parts().zoom->ZoomTo(*line.zoom_start, *line.zoom_stop) || ui.messages() != before) {
@@ -202,7 +214,7 @@ int RunRenderCommand(const CommandLine& line, const AppFolder& folder, const std
   const QImage picture = w.window().Picture(false);
   // Written whole beside the target and then put in its place: a web page that shows the
   // picture never shows half of one.
-  QSaveFile out(QString::fromStdString(png.string()));
+  QSaveFile out(QFile::decodeName(png.c_str()));
   if (picture.isNull() || !out.open(QIODevice::WriteOnly) || !picture.save(&out, "PNG") ||
       !out.commit()) {
     Tell("the picture cannot be written: " + png.string() +

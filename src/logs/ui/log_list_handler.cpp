@@ -180,6 +180,7 @@ void LogListHandler::SelectDreamLog(int row) {
   panel_.compare_captions = false;
   panel_.start_time.reset();
   panel_.end_time.reset();
+  panel_.span_minutes.reset();
 
   std::string entry = row < static_cast<int>(entries_.size()) ? entries_[row] : std::string();
   if (text::EndsWith(entry, ".log")) {

@@ -91,6 +91,7 @@ void SavedLogHandler::LoadLog() {
   panel_.runtime.clear();
   panel_.start_time.reset();
   panel_.end_time.reset();
+  panel_.span_minutes.reset();
   panel_.modes.clear();
   panel_.site = "site";
   emit CleanUpRequested();

@@ -1,5 +1,8 @@
 #include "plot/passes/time_axis_pass.h"
 
+#include <algorithm>
+
+#include "logs/row_time.h"
 #include "plot/passes/pass_helpers.h"
 #include "plot/time_axis.h"
 
@@ -31,20 +34,28 @@ void TimeAxisPass(PlotFrame& f) {
   r.SextonDel = static_cast<double>(n) / 16;
   r.runtime = RuntimeOfRows(n);
   const int minutes = r.runtime.total_minutes();
-  // A log of a whole day or more may end in the minute it began: it runs through midnight all
-  // the same, and its minutes go on past its first.
-  const bool whole_day = minutes >= 24 * 60;
+  std::optional<int> span = in.log_span_minutes;
   if (in.panel_shows_main && !in.log_end) {
     end_label = r.end_hhmm;
     r.end_label = end_label;
-    r.ThruMidNite = end_label < r.start_hhmm || (whole_day && end_label == r.start_hhmm);
+    // A log that ends on a later date than it began runs through midnight, even when it ends
+    // at or after the minute it began (a whole day or more): its minutes are counted from its
+    // rows' dates and times, not from the clock times alone.
+    span.reset();
+    const auto first = RowUtcSeconds(rows.front()), last = RowUtcSeconds(rows.back());
+    if (first && last && *last > *first &&
+        rows.front().SampleDate.view() != rows.back().SampleDate.view()) {
+      span = static_cast<int>(std::min<std::int64_t>(*last / 60 - *first / 60, 100000));
+    }
+    r.span_minutes = span;
+    r.ThruMidNite = end_label < r.start_hhmm || span.has_value();
   }
   r.runtime_text = std::to_string(r.runtime.hours) + " h " + TwoDigits(r.runtime.minutes) + " min";
   if (r.runtime.hours > 0) r.runtime_tooltip = "Runtime:  " + std::to_string(minutes) + " min.";
   if (in.row_minutes.empty()) {
     r.row_minutes = std::to_string(RoundHalfEven(static_cast<double>(n) / 60));
   }
-  if (!in.auto_plot_timer) r.runtime_lines = RuntimeLines(start_label, end_label, whole_day);
+  if (!in.auto_plot_timer) r.runtime_lines = RuntimeLines(start_label, end_label, span);
   r.axis = LabelTimeAxis(f.canvas, r.start_hhmm, r.end_hhmm, n, minutes);
   f.canvas.SetPenStyle(PenStyle::kSolid);
   f.n = n;
@@ -53,12 +64,12 @@ void TimeAxisPass(PlotFrame& f) {
 }
 
 std::vector<std::string> RuntimeLines(const std::string& start, const std::string& end,
-                                      bool whole_day) {
+                                      std::optional<int> span_minutes) {
   std::vector<std::string> lines;
   for (int i = 0; i < 1500; ++i) {
     std::string t = AddMinutes(start, i, true);
     lines.push_back(t);
-    if (t == end && (i > 0 || !whole_day)) break;
+    if (span_minutes ? i >= *span_minutes : t == end) break;
   }
   return lines;
 }

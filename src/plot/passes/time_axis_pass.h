@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,8 @@ namespace kestrin {
 // axis; sets the frame's row count, x step and minutes.
 void TimeAxisPass(PlotFrame& f);
 // runtime.txt: one quoted hh:mm a minute from `start` until `end`, at most 1500 lines; for a
-// log of a `whole_day` or more, `end` is not taken for the start's own minute.
+// log that ends on a later date, `span_minutes` after `start` (a whole day's log may end in the
+// minute it began).
 std::vector<std::string> RuntimeLines(const std::string& start, const std::string& end,
-                                      bool whole_day);
+                                      std::optional<int> span_minutes);
 }  // namespace kestrin

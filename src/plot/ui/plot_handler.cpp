@@ -284,6 +284,7 @@ PlotRequest PlotHandler::MakeRequest(const std::vector<SampleRow>& rows,
   in.Version = state_.Version;
   in.log_start = panel_.start_time;
   in.log_end = panel_.end_time;
+  in.log_span_minutes = panel_.span_minutes;
   in.row_minutes = state_.row_minutes;
   in.auto_plot_timer = state_.auto_plot_timer;
   in.main_log_button_enabled = commands_.Enabled(Command::kMainLog);
@@ -474,6 +475,7 @@ void PlotHandler::ApplyTimes(const PlotResult& r) {
   if (r.start_label) panel_.start_time = *r.start_label;
   if (r.end_label) {
     panel_.end_time = *r.end_label;
+    panel_.span_minutes = r.span_minutes;
     st.ThruMidNite = r.ThruMidNite ? 1 : 0;
   }
   st.LogTotalTime = r.rows;
