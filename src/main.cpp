@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -124,6 +125,10 @@ int main(int argc, char** argv) {
   int qt_argc = 1;
   QApplication app(qt_argc, argv);
   QApplication::setApplicationName("Kestrin");
+  // The desktop entry and the icon an installed Kestrin is known by (the menu's, the task
+  // bar's); a portable one finds no icon in the theme and keeps the platform's.
+  QGuiApplication::setDesktopFileName("org.kestrin_radio.Kestrin");
+  QApplication::setWindowIcon(QIcon::fromTheme("org.kestrin_radio.Kestrin"));
   kestrin::ApplyApplicationFont();
   if (headless) {
     const kestrin::AppFolder folder(folder_path);
