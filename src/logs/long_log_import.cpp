@@ -89,6 +89,38 @@ inline unsigned Count16(unsigned m) {
 
 using PlainLayout = LongLogRows::PlainLayout;
 
+// Whether `line` reads as the layout's row once its digits are made '0', over the bytes that
+// row was looked at in. Those bytes held no quote or line end, so neither does the line.
+bool SameShape(std::string_view line, const PlainLayout& layout) {
+  const char* base = line.data();
+  const size_t len = line.size();
+  if (len < 16 || (layout.whole ? layout.length != len : layout.chunks * 16 > len)) return false;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_set1_epi8('0');
+  const __m128i digit_shift = _mm_set1_epi8(static_cast<char>(0x80 - '0'));
+  const __m128i digit_limit = _mm_set1_epi8(static_cast<char>(-128 + 10));
+  __m128i same = _mm_set1_epi8(-1);
+  auto compare = [&](size_t at) __attribute__((always_inline)) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + at));
+    const __m128i digit = _mm_cmplt_epi8(_mm_add_epi8(c, digit_shift), digit_limit);
+    const __m128i shaped = _mm_or_si128(_mm_and_si128(digit, zero), _mm_andnot_si128(digit, c));
+    const __m128i want = _mm_loadu_si128(reinterpret_cast<const __m128i*>(layout.shape + at));
+    same = _mm_and_si128(same, _mm_cmpeq_epi8(shaped, want));
+  };
+  const size_t full = layout.whole ? len / 16 : layout.chunks;
+  for (size_t k = 0; k < full; ++k) compare(k * 16);
+  if (layout.whole && len % 16 != 0) compare(len - 16);
+  return _mm_movemask_epi8(same) == 0xFFFF;
+#else
+  const size_t looked_at = layout.whole ? len : layout.chunks * 16;
+  for (size_t k = 0; k < looked_at; ++k) {
+    const char ch = base[k];
+    if ((static_cast<unsigned char>(ch - '0') < 10 ? '0' : ch) != layout.shape[k]) return false;
+  }
+  return true;
+#endif
+}
+
 // SplitFieldLine for the receiver's own rows: the same first `max_values` values for a line
 // without quotes or line ends in them, and which of those are plain numbers (`numbers`). The
 // line is looked at sixteen bytes at a time, up to the comma that ends the last wanted value:
@@ -149,29 +181,16 @@ size_t SplitPlainLine(std::string_view line, std::string_view* values, size_t ma
     comma[k] = mask(is_comma);
     return true;
   };
-  // Laid out as the last plain row: the same bytes of each kind in the chunks that row was
-  // looked at in (and so the same commas up to the same stop) put its values where that
+  // Laid out as the last plain row: the same bytes but for digits, in the chunks that row was
+  // looked at in (and so the same commas up to the same stop), put its values where that
   // row's were. Only compared, not kept: a row laid out otherwise is looked at again below.
-  if (layout.valid && layout.max_values == max_values && len >= 16 &&
-      (layout.whole ? layout.length == len : layout.chunks * 16 <= len)) {
-    unsigned diff = 0;
-    for (size_t k = 0; k < layout.chunks; ++k) {
-      const size_t from = k * 16;
-      if (!take(std::min(from, len - 16), from)) return kNotPlain;
-      diff |= static_cast<unsigned>(solid[k] ^ layout.solid[k]) |
-              static_cast<unsigned>(odd[k] ^ layout.odd[k]) |
-              static_cast<unsigned>(point[k] ^ layout.point[k]) |
-              static_cast<unsigned>(minus[k] ^ layout.minus[k]) |
-              static_cast<unsigned>(comma[k] ^ layout.comma[k]);
+  if (layout.valid && layout.max_values == max_values && SameShape(line, layout)) {
+    const size_t wanted = std::min(layout.count, max_values);
+    for (size_t k = 0; k < wanted; ++k) {
+      values[k] = std::string_view(base + layout.first[k], layout.size[k]);
     }
-    if (diff == 0) {
-      const size_t wanted = std::min(layout.count, max_values);
-      for (size_t k = 0; k < wanted; ++k) {
-        values[k] = std::string_view(base + layout.first[k], layout.size[k]);
-      }
-      *numbers = layout.numbers;
-      return layout.count;
-    }
+    *numbers = layout.numbers;
+    return layout.count;
   }
   for (; i + 16 <= len && nc < max_values; i += 16) {
     if (!take(i, i)) return kNotPlain;
@@ -265,11 +284,11 @@ size_t SplitPlainLine(std::string_view line, std::string_view* values, size_t ma
     layout.size[k] = static_cast<std::uint16_t>(size);
     from = stop + 1;
   }
-  std::memcpy(layout.solid, solid, chunks * sizeof solid[0]);
-  std::memcpy(layout.odd, odd, chunks * sizeof odd[0]);
-  std::memcpy(layout.point, point, chunks * sizeof point[0]);
-  std::memcpy(layout.minus, minus, chunks * sizeof minus[0]);
-  std::memcpy(layout.comma, comma, chunks * sizeof comma[0]);
+  const size_t looked_at = whole ? len : chunks * 16;
+  for (size_t k = 0; k < looked_at; ++k) {
+    const char ch = base[k];
+    layout.shape[k] = static_cast<unsigned char>(ch - '0') < 10 ? '0' : ch;
+  }
   layout.chunks = chunks;
   layout.length = len;
   layout.whole = whole;
@@ -358,6 +377,33 @@ void AppendRecord(std::string* out, std::string_view freq_mode, std::string_view
   w.EndRecord();
 }
 
+// A receiver's values are a few bytes long: two overlapping word copies take any length up
+// to sixteen without a call, and neither reads nor writes past the value.
+inline void CopyValue(char* p, const char* s, size_t n) {
+  if (n >= 8 && n <= 16) {
+    std::uint64_t a, b;
+    std::memcpy(&a, s, 8);
+    std::memcpy(&b, s + n - 8, 8);
+    std::memcpy(p, &a, 8);
+    std::memcpy(p + n - 8, &b, 8);
+  } else if (n >= 4 && n < 8) {
+    std::uint32_t a, b;
+    std::memcpy(&a, s, 4);
+    std::memcpy(&b, s + n - 4, 4);
+    std::memcpy(p, &a, 4);
+    std::memcpy(p + n - 4, &b, 4);
+  } else if (n < 4) {
+    // One to three bytes by three stores that need no loop.
+    if (n != 0) {
+      p[0] = s[0];
+      p[n / 2] = s[n / 2];
+      p[n - 1] = s[n - 1];
+    }
+  } else {
+    std::memcpy(p, s, n);
+  }
+}
+
 // AppendRecord for a row whose texts hold no quote or line end and whose eight values are all
 // plain numbers: the same bytes, copied straight into place.
 void AppendPlainRecord(std::string* out, std::string_view freq_mode, std::string_view date,
@@ -366,34 +412,9 @@ void AppendPlainRecord(std::string* out, std::string_view freq_mode, std::string
   // bytes that are then written. A plain row's values are shorter than 64 bytes each.
   char record[11 * 64 + 32];
   char* p = record;
-  // A receiver's values are a few bytes long: two overlapping word copies take any length up
-  // to sixteen without a call, and neither reads nor writes past the value.
   auto put = [&p](std::string_view t) {
-    const char* s = t.data();
-    const size_t n = t.size();
-    if (n >= 8 && n <= 16) {
-      std::uint64_t a, b;
-      std::memcpy(&a, s, 8);
-      std::memcpy(&b, s + n - 8, 8);
-      std::memcpy(p, &a, 8);
-      std::memcpy(p + n - 8, &b, 8);
-    } else if (n >= 4 && n < 8) {
-      std::uint32_t a, b;
-      std::memcpy(&a, s, 4);
-      std::memcpy(&b, s + n - 4, 4);
-      std::memcpy(p, &a, 4);
-      std::memcpy(p + n - 4, &b, 4);
-    } else if (n < 4) {
-      // One to three bytes by three stores that need no loop.
-      if (n != 0) {
-        p[0] = s[0];
-        p[n / 2] = s[n / 2];
-        p[n - 1] = s[n - 1];
-      }
-    } else {
-      std::memcpy(p, s, n);
-    }
-    p += n;
+    CopyValue(p, t.data(), t.size());
+    p += t.size();
   };
   *p++ = '"';
   put(freq_mode);
@@ -425,13 +446,76 @@ void AppendPlainRecord(std::string* out, std::string_view freq_mode, std::string
 LongLogRows::LongLogRows(LongLogImport* result, LongLogRowsState state, bool general_only)
     : r_(*result), s_(std::move(state)), general_only_(general_only) {}
 
+bool LongLogRows::AddAsLast(std::string_view line, std::string* out) {
+  // The rules' state must also be as it was for the last row: no heading just before it, and
+  // the auto-plot item already taken.
+  if (s_.previous_time_was_heading || r_.AutoPlotItem.empty() || layout_.max_values != kRowValues ||
+      !SameShape(line, layout_)) {
+    return false;
+  }
+  r_.row_counter += 1;
+  ++rows_seen_;
+  // The row held back is mostly the one copied last: it is written as it stands and then
+  // made this row by its digits, in place.
+  if (copy_.in_pending) {
+    *out += s_.pending;
+    s_.written_bytes += s_.pending.size();
+    ++r_.rows_written;
+  } else {
+    WritePending(out);
+    s_.pending.assign(copy_.record);
+    copy_.in_pending = true;
+  }
+  char* record = s_.pending.data();
+  for (size_t k = 0; k < copy_.copies; ++k) {
+    CopyValue(record + copy_.to[k], line.data() + copy_.from[k], copy_.size[k]);
+  }
+  s_.pending_is_heading = false;
+  s_.previous_time_was_heading = false;
+  return true;
+}
+
+void LongLogRows::NoteCopyable(std::string_view line, std::string_view freq_mode,
+                               std::string_view date, std::string_view time,
+                               const std::string_view* numbers) {
+  // Where AppendPlainRecord put each value: a quoted text and its comma take three bytes
+  // besides the text, a number one.
+  size_t to = 1;
+  size_t copies = 0;
+  auto note = [&](std::string_view v, size_t after) {
+    if (!v.empty()) {
+      copy_.from[copies] = static_cast<std::uint16_t>(v.data() - line.data());
+      copy_.to[copies] = static_cast<std::uint16_t>(to);
+      copy_.size[copies] = static_cast<std::uint16_t>(v.size());
+      ++copies;
+    }
+    to += v.size() + after;
+  };
+  note(freq_mode, 3);
+  note(date, 3);
+  note(time, 2);
+  for (int k = 0; k < 8; ++k) {
+    if (k == 6 && numbers[k].front() == '-') {
+      to += 2;  // the "0" a negative spread is written as stays
+    } else {
+      note(numbers[k], 1);
+    }
+  }
+  // The last value's comma is the record's CR LF.
+  copy_.valid = to + 1 == s_.pending.size();
+  copy_.copies = copies;
+  copy_.record = s_.pending;
+  copy_.in_pending = true;
+}
+
 bool LongLogRows::Add(std::string_view line, std::string* out) {
+  if (copy_.valid && AddAsLast(line, out)) return true;
+  copy_.valid = false;
   std::string_view* v = values_;
   // A receiver's row holds no quotes: its values are found at its commas and the row is later
   // written straight through. Anything else takes the general reader.
   // The three texts and eight numbers of a row that starts with its first value are all it
-  // needs; a row with empty values in front has all of its values taken.
-  constexpr size_t kRowValues = 11;
+  // needs (kRowValues); a row with empty values in front has all of its values taken.
   std::uint32_t numbers = 0;
   size_t n = general_only_ ? kNotPlain : SplitPlainLine(line, v, kRowValues, &numbers, layout_);
   if (n != kNotPlain && n > kRowValues && v[0].empty()) {
@@ -491,6 +575,11 @@ bool LongLogRows::Add(std::string_view line, std::string* out) {
     if (plain && !heading) {
       // Every value is a plain number (the row is not unreadable) and no text holds a quote.
       AppendPlainRecord(&s_.pending, freq_mode, date, time, v + first_number);
+      // The rows after it laid out the same may copy it: a row read with the first values
+      // wanted, from its first value, and that leaves no heading behind it.
+      if (i == 0 && layout_.max_values == kRowValues && RightTrim(LeftTrim(time)) != "TIME") {
+        NoteCopyable(line, freq_mode, date, time, v + first_number);
+      }
     } else {
       AppendRecord(&s_.pending, freq_mode, date, time, v + first_number);
     }
@@ -511,6 +600,7 @@ void LongLogRows::WritePending(std::string* out) {
   s_.written_bytes += s_.pending.size();
   ++r_.rows_written;
   s_.pending.clear();
+  copy_.in_pending = false;
   s_.pending_is_heading = false;  // nothing waits, so the state reads the same however it came
 }
 
@@ -527,6 +617,7 @@ void LongLogRows::Join(const LongLogRows& later, std::string* out) {
   s_.written_bytes += ls.written_bytes;
   if (later.rows_seen_ > 0) {
     s_.pending = ls.pending;
+    copy_.in_pending = false;
     s_.pending_is_heading = ls.pending_is_heading;
   }
   s_.previous_time_was_heading = ls.previous_time_was_heading;

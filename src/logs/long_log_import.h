@@ -70,6 +70,7 @@ class LongLogRows {
 
  private:
   static constexpr size_t kMaxValues = 16;
+  static constexpr size_t kRowValues = 11;  // a row's three texts and eight numbers
 
  public:
   // Where the last plain row had its bytes of each kind, sixteen at a time, and what was
@@ -78,7 +79,9 @@ class LongLogRows {
   // did. Only a cache: a row laid out otherwise is read in full.
   struct PlainLayout {
     static constexpr size_t kChunks = 17;  // the longest plain row, and its last bytes
-    std::uint16_t solid[kChunks], odd[kChunks], point[kChunks], minus[kChunks], comma[kChunks];
+    // The row's bytes that were looked at, with every digit made '0': a row is laid out the
+    // same when it reads the same after that, its digits aside.
+    char shape[kChunks * 16];
     size_t chunks = 0;      // of sixteen bytes looked at
     size_t length = 0;      // the row's length, when it was looked at to its end
     bool whole = false;     // whether it was
@@ -92,6 +95,12 @@ class LongLogRows {
  private:
   // Writes the row held back: a later row shows it was not the file's last.
   void WritePending(std::string* out);
+  // Add for a row laid out as the last one when that one was an ordinary sample; false when
+  // the row needs the full rules.
+  bool AddAsLast(std::string_view line, std::string* out);
+  // Notes the plain sample just held back in `pending` as the one later rows may copy.
+  void NoteCopyable(std::string_view line, std::string_view freq_mode, std::string_view date,
+                    std::string_view time, const std::string_view* numbers);
 
   LongLogImport& r_;
   LongLogRowsState s_;
@@ -100,6 +109,16 @@ class LongLogRows {
   // The values of the line in hand: kept here, so that a row costs no clearing of them.
   std::string_view values_[kMaxValues];
   PlainLayout layout_;
+  // The last row's record as where each of its values came from in its line: a row laid out
+  // the same (the same bytes but for digits) is the same kind of row, so the rules decide
+  // for it as they did for that one, and its record is that one's with its own digits.
+  struct CopyPlan {
+    bool valid = false;
+    std::string record;       // the last row's record
+    bool in_pending = false;  // whether `pending` is a record of the same bytes but for digits
+    std::uint16_t from[11], to[11], size[11];
+    size_t copies = 0;
+  } copy_;
 };
 
 // Where an import of a long log stood after the last line the receiver had finished: an auto

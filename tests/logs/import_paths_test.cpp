@@ -134,17 +134,29 @@ TEST(ImportPaths, EveryKindOfLineIsWrittenAsTheGeneralReaderWritesIt) {
 // quote, letter or tab) anywhere in the row, also after the values a row is read for, rows
 // with a value too long for a receiver's, and rows of other lengths: the rows laid out alike are
 // read from where the one before had its values, the others in full, and every one as the general
-// reader reads it.
+// reader reads it. The rows come in runs of one kind: as the receiver writes them, with a negative
+// spread, with date and time in one value, with an empty value in front, and with "TIME" for a
+// time, so that the rows copied from the one before are of each kind.
 std::string ColumnRows(unsigned seed, int count) {
   std::mt19937 rng(seed);
   auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-  const std::string base =
+  const std::string bases[] = {
       " 7440/B0010         , 2026-03-01, 18:00:05.0,  17.75,    1,   1,   1,    25,      25,"
-      "    0.78,  1.97,  -62.4,  52.5200,  13.4050";
+      "    0.78,  1.97,  -62.4,  52.5200,  13.4050",
+      " 7440/B0010         , 2026-03-01, 18:00:05.0,  17.75,    1,   1,   1,    25,      25,"
+      "   -0.78,  1.97,  -62.4,  52.5200,  13.4050",
+      " 7440/B0010         , 2026-03-01 18:00:05.0,  17.75,    1,   1,   1,    25,      25,"
+      "    0.78,  1.97,  -62.4,  52.5200,  13.4050",
+      ", 7440/B0010         , 2026-03-01, 18:00:05.0,  17.75,    1,   1,   1,    25,      25,"
+      "    0.78,  1.97,  -62.4,  52.5200,  13.4050",
+      " 7440/B0010         , 2026-03-01,       TIME,  17.75,    1,   1,   1,    25,      25,"
+      "    0.78,  1.97,  -62.4,  52.5200,  13.4050"};
   const char kinds[] = {' ', '7', '.', '-', ',', '"', 'x', '\t'};
   std::string out;
+  size_t kind = 0;
   for (int i = 0; i < count; ++i) {
-    std::string line = base;
+    if (pick(40) == 0) kind = static_cast<size_t>(pick(5));
+    std::string line = bases[kind];
     for (char& c : line) {
       if (c >= '0' && c <= '9') c = static_cast<char>('0' + pick(10));
     }
