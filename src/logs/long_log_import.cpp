@@ -89,6 +89,24 @@ inline unsigned Count16(unsigned m) {
 
 using PlainLayout = LongLogRows::PlainLayout;
 
+// Where the first CR or LF of `text` at or after `from` is, or the text's end.
+size_t LineEndFrom(std::string_view text, size_t from) {
+  const char* base = text.data();
+  size_t at = from;
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; at + 16 <= text.size(); at += 16) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + at));
+    const unsigned m = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(c, cr), _mm_cmpeq_epi8(c, lf))));
+    if (m != 0) return at + static_cast<size_t>(__builtin_ctz(m));
+  }
+#endif
+  while (at < text.size() && base[at] != '\r' && base[at] != '\n') ++at;
+  return at;
+}
+
 // Whether `line` reads as the layout's row once its digits are made '0', over the bytes that
 // row was looked at in. Those bytes held no quote or line end, so neither does the line.
 bool SameShape(std::string_view line, const PlainLayout& layout) {
@@ -475,6 +493,25 @@ bool LongLogRows::AddAsLast(std::string_view line, std::string* out) {
   return true;
 }
 
+size_t LongLogRows::AddNextLikeLast(std::string_view text, std::string* out) {
+  if (!copy_.valid) return 0;
+  // A row laid out as the last one holds no line end in the bytes its layout was looked at
+  // in, so its line ends where that row's did, or past them.
+  size_t len;
+  if (layout_.whole) {
+    len = layout_.length;
+    if (len >= text.size() || (text[len] != '\r' && text[len] != '\n')) return 0;
+  } else {
+    len = layout_.chunks * 16;
+    if (len > text.size()) return 0;
+    len = LineEndFrom(text, len);
+  }
+  if (!AddAsLast(text.substr(0, len), out)) return 0;
+  // As LineSplitter takes a line end: CR LF, or one CR or LF; none at the text's end.
+  if (len == text.size()) return len;
+  return len + (text[len] == '\r' && len + 1 < text.size() && text[len + 1] == '\n' ? 2 : 1);
+}
+
 void LongLogRows::NoteCopyable(std::string_view line, std::string_view freq_mode,
                                std::string_view date, std::string_view time,
                                const std::string_view* numbers) {
@@ -706,10 +743,19 @@ bool ReadFully(int fd, char* into, size_t size, std::uint64_t offset) {
 
 // Takes whole lines of text: how many were rows of the long log.
 std::uint64_t AddLines(std::string_view text, LongLogRows& rows, std::string* out) {
-  LineSplitter lines(text);
-  std::string_view line;
   std::uint64_t n = 0;
-  while (lines.Next(&line)) n += rows.Add(line, out) ? 1 : 0;
+  while (!text.empty()) {
+    if (const size_t taken = rows.AddNextLikeLast(text, out)) {
+      ++n;
+      text.remove_prefix(taken);
+      continue;
+    }
+    LineSplitter lines(text);
+    std::string_view line;
+    lines.Next(&line);
+    n += rows.Add(line, out) ? 1 : 0;
+    text.remove_prefix(std::min(text.size(), lines.Consumed()));
+  }
   return n;
 }
 

@@ -55,6 +55,11 @@ class LongLogRows {
   // Takes one line (without its line end) and appends to `out` what is now known to be
   // written. True when the line was a row of the long log (a heading or a sample).
   bool Add(std::string_view line, std::string* out);
+  // Add for the line at the front of `text` (of whole lines) when it is a row laid out as the
+  // last one and copied from it, found without a search for its line end beyond the bytes the
+  // last row's layout leaves open: the bytes taken, its line end with them, or 0 when it is
+  // not such a row (and nothing was taken).
+  size_t AddNextLikeLast(std::string_view text, std::string* out);
   const LongLogRowsState& state() const { return s_; }
   bool general_only() const { return general_only_; }
 

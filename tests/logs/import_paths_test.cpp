@@ -137,7 +137,7 @@ TEST(ImportPaths, EveryKindOfLineIsWrittenAsTheGeneralReaderWritesIt) {
 // reader reads it. The rows come in runs of one kind: as the receiver writes them, with a negative
 // spread, with date and time in one value, with an empty value in front, and with "TIME" for a
 // time, so that the rows copied from the one before are of each kind.
-std::string ColumnRows(unsigned seed, int count) {
+std::string ColumnRows(unsigned seed, int count, const char* line_end = "\r\n") {
   std::mt19937 rng(seed);
   auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
   const std::string bases[] = {
@@ -177,7 +177,7 @@ std::string ColumnRows(unsigned seed, int count) {
           "FREQ/MODE/QAM PL:ABH,       DATE,       TIME,    SNR, SYNC, FAC, MSC, AUDIO, "
           "AUDIOOK, DOPPLER, DELAY";
     }
-    out += line + "\r\n";
+    out += line + line_end;
   }
   return out;
 }
@@ -186,6 +186,11 @@ TEST(ImportPaths, RowsLaidOutAsTheRowBeforeAreReadAsTheGeneralReaderReadsThem) {
   TempFolder dir;
   for (unsigned seed : {11u, 12u, 13u}) {
     dir.Write("DreamLogLong.csv", ColumnRows(seed, 20000));
+    ExpectSameImport(dir / "DreamLogLong.csv", dir.path(), kEveryWay);
+  }
+  // The line ends other writers use, found where the row before had its line end.
+  for (const char* line_end : {"\n", "\r"}) {
+    dir.Write("DreamLogLong.csv", ColumnRows(14, 20000, line_end));
     ExpectSameImport(dir / "DreamLogLong.csv", dir.path(), kEveryWay);
   }
 }
