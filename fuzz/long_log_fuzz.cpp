@@ -59,20 +59,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string whole_library;
     kestrin::LineSplitter all(text);
     while (all.Next(&line)) whole.Add(line, &whole_library);
-    if (joined_library != whole_library ||
-        joined_result.rows_written != whole_result.rows_written ||
-        joined_result.row_counter != whole_result.row_counter ||
-        joined_result.rows_skipped != whole_result.rows_skipped ||
-        joined_result.rows_unreadable != whole_result.rows_unreadable ||
-        joined_result.heading_rows != whole_result.heading_rows ||
-        joined_result.logs_found != whole_result.logs_found ||
-        joined_result.AutoPlotItem != whole_result.AutoPlotItem ||
-        joined.state().pending != whole.state().pending ||
-        joined.state().pending_is_heading != whole.state().pending_is_heading ||
-        joined.state().previous_time_was_heading != whole.state().previous_time_was_heading ||
-        joined.state().written_bytes != whole.state().written_bytes ||
-        joined.state().newest_log_offset != whole.state().newest_log_offset ||
-        joined.state().any_heading_written != whole.state().any_heading_written) {
+    // Also as the import's windows take their lines: rows laid out as the one before are
+    // found without a search for their line ends.
+    kestrin::LongLogImport windows_result;
+    kestrin::LongLogRows windows(&windows_result);
+    std::string windows_library;
+    kestrin::AddLines(text, windows, &windows_library);
+    auto same = [&](const kestrin::LongLogImport& r, const kestrin::LongLogRows& rows,
+                    const std::string& lib) {
+      return lib == whole_library && r.rows_written == whole_result.rows_written &&
+             r.row_counter == whole_result.row_counter &&
+             r.rows_skipped == whole_result.rows_skipped &&
+             r.rows_unreadable == whole_result.rows_unreadable &&
+             r.heading_rows == whole_result.heading_rows &&
+             r.logs_found == whole_result.logs_found &&
+             r.AutoPlotItem == whole_result.AutoPlotItem &&
+             rows.state().pending == whole.state().pending &&
+             rows.state().pending_is_heading == whole.state().pending_is_heading &&
+             rows.state().previous_time_was_heading == whole.state().previous_time_was_heading &&
+             rows.state().written_bytes == whole.state().written_bytes &&
+             rows.state().newest_log_offset == whole.state().newest_log_offset &&
+             rows.state().any_heading_written == whole.state().any_heading_written;
+    };
+    if (!same(joined_result, joined, joined_library) ||
+        !same(windows_result, windows, windows_library)) {
       __builtin_trap();
     }
   }

@@ -671,6 +671,23 @@ void LongLogRows::Join(const LongLogRows& later, std::string* out) {
   if (l.heading_rows > 0 || r_.AutoPlotItem.empty()) r_.AutoPlotItem = l.AutoPlotItem;
 }
 
+std::uint64_t AddLines(std::string_view text, LongLogRows& rows, std::string* out) {
+  std::uint64_t n = 0;
+  while (!text.empty()) {
+    if (const size_t taken = rows.AddNextLikeLast(text, out)) {
+      ++n;
+      text.remove_prefix(taken);
+      continue;
+    }
+    LineSplitter lines(text);
+    std::string_view line;
+    lines.Next(&line);
+    n += rows.Add(line, out) ? 1 : 0;
+    text.remove_prefix(std::min(text.size(), lines.Consumed()));
+  }
+  return n;
+}
+
 namespace {
 
 constexpr size_t kLastBlock = 4096;
@@ -739,24 +756,6 @@ bool ReadFully(int fd, char* into, size_t size, std::uint64_t offset) {
     offset += static_cast<std::uint64_t>(n);
   }
   return true;
-}
-
-// Takes whole lines of text: how many were rows of the long log.
-std::uint64_t AddLines(std::string_view text, LongLogRows& rows, std::string* out) {
-  std::uint64_t n = 0;
-  while (!text.empty()) {
-    if (const size_t taken = rows.AddNextLikeLast(text, out)) {
-      ++n;
-      text.remove_prefix(taken);
-      continue;
-    }
-    LineSplitter lines(text);
-    std::string_view line;
-    lines.Next(&line);
-    n += rows.Add(line, out) ? 1 : 0;
-    text.remove_prefix(std::min(text.size(), lines.Consumed()));
-  }
-  return n;
 }
 
 // The second half of a window, taken on the other thread from a fresh start: its whole lines

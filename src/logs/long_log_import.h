@@ -126,6 +126,10 @@ class LongLogRows {
   } copy_;
 };
 
+// Takes the lines of `text` (LF, CR LF or a lone CR ends one) as the import's windows do, rows
+// laid out as the one before without a search for their line ends: how many were rows.
+std::uint64_t AddLines(std::string_view text, LongLogRows& rows, std::string* out);
+
 // Where an import of a long log stood after the last line the receiver had finished: an auto
 // plot's refresh takes the import up there when the receiver has only appended to the file
 // since. The line the receiver may still be writing is read again.
