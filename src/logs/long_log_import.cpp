@@ -485,9 +485,30 @@ bool LongLogRows::AddAsLast(std::string_view line, std::string* out) {
     copy_.in_pending = true;
   }
   char* record = s_.pending.data();
-  for (size_t k = 0; k < copy_.copies; ++k) {
-    CopyValue(record + copy_.to[k], line.data() + copy_.from[k], copy_.size[k]);
+  const char* shape = copy_.record.data();
+  const char* from = line.data();
+  // Held here: the record's bytes are written through char pointers, which may alias the plan.
+  const size_t copies = copy_.copies, wide = copy_.wide, size = s_.pending.size();
+  const std::uint16_t* at = copy_.from;
+  const std::uint16_t* to = copy_.to;
+  const std::uint16_t* sizes = copy_.size;
+  size_t k = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes a value, and the four after it from the last record: what either writes
+  // past the value and its own bytes after it is written again by the values that follow.
+  for (; k < wide; ++k) {
+    const size_t after = to[k] + sizes[k];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(record + to[k]),
+                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at[k])));
+    std::uint32_t between;
+    std::memcpy(&between, shape + after, 4);
+    std::memcpy(record + after, &between, 4);
   }
+#endif
+  // The last values, too near the end of the line or of the record for that: the record's
+  // bytes from the first of them put back, and each value copied exactly.
+  if (k < copies) std::memcpy(record + to[k], shape + to[k], size - to[k]);
+  for (; k < copies; ++k) CopyValue(record + to[k], from + at[k], sizes[k]);
   s_.pending_is_heading = false;
   s_.previous_time_was_heading = false;
   return true;
@@ -539,8 +560,26 @@ void LongLogRows::NoteCopyable(std::string_view line, std::string_view freq_mode
     }
   }
   // The last value's comma is the record's CR LF.
-  copy_.valid = to + 1 == s_.pending.size();
+  const size_t size = s_.pending.size();
+  copy_.valid = to + 1 == size;
   copy_.copies = copies;
+  // The values that can be copied sixteen bytes at a time: the sixteen lie in the line's bytes
+  // its shape was compared in and in the record, and four bytes after the value cover the
+  // texts' quotes and commas to the next value.
+  const size_t compared = layout_.whole ? layout_.length : layout_.chunks * 16;
+  copy_.wide = 0;
+#if defined(__SSE2__)
+  while (copy_.wide < copies) {
+    const size_t k = copy_.wide;
+    const size_t after = copy_.to[k] + copy_.size[k];
+    const size_t next = k + 1 < copies ? copy_.to[k + 1] : size;
+    if (copy_.from[k] + size_t{16} > compared || copy_.to[k] + size_t{16} > size ||
+        after + 4 > size || next - after > 4) {
+      break;
+    }
+    ++copy_.wide;
+  }
+#endif
   copy_.record = s_.pending;
   copy_.in_pending = true;
 }

@@ -123,6 +123,7 @@ class LongLogRows {
     bool in_pending = false;  // whether `pending` is a record of the same bytes but for digits
     std::uint16_t from[11], to[11], size[11];
     size_t copies = 0;
+    size_t wide = 0;  // the first values, copied sixteen bytes at a time
   } copy_;
 };
 
