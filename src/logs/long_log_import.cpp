@@ -563,9 +563,9 @@ void LongLogRows::NoteCopyable(std::string_view line, std::string_view freq_mode
   const size_t size = s_.pending.size();
   copy_.valid = to + 1 == size;
   copy_.copies = copies;
-  // The values that can be copied sixteen bytes at a time: the sixteen lie in the line's bytes
-  // its shape was compared in and in the record, and four bytes after the value cover the
-  // texts' quotes and commas to the next value.
+  // The values that can be copied sixteen bytes at a time: no longer than that, the sixteen
+  // lie in the line's bytes its shape was compared in and in the record, and four bytes after
+  // the value cover the texts' quotes and commas to the next value.
   const size_t compared = layout_.whole ? layout_.length : layout_.chunks * 16;
   copy_.wide = 0;
 #if defined(__SSE2__)
@@ -573,8 +573,8 @@ void LongLogRows::NoteCopyable(std::string_view line, std::string_view freq_mode
     const size_t k = copy_.wide;
     const size_t after = copy_.to[k] + copy_.size[k];
     const size_t next = k + 1 < copies ? copy_.to[k + 1] : size;
-    if (copy_.from[k] + size_t{16} > compared || copy_.to[k] + size_t{16} > size ||
-        after + 4 > size || next - after > 4) {
+    if (copy_.size[k] > 16 || copy_.from[k] + size_t{16} > compared ||
+        copy_.to[k] + size_t{16} > size || after + 4 > size || next - after > 4) {
       break;
     }
     ++copy_.wide;

@@ -135,8 +135,9 @@ TEST(ImportPaths, EveryKindOfLineIsWrittenAsTheGeneralReaderWritesIt) {
 // with a value too long for a receiver's, and rows of other lengths: the rows laid out alike are
 // read from where the one before had its values, the others in full, and every one as the general
 // reader reads it. The rows come in runs of one kind: as the receiver writes them, with a negative
-// spread, with date and time in one value, with an empty value in front, and with "TIME" for a
-// time, so that the rows copied from the one before are of each kind.
+// spread, with date and time in one value, with an empty value in front, with "TIME" for a time,
+// and with a mode text longer than a receiver's, with digits at its end, so that the rows copied
+// from the one before are of each kind.
 std::string ColumnRows(unsigned seed, int count, const char* line_end = "\r\n") {
   std::mt19937 rng(seed);
   auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
@@ -150,12 +151,14 @@ std::string ColumnRows(unsigned seed, int count, const char* line_end = "\r\n") 
       ", 7440/B0010         , 2026-03-01, 18:00:05.0,  17.75,    1,   1,   1,    25,      25,"
       "    0.78,  1.97,  -62.4,  52.5200,  13.4050",
       " 7440/B0010         , 2026-03-01,       TIME,  17.75,    1,   1,   1,    25,      25,"
+      "    0.78,  1.97,  -62.4,  52.5200,  13.4050",
+      " 7440/B0010 DRM 2 12345, 2026-03-01, 18:00:05.0,  17.75,    1,   1,   1,    25,      25,"
       "    0.78,  1.97,  -62.4,  52.5200,  13.4050"};
   const char kinds[] = {' ', '7', '.', '-', ',', '"', 'x', '\t'};
   std::string out;
   size_t kind = 0;
   for (int i = 0; i < count; ++i) {
-    if (pick(40) == 0) kind = static_cast<size_t>(pick(5));
+    if (pick(40) == 0) kind = static_cast<size_t>(pick(6));
     std::string line = bases[kind];
     for (char& c : line) {
       if (c >= '0' && c <= '9') c = static_cast<char>('0' + pick(10));
@@ -205,6 +208,10 @@ TEST(ImportPaths, ARowWithAnOverlongTextIsKeptInTheLibraryAndLeftOutOfThePlot) {
   // Found by the target too: a file on which a faster reading of rows laid out as the row
   // before wrote otherwise than the general reader (that reading was taken back).
   ExpectSameImport(fs::path(KESTRIN_FIXTURES) / "fuzz/long_log/fast-path-wrote-otherwise.csv",
+                   dir.path(), kEveryWay);
+  // And one on which rows copied from the row before kept the last bytes of a mode text longer
+  // than sixteen bytes from that row.
+  ExpectSameImport(fs::path(KESTRIN_FIXTURES) / "fuzz/long_log/long-mode-text-copied.csv",
                    dir.path(), kEveryWay);
   ImportLongLog(log, dir / "compress.txt");
   const std::string library = dir.Read("compress.txt");
