@@ -23,8 +23,6 @@ class LineSplitter {
   explicit LineSplitter(std::string_view text) : text_(text) {}
   // The next line without its line end; false at the end of the text.
   bool Next(std::string_view* line);
-  // Bytes of the text taken so far, line ends with them.
-  size_t Consumed() const { return pos_; }
 
  private:
   static constexpr size_t kUnknown = static_cast<size_t>(-1);

@@ -107,6 +107,13 @@ size_t LineEndFrom(std::string_view text, size_t from) {
   return at;
 }
 
+// The bytes of the line of `text` that ends at `end` (a CR or LF, or the text's end) with its
+// line end, as LineSplitter takes it: CR LF, or one CR or LF.
+size_t WithLineEnd(std::string_view text, size_t end) {
+  if (end == text.size()) return end;
+  return end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+}
+
 // Whether `line` reads as the layout's row once its digits are made '0', over the bytes that
 // row was looked at in. Those bytes held no quote or line end, so neither does the line.
 bool SameShape(std::string_view line, const PlainLayout& layout) {
@@ -528,9 +535,7 @@ size_t LongLogRows::AddNextLikeLast(std::string_view text, std::string* out) {
     len = LineEndFrom(text, len);
   }
   if (!AddAsLast(text.substr(0, len), out)) return 0;
-  // As LineSplitter takes a line end: CR LF, or one CR or LF; none at the text's end.
-  if (len == text.size()) return len;
-  return len + (text[len] == '\r' && len + 1 < text.size() && text[len + 1] == '\n' ? 2 : 1);
+  return WithLineEnd(text, len);
 }
 
 void LongLogRows::NoteCopyable(std::string_view line, std::string_view freq_mode,
@@ -718,11 +723,11 @@ std::uint64_t AddLines(std::string_view text, LongLogRows& rows, std::string* ou
       text.remove_prefix(taken);
       continue;
     }
-    LineSplitter lines(text);
-    std::string_view line;
-    lines.Next(&line);
-    n += rows.Add(line, out) ? 1 : 0;
-    text.remove_prefix(std::min(text.size(), lines.Consumed()));
+    // The line as LineSplitter splits it, found by one pass for both CR and LF: a search
+    // for each from here would pass over the whole text for the one a file never holds.
+    const size_t end = LineEndFrom(text, 0);
+    n += rows.Add(text.substr(0, end), out) ? 1 : 0;
+    text.remove_prefix(WithLineEnd(text, end));
   }
   return n;
 }
