@@ -82,8 +82,12 @@ TEST(TextComments, PlacementRules) {
     });
     EXPECT_LE(measured, 1);
     EXPECT_EQ(s.labels[0].visible, c.visible);
-    if (c.left >= 0) EXPECT_DOUBLE_EQ(s.labels[0].left, c.left);
-    if (c.visible) EXPECT_DOUBLE_EQ(s.labels[0].top, c.top);
+    if (c.left >= 0) {
+      EXPECT_DOUBLE_EQ(s.labels[0].left, c.left);
+    }
+    if (c.visible) {
+      EXPECT_DOUBLE_EQ(s.labels[0].top, c.top);
+    }
     EXPECT_EQ(p.marker_xs.size(), c.marker ? 1u : 0u);
   }
 }

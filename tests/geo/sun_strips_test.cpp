@@ -49,7 +49,9 @@ TEST(SunStrips, WithoutASiteOnlyTheListenersStripAndNoneWithoutTimes) {
   RecordingCanvas canvas;
   EXPECT_EQ(DrawSunStrips(canvas, rows, {std::nullopt, {46.948, 7.447}}), 1);
   for (const CanvasCall& c : canvas.calls) {
-    if (c.kind == CanvasCall::kSegment) EXPECT_EQ(c.y1, kSunStripY[2]);
+    if (c.kind == CanvasCall::kSegment) {
+      EXPECT_EQ(c.y1, kSunStripY[2]);
+    }
   }
   std::vector<SampleRow> no_times(10);
   RecordingCanvas nothing;

@@ -76,7 +76,7 @@ TEST(DrmCalcLog, ColumnsAreTakenFromTheLineAsFarAsItReaches) {
       {"  0004   11       20    30/00      0", true, 11, 20, 30, 0, 0},
       {"  0005", false, 0, 0, 0, 0, 0},
       {"  0006   1", true, 1, 0, 0, 0, 0},
-      {"  0007   ab      xyz  ????/??      0", true, 0, 0, 0, 0, 0},
+      {"  0007   ab      xyz  ???\?/??      0", true, 0, 0, 0, 0, 0},
       {"", false, 0, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
@@ -201,7 +201,9 @@ TEST(DrmCalcLog, RecordingsWithoutDataOrStillRunningSayWhyAndDrawNothing) {
     EXPECT_EQ(p.plotted, c.message.empty());
     EXPECT_EQ(p.message ? p.message->text : "", c.message);
     EXPECT_EQ(p.message ? p.message->title : "", c.title);
-    if (!p.plotted) EXPECT_TRUE(canvas.calls.empty());
+    if (!p.plotted) {
+      EXPECT_TRUE(canvas.calls.empty());
+    }
   }
   // Nothing selected: nothing to say either.
   RecordingCanvas canvas;
