@@ -21,8 +21,10 @@ esac
 build="$here/build-$kind"
 bench=OFF
 [ "$kind" = thread ] && bench=ON
+# Without precompiled headers, so a source that leans on them for an include it lacks fails here.
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKESTRIN_SANITIZER="$kind" -DKESTRIN_BUILD_BENCH="$bench" >/dev/null
+  -DKESTRIN_SANITIZER="$kind" -DKESTRIN_BUILD_BENCH="$bench" \
+  -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
 if [ "$kind" = address ]; then
   cmake --build "$build" --parallel 2
 else
