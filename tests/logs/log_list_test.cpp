@@ -110,7 +110,7 @@ std::string LibraryWithStrayRows() {
         "\"FREQ/MODE\",\"DATE\",\"TIME\",\"SNR\",\"SYNC\",\"FAC\",\"MSC\",\"AF\",\"AOK\","
         "\"DOPPLER\",\"DELAY\"\r\n";
     for (int i = 0; i < 300; ++i) {
-      char time[16];
+      char time[32];
       std::snprintf(time, sizeof time, "%02d:%02d:%02d", 18 + log, i / 60, i % 60);
       const std::string lead = "\"7440/A0010\",\"2026-03-01\",\"" + std::string(time) + "\",";
       const std::string delay = i % 53 == 7 ? "1e300" : i % 3 == 0 ? "1.25" : "2";
